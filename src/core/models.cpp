@@ -1,0 +1,88 @@
+#include "core/models.h"
+
+#include "core/errors.h"
+
+#include <cmath>
+
+namespace {
+
+// The loads are formed as (i × Fmax) / 1000, product first, so that every
+// model gives the same numbers bit for bit.
+double LoadPoint(int i, double rFMax)
+{
+    return (static_cast<double>(i) * rFMax) / 1000;
+}
+
+TForceVelocity NewCurve(double rFMax, double rVMax)
+{
+    TForceVelocity curve;
+    curve.rFMax = rFMax;
+    curve.rVMax = rVMax;
+    curve.aF.resize(iCurvePoints);
+    curve.aV.resize(iCurvePoints);
+    return curve;
+}
+
+} // namespace
+
+TForceVelocity HillCurve(const QString& sModel, double a, double b, double c, double K)
+{
+    if (sModel == QLatin1String("Hill1")) {
+        TForceVelocity curve = NewCurve((c - a * b) / b, (c - a * b) / a);
+        for (int i = 0; i < iCurvePoints; ++i) {
+            curve.aF[i] = LoadPoint(i, curve.rFMax);
+            curve.aV[i] = c / (curve.aF[i] + a) - b;
+        }
+        return curve;
+    }
+    TForceVelocity curve = NewCurve(1.0, 1.0);
+    for (int i = 0; i < iCurvePoints; ++i) {
+        curve.aF[i] = LoadPoint(i, curve.rFMax);
+        curve.aV[i] = ((1 - curve.aF[i]) * K) / (curve.aF[i] + K);
+    }
+    return curve;
+}
+
+TForceVelocity KineticsCurve(double fApp, double k)
+{
+    TForceVelocity curve = NewCurve(1.0, 1.0);
+    for (int i = 0; i < iCurvePoints; ++i) {
+        curve.aF[i] = LoadPoint(i, curve.rFMax);
+        curve.aV[i] = (fApp - fApp * curve.aF[i]) / (curve.aF[i] * k + fApp);
+    }
+    return curve;
+}
+
+TPower PowerCurve(const TValues& aF, const TValues& aV)
+{
+    TPower power;
+    power.aP.resize(aF.size());
+    for (size_t i = 0; i < aF.size(); ++i) {
+        power.aP[i] = aF[i] * aV[i];
+        if (power.aP[i] > power.rPMax) {
+            power.rPMax = power.aP[i];
+            power.rFAtPMax = aF[i];
+            power.rVAtPMax = aV[i];
+        }
+    }
+    return power;
+}
+
+void CheckComputation(const TComputation& computation)
+{
+    const TForceVelocity& curve = computation.curve;
+    const TPower& power = computation.power;
+    const TValues scalars{curve.rFMax, curve.rVMax, computation.rK, power.rPMax};
+    for (const TValues* values : {&scalars, &curve.aF, &curve.aV, &power.aP}) {
+        for (double v : *values) {
+            if (std::isnan(v))
+                throw TFloatError(QStringLiteral("Invalid floating point operation"));
+            if (std::isinf(v))
+                throw TFloatError(QStringLiteral("Floating point overflow"));
+        }
+    }
+    // A maximum that rounded to zero leaves no curve to draw.
+    if (!(curve.rFMax > 0) || !(curve.rVMax > 0) || !(power.rPMax > 0)
+        || (computation.bShowK && !(computation.rK > 0)))
+        throw TFloatError(QStringLiteral("Floating point underflow"));
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+// A growable array of doubles: the load, velocity and power points of a curve.
+using TValues = std::vector<double>;
+
+// Every curve has this many load points, index 0 to 999.
+inline constexpr int iCurvePoints = 1000;
+
+// The force-velocity curve of one model: its two maxima and the velocity at
+// each load point.
+struct TForceVelocity {
+    double rFMax = 0.0;
+    double rVMax = 0.0;
+    TValues aF;
+    TValues aV;
+};
+
+// The power at each load point, its largest value and where it lies.
+struct TPower {
+    double rFAtPMax = 0.0;
+    double rVAtPMax = 0.0;
+    double rPMax = 0.0;
+    TValues aP;
+};
+
+// Hill's equation: the full form (F + a)(V + b) = c for "Hill1", the
+// normalized form F' = K(1 - V') / (K + V') for any other identifier.
+TForceVelocity HillCurve(const QString& sModel, double a, double b, double c, double K);
+
+// The cross-bridge kinetics models (2-state, or 3-state with fApp = c12 c23):
+// F' = (1 - V') [fApp / (kV' + fApp)].
+TForceVelocity KineticsCurve(double fApp, double k);
+
+// P = F V at every point; the largest power, taken at the lowest load where
+// several points share it. Zero when no power is positive.
+TPower PowerCurve(const TValues& aF, const TValues& aV);
+
+// Everything one Compute produces.
+struct TComputation {
+    TForceVelocity curve;
+    TPower power;
+    double rK = 0.0;
+    bool bShowK = false; // false for "Hill2", whose K is the user's own text
+};
+
+// Throws TFloatError unless the maxima are positive finite numbers and every
+// point and K are finite; a computation that fails this changes nothing.
+void CheckComputation(const TComputation& computation);

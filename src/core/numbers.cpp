@@ -1,0 +1,35 @@
+#include "core/numbers.h"
+
+#include "core/errors.h"
+
+#include <QLocale>
+#include <cmath>
+
+double StrToFloat(const QString& text)
+{
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() | QLocale::RejectGroupSeparator);
+    bool ok = false;
+    const double value = locale.toDouble(text, &ok);
+    // Qt reads "inf" and "nan" as valid numbers; no parameter may be either.
+    if (!ok || !std::isfinite(value))
+        throw TConversionError(QStringLiteral("\"%1\" is an invalid float").arg(text));
+    return value;
+}
+
+QString FormatFixed(double value, int decimals)
+{
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    QString text = locale.toString(value, 'f', decimals);
+    // Qt keeps the sign of a small negative value that rounds to zero
+    // ("-0.000"); a zero is shown without one.
+    if (std::signbit(value) && locale.toDouble(text) == 0.0)
+        text = locale.toString(0.0, 'f', decimals);
+    return text;
+}
+
+QString FormatResult(double value)
+{
+    return FormatFixed(value, 3);
+}

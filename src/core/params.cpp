@@ -1,0 +1,76 @@
+#include "core/params.h"
+
+#include "core/numbers.h"
+#include "core/texts.h"
+
+namespace {
+
+// An empty field reads as 0, which then fails its check.
+double ReadField(const QString& text)
+{
+    return text.isEmpty() ? 0.0 : StrToFloat(text);
+}
+
+// Records the failure unless the value is greater than zero; returns whether
+// it passed.
+bool CheckPositive(double value, const QString& message, TParamField field, TParamFailure& failure)
+{
+    if (value > 0)
+        return true;
+    failure = {message, field};
+    return false;
+}
+
+QString TransitionRateMessage(int from, int to)
+{
+    return QStringLiteral("S") + sSubscripts[from] + QStringLiteral(" → S") + sSubscripts[to]
+        + QStringLiteral(" transition rate must be greater than 0");
+}
+
+} // namespace
+
+THillParams ReadHillParams(const QString& sModel, const TParamTexts& texts)
+{
+    THillParams p;
+    if (sModel != QLatin1String("Hill1")) {
+        p.K = ReadField(texts.sParamK);
+        CheckPositive(p.K, QStringLiteral("Constant K must be greater than 0"), TParamField::ParamK, p.failure);
+        return p;
+    }
+    p.a = ReadField(texts.sParamA);
+    if (!CheckPositive(p.a, QStringLiteral("Parameter a must be greater than 0"), TParamField::ParamA, p.failure))
+        return p;
+    p.b = ReadField(texts.sParamB);
+    if (!CheckPositive(p.b, QStringLiteral("Parameter b must be greater than 0"), TParamField::ParamB, p.failure))
+        return p;
+    p.c = ReadField(texts.sParamC);
+    if (!CheckPositive(p.c, QStringLiteral("Parameter c must be greater than 0"), TParamField::ParamC, p.failure))
+        return p;
+    // With c at or below a × b the muscle could lift no load: the maxima would
+    // be zero or negative and K a division by zero.
+    if (!(p.c > p.a * p.b))
+        p.failure = {QStringLiteral("Parameter c must be greater than a × b"), TParamField::ParamC};
+    return p;
+}
+
+TKineticsParams ReadKineticsParams(const QString& sModel, const TParamTexts& texts)
+{
+    TKineticsParams p;
+    if (sModel == QLatin1String("Kinetics1")) {
+        p.fApp = ReadField(texts.sKinetics1);
+        CheckPositive(p.fApp, QStringLiteral("Attachment rate fApp must be greater than 0"),
+                      TParamField::Kinetics1, p.failure);
+    } else {
+        const double c12 = ReadField(texts.sKinetics1);
+        const double c23 = ReadField(texts.sKinetics2);
+        p.fApp = c12 * c23;
+        if (CheckPositive(c12, TransitionRateMessage(1, 2), TParamField::Kinetics1, p.failure))
+            CheckPositive(c23, TransitionRateMessage(2, 3), TParamField::Kinetics2, p.failure);
+    }
+    if (p.failure.Failed())
+        return p;
+    p.k = ReadField(texts.sKGApp);
+    CheckPositive(p.k, QStringLiteral("Detachment rate constant must be greater than 0"), TParamField::KGApp,
+                  p.failure);
+    return p;
+}

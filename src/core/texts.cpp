@@ -1,0 +1,48 @@
+#include "core/texts.h"
+
+#include "core/errors.h"
+
+#include <QFile>
+
+const std::array<QString, 4> sSubscripts = {
+    QString(), QStringLiteral("\u2081"), QStringLiteral("\u2082"), QStringLiteral("\u2083")};
+
+QString RewriteSubscripts(QString text)
+{
+    for (int i = 1; i <= 3; ++i) {
+        const QString digitI = QString::number(i);
+        text.replace(QStringLiteral("S") + digitI, QStringLiteral("S") + sSubscripts[i]);
+        for (int j = 1; j <= 3; ++j) {
+            text.replace(QStringLiteral("c") + digitI + QString::number(j),
+                         QStringLiteral("c") + sSubscripts[i] + sSubscripts[j]);
+        }
+    }
+    return text;
+}
+
+QString AboutText()
+{
+    return QStringLiteral("Physiology:\r\n")
+        + QStringLiteral("Tetanized Tensigraph graphs using Hill\u2019s equation of muscle performance ")
+        + QStringLiteral("resp. two- or three-state cross-bridge kinetics models.\r\n\r\n")
+        + QStringLiteral("Version 1.0");
+}
+
+QString LoadTextFile(const QString& fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw TFileError(QStringLiteral("Unable to open file \"%1\": %2").arg(fileName, file.errorString()));
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw TFileError(QStringLiteral("Unable to read file \"%1\": %2").arg(fileName, file.errorString()));
+    QString text = QString::fromUtf8(bytes);
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    // A line break at the very end closes the last line; it adds no empty one.
+    if (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
+    return text;
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <array>
+
+// The subscript digits "₁", "₂", "₃", index 1 to 3 (entry 0 is empty).
+extern const std::array<QString, 4> sSubscripts;
+
+// Rewrites S1 to S3 and c11 to c33 with subscript digits, in the order S1,
+// c11, c12, c13, S2, c21, ..., c33; each replacement works on the result of
+// the one before, case-sensitively.
+QString RewriteSubscripts(QString text);
+
+// The text of the About box.
+QString AboutText();
+
+// Loads a UTF-8 text file (a byte-order mark is dropped; CR LF, CR and LF all
+// end a line) as lines joined by "\n". Throws TFileError naming the file.
+QString LoadTextFile(const QString& fileName);

@@ -1,0 +1,129 @@
+#include "graph/canvas.h"
+
+#include <QFontMetrics>
+
+TCanvas::TCanvas(QImage* image) : bitmap(image) {}
+
+TCanvas::~TCanvas()
+{
+    Flush();
+}
+
+QFont TCanvas::DefaultFont()
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(14);
+    font.setStyleStrategy(QFont::NoAntialias);
+    return font;
+}
+
+QPainter& TCanvas::Painter()
+{
+    if (!painter) {
+        painter = std::make_unique<QPainter>(bitmap);
+        painter->setRenderHint(QPainter::Antialiasing, false);
+        painter->setRenderHint(QPainter::TextAntialiasing, false);
+        ApplyPen();
+    }
+    return *painter;
+}
+
+void TCanvas::ApplyPen()
+{
+    if (!painter)
+        return;
+    QPen pen(penColor);
+    pen.setWidth(penWidth);
+    pen.setCapStyle(Qt::SquareCap);
+    pen.setJoinStyle(Qt::BevelJoin);
+    painter->setPen(pen);
+}
+
+void TCanvas::DrawPendingLines()
+{
+    if (pendingLines.size() < 2) {
+        pendingLines.clear();
+        return;
+    }
+    QPolygon points;
+    points.swap(pendingLines);
+    Painter().drawPolyline(points);
+}
+
+void TCanvas::Flush()
+{
+    DrawPendingLines();
+    painter.reset();
+}
+
+void TCanvas::SetPenColor(const QColor& color)
+{
+    DrawPendingLines();
+    penColor = color;
+    ApplyPen();
+}
+
+void TCanvas::SetPenWidth(int width)
+{
+    DrawPendingLines();
+    penWidth = width;
+    ApplyPen();
+}
+
+void TCanvas::SetBrushColor(const QColor& color)
+{
+    brushColor = color;
+}
+
+void TCanvas::SetFontColor(const QColor& color)
+{
+    fontColor = color;
+}
+
+void TCanvas::SetFontBold(bool bold)
+{
+    fontBold = bold;
+}
+
+void TCanvas::MoveTo(int x, int y)
+{
+    DrawPendingLines();
+    penPos = QPoint(x, y);
+}
+
+void TCanvas::LineTo(int x, int y)
+{
+    if (pendingLines.isEmpty())
+        pendingLines << penPos;
+    penPos = QPoint(x, y);
+    pendingLines << penPos;
+}
+
+void TCanvas::Line(int x1, int y1, int x2, int y2)
+{
+    DrawPendingLines();
+    Painter().drawLine(x1, y1, x2, y2);
+    penPos = QPoint(x2, y2);
+}
+
+void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
+{
+    DrawPendingLines();
+    QPainter& p = Painter();
+    p.setBrush(brushColor);
+    p.drawRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1);
+    p.setBrush(Qt::NoBrush);
+}
+
+void TCanvas::TextOut(int x, int y, const QString& text)
+{
+    DrawPendingLines();
+    QPainter& p = Painter();
+    QFont font = DefaultFont();
+    font.setBold(fontBold);
+    p.setFont(font);
+    p.setPen(fontColor);
+    // drawText takes the baseline; the corner is one ascent above it.
+    p.drawText(x, y + QFontMetrics(font).ascent(), text);
+    ApplyPen();
+}

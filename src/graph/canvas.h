@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QPoint>
+#include <QPolygon>
+#include <memory>
+
+// A drawing surface over the graph bitmap that keeps its pen (colour, width),
+// brush colour and font (colour, bold) between calls, like a pen plotter:
+// every operation draws with whatever was set last. Drawing is aliased, so
+// every pixel lands exactly where the coordinates say, and text is placed by
+// its top-left corner.
+//
+// Consecutive LineTo calls are gathered into one polyline and drawn together
+// when anything else happens; Flush() draws what is pending and releases the
+// bitmap so that it can be shown.
+class TCanvas {
+public:
+    explicit TCanvas(QImage* image);
+    ~TCanvas();
+    TCanvas(const TCanvas&) = delete;
+    TCanvas& operator=(const TCanvas&) = delete;
+
+    // The one font family and pixel size of every text on the graph.
+    static QFont DefaultFont();
+
+    QImage& Image() { return *bitmap; }
+
+    void SetPenColor(const QColor& color);
+    void SetPenWidth(int width);
+    void SetBrushColor(const QColor& color);
+    void SetFontColor(const QColor& color);
+    void SetFontBold(bool bold);
+
+    QColor PenColor() const { return penColor; }
+    int PenWidth() const { return penWidth; }
+    QColor BrushColor() const { return brushColor; }
+    QColor FontColor() const { return fontColor; }
+    bool FontBold() const { return fontBold; }
+
+    void MoveTo(int x, int y);
+    void LineTo(int x, int y);
+    // A segment from (x1, y1) to (x2, y2), both end points drawn.
+    void Line(int x1, int y1, int x2, int y2);
+    // Filled with the brush and outlined with the pen; the outline covers the
+    // columns x1 to x2 - 1 and rows y1 to y2 - 1.
+    void Rectangle(int x1, int y1, int x2, int y2);
+    // Text with its top-left corner at (x, y), in the font colour.
+    void TextOut(int x, int y, const QString& text);
+
+    void Flush();
+
+private:
+    QPainter& Painter();
+    void DrawPendingLines();
+    void ApplyPen();
+
+    QImage* bitmap;
+    std::unique_ptr<QPainter> painter;
+    QColor penColor = Qt::black;
+    int penWidth = 1;
+    QColor brushColor = Qt::white;
+    QColor fontColor = Qt::black;
+    bool fontBold = false;
+    QPoint penPos;
+    QPolygon pendingLines; // starts at the pen position of the first LineTo
+};

@@ -1,0 +1,188 @@
+#include "graph/graph.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+const QColor clBlack(0x00, 0x00, 0x00);
+const QColor clBlue(0x00, 0x00, 0xFF);
+const QColor clRed(0xFF, 0x00, 0x00);
+
+const std::array<QColor, 6> VelocityColours = {QColor(0x0000FF), QColor(0x008000), QColor(0x32CD32),
+                                               QColor(0x0000FF), QColor(0x800080), QColor(0xFF00FF)};
+const std::array<QColor, 6> PowerColours = {QColor(0xFF0000), QColor(0xFF8C00), QColor(0xFF69B4),
+                                            QColor(0xFF0000), QColor(0xD2691E), QColor(0x800000)};
+
+int ColourIndex(int iCurve)
+{
+    return std::clamp(iCurve, 0, 5);
+}
+
+} // namespace
+
+TGraphFrame FrameForImage(int width, int height)
+{
+    return {65, width - 100, 65, height - 35};
+}
+
+void ClearGraph(TCanvas& canvas, int width, int height)
+{
+    canvas.SetPenWidth(1);
+    canvas.SetPenColor(clBlack);
+    canvas.SetBrushColor(Qt::white);
+    canvas.Rectangle(0, 0, width, height);
+}
+
+void DrawAxes(TCanvas& canvas, const QString& sKind, const TGraphFrame& f, const QString& sAxisX,
+              const QString& sAxisY1, const QString& sAxisY2)
+{
+    canvas.SetPenColor(clBlack);
+    canvas.SetPenWidth(1);
+    canvas.Line(f.iXLeft - 35, f.iYBottom, f.iXRight + 60, f.iYBottom);
+    canvas.Line(f.iXLeft, f.iYTop - 35, f.iXLeft, f.iYBottom + 25);
+    const bool both = sKind == QLatin1String("VP");
+    if (both)
+        canvas.Line(f.iXRight + 20, f.iYTop - 35, f.iXRight + 20, f.iYBottom + 25);
+    canvas.SetFontColor(clBlack);
+    canvas.TextOut(f.iXRight + 26, f.iYBottom + 8, sAxisX);
+    canvas.SetFontColor(sKind == QLatin1String("P") ? clRed : clBlue);
+    canvas.TextOut(6, 6, sAxisY1);
+    if (both) {
+        canvas.SetFontColor(clRed);
+        canvas.TextOut(f.iXRight + 26, 6, sAxisY2);
+    }
+}
+
+QColor VelocityColour(int iCurve)
+{
+    return VelocityColours[ColourIndex(iCurve)];
+}
+
+QColor PowerColour(int iCurve)
+{
+    return PowerColours[ColourIndex(iCurve)];
+}
+
+namespace {
+
+// Where a tick set stands and how its labels sit beside the ticks.
+struct TTickPlacement {
+    bool bVertical;   // true: a load tick crossing the horizontal axis
+    int iAxis;        // the row of the load axis, or the column of a vertical axis
+    int iOrigin;      // the pixel of the value 0 along the axis
+    int iLabelDx;     // label corner relative to the tick column, or the label column
+    int iLabelDy;     // label corner relative to the tick row, or the label row
+    QColor labelColour;
+};
+
+void DrawTickSet(TCanvas& canvas, const TTickSet& set, const TTickPlacement& at)
+{
+    for (const TTick& tick : set.ticks) {
+        canvas.SetPenColor(clBlack);
+        canvas.SetFontColor(at.labelColour);
+        if (at.bVertical) {
+            const int x = at.iOrigin + tick.iOffset;
+            canvas.Line(x, at.iAxis - 5, x, at.iAxis + 5);
+            canvas.TextOut(x + at.iLabelDx, at.iLabelDy, tick.sLabel);
+        } else {
+            const int y = at.iOrigin - tick.iOffset;
+            canvas.Line(at.iAxis - 5, y, at.iAxis + 5, y);
+            canvas.TextOut(at.iLabelDx, y + at.iLabelDy, tick.sLabel);
+        }
+    }
+}
+
+// Connects the points (column of aF[i], row of values[i]) in index order.
+// Returns the row of the last point whose value equals `marked`, or -1.
+int DrawCurve(TCanvas& canvas, const TGraphFrame& f, const TValues& aF, const TValues& values, double rAxisMax,
+              int span, double axisFMax, double marked)
+{
+    int markedRow = -1;
+    const int W = f.iXRight - f.iXLeft;
+    for (size_t i = 0; i < aF.size() && i < values.size(); ++i) {
+        const int x = f.iXLeft + MapToPixel(aF[i], axisFMax, W);
+        const int y = f.iYBottom - MapToPixel(values[i], rAxisMax, span);
+        if (i == 0)
+            canvas.MoveTo(x, y);
+        else
+            canvas.LineTo(x, y);
+        if (values[i] == marked)
+            markedRow = y;
+    }
+    return markedRow;
+}
+
+} // namespace
+
+void DrawCurves(TCanvas& canvas, const TGraphFrame& f, const TPlot& plot, TAxisMax& axisMax)
+{
+    static const TValues empty;
+    const TValues& aF = plot.aF ? *plot.aF : empty;
+    const TValues& aV = plot.aV ? *plot.aV : empty;
+    const TValues& aP = plot.aP ? *plot.aP : empty;
+    const bool first = plot.iCurve == 0 || plot.iCurve == 1;
+    const bool normalized = plot.rFMax == 1.0;
+    const bool velocity = plot.sKind == QLatin1String("V") || plot.sKind == QLatin1String("VP");
+    const bool power = plot.sKind == QLatin1String("P") || plot.sKind == QLatin1String("VP");
+    const bool both = plot.sKind == QLatin1String("VP");
+    const int W = f.iXRight - f.iXLeft;
+    const int H = f.iYBottom - f.iYTop;
+
+    if (first)
+        axisMax = AxisScales(plot.rFMax, plot.rVMax, plot.rPMax);
+
+    canvas.SetPenWidth(2);
+    // The power of "VP" spans from the load axis to the row number of the
+    // velocity at maximum power; the full height when that row is not found.
+    int span = H;
+    if (velocity) {
+        canvas.SetPenColor(VelocityColour(plot.iCurve));
+        const int pmaxRow =
+            DrawCurve(canvas, f, aF, aV, axisMax.rVAxisMax, H, axisMax.rFAxisMax, plot.rVAtPMax);
+        if (both && pmaxRow >= 0)
+            span = pmaxRow;
+    }
+    if (power) {
+        canvas.SetPenColor(PowerColour(plot.iCurve));
+        DrawCurve(canvas, f, aF, aP, axisMax.rPAxisMax, span, axisMax.rFAxisMax, plot.rPMax);
+    }
+    if (both) {
+        canvas.SetPenColor(clRed);
+        canvas.SetPenWidth(1);
+        const int xm = MapToPixel(plot.rFAtPMax, axisMax.rFAxisMax, W);
+        const int ym = f.iYBottom - MapToPixel(plot.rPMax, axisMax.rPAxisMax, span);
+        canvas.Line(f.iXLeft, ym, f.iXLeft + xm, ym);
+        canvas.Line(f.iXLeft + xm, f.iYBottom, f.iXLeft + xm, ym);
+        canvas.SetFontColor(clRed);
+        canvas.TextOut(f.iXLeft + xm - 2, ym - 30, QStringLiteral("\u2193"));
+        canvas.TextOut(f.iXLeft + xm - 15, ym - 50, QStringLiteral("Pmax"));
+    }
+    canvas.SetPenColor(clBlack);
+    canvas.SetPenWidth(1);
+
+    if (first) {
+        const int loadDx = normalized ? -11 : -10;
+        DrawTickSet(canvas, Ticks(TTickAxis::Load, normalized, axisMax, W),
+                    {true, f.iYBottom, f.iXLeft, loadDx, f.iYBottom + 8, clBlack});
+        if (velocity) {
+            DrawTickSet(canvas, Ticks(TTickAxis::Velocity, normalized, axisMax, H),
+                        {false, f.iXLeft, f.iYBottom, f.iXLeft - (normalized ? 35 : 25), -11, clBlue});
+        } else {
+            DrawTickSet(canvas, Ticks(TTickAxis::Power, normalized, axisMax, span),
+                        {false, f.iXLeft, f.iYBottom, f.iXLeft - 35, normalized ? -11 : -10, clRed});
+        }
+        if (both) {
+            DrawTickSet(canvas, Ticks(TTickAxis::Power, normalized, axisMax, span),
+                        {false, f.iXRight + 20, f.iYBottom, f.iXRight + 35, -11, clRed});
+        }
+    }
+
+    if (plot.bMultCurves) {
+        canvas.SetFontBold(true);
+        canvas.SetFontColor(plot.sKind == QLatin1String("V") ? VelocityColour(plot.iCurve)
+                                                              : PowerColour(plot.iCurve));
+        canvas.TextOut(f.iXRight, f.iYTop - 35 + 20 * (plot.iCurve - 1), QStringLiteral("K = ") + plot.sKText);
+        canvas.SetFontBold(false);
+    }
+}

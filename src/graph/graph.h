@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/models.h"
+#include "core/scales.h"
+#include "graph/canvas.h"
+
+#include <QString>
+
+// The graph frame on the bitmap, in pixels from the top-left corner, y down:
+// the left axis, the right end of the load scale, the top of the vertical
+// scale and the load axis.
+struct TGraphFrame {
+    int iXLeft = 65;
+    int iXRight = 0;
+    int iYTop = 65;
+    int iYBottom = 0;
+};
+
+// The frame of a bitmap of the given size: fixed margins of 65, 100, 65 and
+// 35 pixels, whatever the size.
+TGraphFrame FrameForImage(int width, int height);
+
+// Paints the bitmap white inside a one-pixel black frame on its outermost rows
+// and columns; the canvas keeps the black pen and white brush.
+void ClearGraph(TCanvas& canvas, int width, int height);
+
+// The axis lines and titles of the curve kind "V", "P" or "VP".
+void DrawAxes(TCanvas& canvas, const QString& sKind, const TGraphFrame& frame, const QString& sAxisX,
+              const QString& sAxisY1, const QString& sAxisY2);
+
+// The colours of the curves, by their place in the graph: 0 for a
+// single-curve graph, 1 to 5 for the curves of a multiple-curve graph.
+QColor VelocityColour(int iCurve);
+QColor PowerColour(int iCurve);
+
+// What one Draw plots: the results of the last Compute and the curve's place.
+struct TPlot {
+    QString sKind;
+    QString sKText;
+    double rFMax = 0, rVMax = 0, rFAtPMax = 0, rVAtPMax = 0, rPMax = 0;
+    int iCurve = 0;
+    const TValues* aF = nullptr;
+    const TValues* aV = nullptr;
+    const TValues* aP = nullptr;
+    bool bMultCurves = false;
+};
+
+// Plots the curve or curves of one Draw. The first curve of a graph (iCurve
+// 0 or 1) fixes `axisMax` and draws the ticks and labels; later curves are
+// plotted on the stored scale and add their K legend line.
+void DrawCurves(TCanvas& canvas, const TGraphFrame& frame, const TPlot& plot, TAxisMax& axisMax);

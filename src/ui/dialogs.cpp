@@ -1,0 +1,38 @@
+#include "ui/dialogs.h"
+
+#include <QMessageBox>
+
+namespace {
+
+QMessageBox::Icon IconOf(TMsgDlgType type)
+{
+    switch (type) {
+    case TMsgDlgType::mtWarning:
+        return QMessageBox::Warning;
+    case TMsgDlgType::mtError:
+        return QMessageBox::Critical;
+    case TMsgDlgType::mtInformation:
+        return QMessageBox::Information;
+    case TMsgDlgType::mtConfirmation:
+        return QMessageBox::Question;
+    }
+    return QMessageBox::NoIcon;
+}
+
+} // namespace
+
+QMessageBox::StandardButton TQtDialogs::MessageDlg(QWidget* parent, const QString& caption, const QString& text,
+                                                   TMsgDlgType type, QMessageBox::StandardButtons buttons)
+{
+    // Texts break their lines with CR LF; the label wants plain line feeds.
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QMessageBox box(IconOf(type), caption, shown, buttons, parent);
+    box.setTextFormat(Qt::PlainText);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+void ReportError(TDialogs& dialogs, QWidget* parent, const QString& message)
+{
+    dialogs.MessageDlg(parent, sErrorCaption, message, TMsgDlgType::mtError, QMessageBox::Ok);
+}

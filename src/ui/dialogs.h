@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+
+class QWidget;
+
+// The kinds of message dialog, each with its icon.
+enum class TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation };
+
+// The modal dialogs of the program, behind one small interface so that tests
+// can put a recorder in place of real message boxes.
+class TDialogs {
+public:
+    virtual ~TDialogs() = default;
+    // Shows a modal message with the given caption, text, icon and buttons;
+    // returns the button the user pressed.
+    virtual QMessageBox::StandardButton MessageDlg(QWidget* parent, const QString& caption, const QString& text,
+                                                   TMsgDlgType type, QMessageBox::StandardButtons buttons) = 0;
+};
+
+// Real message boxes.
+class TQtDialogs : public TDialogs {
+public:
+    QMessageBox::StandardButton MessageDlg(QWidget* parent, const QString& caption, const QString& text,
+                                           TMsgDlgType type, QMessageBox::StandardButtons buttons) override;
+};
+
+// The caption of the report of an error that ended a command.
+inline const QString sErrorCaption = QStringLiteral("Error");
+
+// Runs one command. Qt lets no exception cross its event loop, so an error
+// that ends the command is caught here and its message shown in an error
+// dialog; the user then carries on with the window as the error left it.
+template <class Command>
+void RunGuarded(TDialogs& dialogs, QWidget* parent, Command&& command);
+
+void ReportError(TDialogs& dialogs, QWidget* parent, const QString& message);
+
+#include "ui/dialogs_impl.h"

@@ -1,0 +1,74 @@
+#include "ui/help.h"
+
+#include "ui/layout.h"
+
+#include <QFontDatabase>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+// Consolas where the system has it, elsewhere a monospace face.
+QFont MemoFont(int pixelSize)
+{
+    const QString family = QFontDatabase::families().contains(QStringLiteral("Consolas"))
+        ? QStringLiteral("Consolas")
+        : QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
+    QFont font(family);
+    font.setStyleHint(QFont::Monospace);
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
+} // namespace
+
+TfHelp::TfHelp(QWidget* parent) : QWidget(parent, Qt::Window)
+{
+    FormCreate();
+}
+
+void TfHelp::FormCreate()
+{
+    const TDesignScale s(this);
+    setWindowTitle(QStringLiteral("Tensigraph"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    // The main window alone ends the program.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setFont(s.Font(17));
+    move(s(265), s(181));
+    resize(s(1004), s(597));
+
+    StaticText1 = new QLabel(QStringLiteral("Physiology: Tetanized Tensigraph."), this);
+    StaticText1->setAlignment(Qt::AlignCenter);
+    QFont heading = s.Font(20);
+    heading.setBold(true);
+    StaticText1->setFont(heading);
+    s.Place(StaticText1, 243, 5, 518, 30);
+
+    edHelp = new QPlainTextEdit(this);
+    edHelp->setReadOnly(true);
+    edHelp->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    edHelp->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    edHelp->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    edHelp->setFocusPolicy(Qt::ClickFocus);
+    edHelp->setFont(MemoFont(s(17)));
+    edHelp->setAccessibleName(QStringLiteral("Help text"));
+    s.Place(edHelp, 8, 48, 988, 504);
+
+    btClose = new QPushButton(QStringLiteral("Close"), this);
+    s.Place(btClose, 902, 560, 94, 31);
+    connect(btClose, &QPushButton::clicked, this, &TfHelp::btCloseClick);
+}
+
+void TfHelp::ShowInFront()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+void TfHelp::btCloseClick()
+{
+    close();
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+// The modeless help window: a heading, a read-only memo with the text of one
+// help file, and "Close", which hides the window.
+class TfHelp : public QWidget {
+public:
+    explicit TfHelp(QWidget* parent = nullptr);
+
+    QLabel* StaticText1;
+    QPlainTextEdit* edHelp;
+    QPushButton* btClose;
+
+    // Makes the window visible and brings it to the front.
+    void ShowInFront();
+    void btCloseClick();
+
+private:
+    void FormCreate();
+};

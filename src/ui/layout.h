@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QWidget>
+#include <QtMath>
+
+#include <algorithm>
+
+// The windows are designed for 120 pixels per inch. Qt turns a denser screen
+// into a device pixel ratio already, so logical positions are the design
+// values × logical DPI / 120 and are not multiplied by the ratio again.
+class TDesignScale {
+public:
+    explicit TDesignScale(const QWidget* widget) : rScale(widget->logicalDpiY() / 120.0) {}
+
+    int operator()(int designValue) const { return qRound(designValue * rScale); }
+
+    void Place(QWidget* widget, int left, int top, int width, int height) const
+    {
+        widget->setGeometry((*this)(left), (*this)(top), (*this)(width), (*this)(height));
+    }
+
+    // A font whose character cell (ascent plus descent) is the design
+    // height, scaled.
+    QFont Font(int designHeight) const
+    {
+        const int cell = std::max((*this)(designHeight), 1);
+        QFont font;
+        int size = cell;
+        font.setPixelSize(size);
+        while (size > 1 && QFontMetrics(font).height() > cell)
+            font.setPixelSize(--size);
+        return font;
+    }
+
+private:
+    double rScale;
+};
