@@ -56,14 +56,24 @@ TForceVelocity KineticsCurve(double fApp, double k)
 TPower PowerCurve(const TValues& aF, const TValues& aV)
 {
     TPower power;
-    power.aP.resize(aF.size());
-    for (size_t i = 0; i < aF.size(); ++i) {
-        power.aP[i] = aF[i] * aV[i];
-        if (power.aP[i] > power.rPMax) {
-            power.rPMax = power.aP[i];
-            power.rFAtPMax = aF[i];
-            power.rVAtPMax = aV[i];
+    const size_t n = aF.size();
+    power.aP.resize(n);
+    double* aP = power.aP.data();
+    double pMax = 0.0;
+    size_t at = n;
+    // Upwards, and only a strictly greater power wins: the lowest load of
+    // equal maxima is taken, and no power of 0 or below ever is.
+    for (size_t i = 0; i < n; ++i) {
+        aP[i] = aF[i] * aV[i];
+        if (aP[i] > pMax) {
+            pMax = aP[i];
+            at = i;
         }
+    }
+    if (at < n) {
+        power.rPMax = pMax;
+        power.rFAtPMax = aF[at];
+        power.rVAtPMax = aV[at];
     }
     return power;
 }

@@ -1,0 +1,268 @@
+// The four models, the power curve and a whole computation, checked against
+// reference values and against the analytic maximum of the power.
+#include "core/compute.h"
+#include "core/errors.h"
+#include "core/models.h"
+#include "core/numbers.h"
+
+#include <QtTest>
+
+#include <cmath>
+
+Q_DECLARE_METATYPE(TParamTexts)
+
+namespace {
+
+TParamTexts HillTexts(const QString& a, const QString& b, const QString& c)
+{
+    TParamTexts t;
+    t.sParamA = a;
+    t.sParamB = b;
+    t.sParamC = c;
+    return t;
+}
+
+TParamTexts KineticsTexts(const QString& rate1, const QString& rate2, const QString& k)
+{
+    TParamTexts t;
+    t.sKinetics1 = rate1;
+    t.sKinetics2 = rate2;
+    t.sKGApp = k;
+    return t;
+}
+
+TComputation Compute(const QString& model, const TParamTexts& texts)
+{
+    TParamFailure failure;
+    const std::optional<TComputation> result = ComputeModel(model, texts, failure);
+    if (!result)
+        qFatal("parameters rejected: %s", qPrintable(failure.sMessage));
+    return *result;
+}
+
+int IndexOf(const TValues& values, double value)
+{
+    const auto at = std::find(values.begin(), values.end(), value);
+    return at == values.end() ? -1 : static_cast<int>(at - values.begin());
+}
+
+} // namespace
+
+class TestModels : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+
+    void analyticMaximumOfQuarter() { QCOMPARE(std::pow(std::sqrt(0.25 * 1.25) - 0.25, 2), 0.09549150281252627); }
+    void referenceCases_data();
+    void referenceCases();
+    void loadsAreTheSameNumbersInEveryModel();
+    void hillFullCurvePoints();
+    void kineticsMatchesNormalizedHill();
+    void threeStateIsTwoStateWithProductRate();
+    void gridMaximumLiesJustBelowAnalyticMaximum_data();
+    void gridMaximumLiesJustBelowAnalyticMaximum();
+    void powerCurveTakesLowestLoadOfEqualMaxima();
+    void powerCurveWithoutPositivePower();
+    void unrepresentableResultsAreErrors_data();
+    void unrepresentableResultsAreErrors();
+    void rejectedParametersComputeNothing();
+};
+
+void TestModels::referenceCases_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<TParamTexts>("texts");
+    QTest::addColumn<QString>("fMax");
+    QTest::addColumn<QString>("vMax");
+    QTest::addColumn<QString>("k");     // empty: K is the user's own
+    QTest::addColumn<QString>("pMax");
+    QTest::addColumn<int>("index");     // where the power is largest
+
+    TParamTexts hill2;
+    hill2.sParamK = "0.25";
+    QTest::newRow("Hill1 10/1/110") << "Hill1" << HillTexts("10", "1", "110") << "100.000" << "10.000" << "0.100"
+                                    << "53.667" << 232;
+    QTest::newRow("Hill2 K 0.25") << "Hill2" << hill2 << "1.000" << "1.000" << "" << "0.095" << 309;
+    QTest::newRow("Kinetics1 2/8") << "Kinetics1" << KineticsTexts("2", "", "8") << "1.000" << "1.000" << "0.250"
+                                   << "0.095" << 309;
+    QTest::newRow("Kinetics2 2/3/4") << "Kinetics2" << KineticsTexts("2", "3", "4") << "1.000" << "1.000"
+                                     << "1.500" << "0.191" << 436;
+}
+
+void TestModels::referenceCases()
+{
+    QFETCH(QString, model);
+    QFETCH(TParamTexts, texts);
+    QFETCH(QString, fMax);
+    QFETCH(QString, vMax);
+    QFETCH(QString, k);
+    QFETCH(QString, pMax);
+    QFETCH(int, index);
+
+    const TComputation r = Compute(model, texts);
+    QCOMPARE(FormatResult(r.curve.rFMax), fMax);
+    QCOMPARE(FormatResult(r.curve.rVMax), vMax);
+    QCOMPARE(r.bShowK, !k.isEmpty());
+    if (r.bShowK)
+        QCOMPARE(FormatResult(r.rK), k);
+    QCOMPARE(FormatResult(r.power.rPMax), pMax);
+    QCOMPARE(int(r.curve.aF.size()), iCurvePoints);
+    QCOMPARE(int(r.curve.aV.size()), iCurvePoints);
+    QCOMPARE(int(r.power.aP.size()), iCurvePoints);
+    QCOMPARE(r.power.aP[0], 0.0);
+    QCOMPARE(IndexOf(r.power.aP, r.power.rPMax), index);
+    QCOMPARE(r.power.rFAtPMax, r.curve.aF[index]);
+    QCOMPARE(r.power.rVAtPMax, r.curve.aV[index]);
+}
+
+void TestModels::loadsAreTheSameNumbersInEveryModel()
+{
+    // Every load is (i × Fmax) / 1000 to the last bit.
+    const TForceVelocity hill1 = HillCurve("Hill1", 10, 1, 110, 0);
+    const TForceVelocity hill1Odd = HillCurve("Hill1", 3, 0.7, 9, 0);
+    const TForceVelocity hill2 = HillCurve("Hill2", 0, 0, 0, 0.3);
+    const TForceVelocity kinetics = KineticsCurve(5, 3);
+    for (int i = 0; i < iCurvePoints; ++i) {
+        QCOMPARE(hill1.aF[i], (i * 100.0) / 1000);
+        QCOMPARE(hill1Odd.aF[i], (i * hill1Odd.rFMax) / 1000);
+        QVERIFY(hill2.aF[i] == i / 1000.0);
+        QVERIFY(kinetics.aF[i] == hill2.aF[i]);
+    }
+    QCOMPARE(hill1.aF.back(), 99.9);
+}
+
+void TestModels::hillFullCurvePoints()
+{
+    const TForceVelocity c = HillCurve("Hill1", 10, 1, 110, 0);
+    QCOMPARE(c.rFMax, 100.0);
+    QCOMPARE(c.rVMax, 10.0);
+    QCOMPARE(c.aV[0], 10.0);
+    QCOMPARE(c.aV[999], 110 / 109.9 - 1);
+    for (int i = 1; i < iCurvePoints; ++i)
+        QVERIFY2(c.aV[i] < c.aV[i - 1], "velocity falls as the load rises");
+    // K = a / Fmax = b / Vmax.
+    QCOMPARE(10 / c.rFMax, 1 / c.rVMax);
+}
+
+void TestModels::kineticsMatchesNormalizedHill()
+{
+    const TForceVelocity hill = HillCurve("Hill2", 0, 0, 0, 0.25);
+    const TForceVelocity kinetics = KineticsCurve(2, 8);
+    QCOMPARE(kinetics.rFMax, 1.0);
+    QCOMPARE(kinetics.rVMax, 1.0);
+    for (int i = 0; i < iCurvePoints; ++i)
+        QVERIFY2(std::abs(hill.aV[i] - kinetics.aV[i]) <= 4 * std::numeric_limits<double>::epsilon(),
+                 qPrintable(QString("point %1").arg(i)));
+    QCOMPARE(kinetics.aV[309], (2 - 2 * 0.309) / (0.309 * 8 + 2));
+}
+
+void TestModels::threeStateIsTwoStateWithProductRate()
+{
+    const TComputation three = Compute("Kinetics2", KineticsTexts("2", "3", "4"));
+    const TComputation two = Compute("Kinetics1", KineticsTexts("6", "", "4"));
+    QVERIFY(three.curve.aV == two.curve.aV);
+    QVERIFY(three.power.aP == two.power.aP);
+    QCOMPARE(three.rK, 1.5);
+}
+
+void TestModels::gridMaximumLiesJustBelowAnalyticMaximum_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<TParamTexts>("texts");
+    QTest::addColumn<double>("analytic");
+
+    auto full = [](double a, double b, double c) { return std::pow(std::sqrt(c) - std::sqrt(a * b), 2); };
+    auto normalized = [](double K) { return std::pow(std::sqrt(K * (K + 1)) - K, 2); };
+    auto hill2 = [](const QString& K) {
+        TParamTexts t;
+        t.sParamK = K;
+        return t;
+    };
+    QTest::newRow("full 10/1/110") << "Hill1" << HillTexts("10", "1", "110") << full(10, 1, 110);
+    QTest::newRow("full 400/6/9000") << "Hill1" << HillTexts("400", "6", "9000") << full(400, 6, 9000);
+    QTest::newRow("full 0.5/0.02/3") << "Hill1" << HillTexts("0.5", "0.02", "3") << full(0.5, 0.02, 3);
+    QTest::newRow("normalized K 0.25") << "Hill2" << hill2("0.25") << normalized(0.25);
+    QTest::newRow("normalized K 0.05") << "Hill2" << hill2("0.05") << normalized(0.05);
+    QTest::newRow("normalized K 4") << "Hill2" << hill2("4") << normalized(4);
+    QTest::newRow("2-state 3/10") << "Kinetics1" << KineticsTexts("3", "", "10") << normalized(0.3);
+    QTest::newRow("3-state 2/3/4") << "Kinetics2" << KineticsTexts("2", "3", "4") << normalized(1.5);
+}
+
+void TestModels::gridMaximumLiesJustBelowAnalyticMaximum()
+{
+    QFETCH(QString, model);
+    QFETCH(TParamTexts, texts);
+    QFETCH(double, analytic);
+    const TComputation r = Compute(model, texts);
+    const double grid = r.power.rPMax;
+    QVERIFY2(grid <= analytic * (1 + 1e-12), qPrintable(QString("%1 above %2").arg(grid).arg(analytic)));
+    // Near its peak the power is flat: half a grid step away loses a tiny
+    // fraction only.
+    QVERIFY2(grid >= analytic * (1 - 1e-4), qPrintable(QString("%1 far below %2").arg(grid).arg(analytic)));
+}
+
+void TestModels::powerCurveTakesLowestLoadOfEqualMaxima()
+{
+    const TValues aF{0, 1, 2, 3, 4};
+    const TValues aV{5, 3, 1.5, 1, 0};
+    const TPower p = PowerCurve(aF, aV); // powers 0, 3, 3, 3, 0
+    QCOMPARE(p.rPMax, 3.0);
+    QCOMPARE(p.rFAtPMax, 1.0);
+    QCOMPARE(p.rVAtPMax, 3.0);
+    QCOMPARE(p.aP, (TValues{0, 3, 3, 3, 0}));
+}
+
+void TestModels::powerCurveWithoutPositivePower()
+{
+    const TPower p = PowerCurve(TValues{0, 1, 2}, TValues{0, -1, -2});
+    QCOMPARE(p.rPMax, 0.0);
+    QCOMPARE(p.rFAtPMax, 0.0);
+    QCOMPARE(p.rVAtPMax, 0.0);
+    QCOMPARE(int(p.aP.size()), 3);
+}
+
+void TestModels::unrepresentableResultsAreErrors_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<TParamTexts>("texts");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("full: maxima overflow") << "Hill1" << HillTexts("1e-300", "1e-300", "1e300")
+                                           << "Floating point overflow";
+    QTest::newRow("3-state: rate product overflows") << "Kinetics2" << KineticsTexts("1e200", "1e200", "1")
+                                                     << "Floating point overflow";
+    QTest::newRow("3-state: rate product underflows") << "Kinetics2" << KineticsTexts("1e-200", "1e-200", "1")
+                                                      << "Floating point underflow";
+    QTest::newRow("2-state: K overflows") << "Kinetics1" << KineticsTexts("1e300", "", "1e-300")
+                                          << "Floating point overflow";
+    QTest::newRow("2-state: K underflows") << "Kinetics1" << KineticsTexts("1e-300", "", "1e300")
+                                           << "Floating point underflow";
+}
+
+void TestModels::unrepresentableResultsAreErrors()
+{
+    QFETCH(QString, model);
+    QFETCH(TParamTexts, texts);
+    QFETCH(QString, message);
+    TParamFailure failure;
+    try {
+        ComputeModel(model, texts, failure);
+        QFAIL("no floating point error");
+    } catch (const TFloatError& error) {
+        QCOMPARE(error.Message(), message);
+    }
+    QVERIFY(!failure.Failed());
+}
+
+void TestModels::rejectedParametersComputeNothing()
+{
+    TParamFailure failure;
+    QVERIFY(!ComputeModel("Hill1", HillTexts("2", "3", "6"), failure));
+    QCOMPARE(failure.sMessage, QStringLiteral("Parameter c must be greater than a \u00D7 b"));
+    QCOMPARE(failure.field, TParamField::ParamC);
+}
+
+QTEST_GUILESS_MAIN(TestModels)
+#include "tst_models.moc"

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building, running or testing Tensigraph
+# needs and that this machine lacks. Usage: install-deps.sh run|test
+set -euo pipefail
+
+packages=(cmake make g++ qt6-base-dev fonts-dejavu-core)
+if [ "${1:-run}" = test ]; then
+  # The tests drive the real program under Xvfb, build a sanitizer and a
+  # fuzzing variant with clang, and validate the desktop files.
+  packages+=(xvfb xauth xdotool xclip x11-utils imagemagick clang libclang-rt-14-dev
+             libbenchmark-dev desktop-file-utils appstream dpkg-dev file)
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo=sudo
+echo "Installing: ${missing[*]}"
+$sudo apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
