@@ -95,7 +95,8 @@ TTickSet Ticks(TTickAxis axis, bool bNormalized, const TAxisMax& scales, int len
     const TTickRule rule = Rule(axis, bNormalized, scales);
     if (!(rule.n >= 1))
         return set;
-    if (rule.n > std::max(length, 1)) {
+    // A negative length (a power span above the bitmap) counts its pixels too.
+    if (rule.n > std::max(std::abs(length), 1)) {
         set.bTooDense = true;
         return set;
     }

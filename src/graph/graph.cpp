@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace {
 
@@ -94,11 +95,12 @@ void DrawTickSet(TCanvas& canvas, const TTickSet& set, const TTickPlacement& at)
 }
 
 // Connects the points (column of aF[i], row of values[i]) in index order.
-// Returns the row of the last point whose value equals `marked`, or -1.
-int DrawCurve(TCanvas& canvas, const TGraphFrame& f, const TValues& aF, const TValues& values, double rAxisMax,
-              int span, double axisFMax, double marked)
+// Returns the row of the last point whose value equals `marked`, if any; the
+// row may lie above the bitmap and so be negative.
+std::optional<int> DrawCurve(TCanvas& canvas, const TGraphFrame& f, const TValues& aF, const TValues& values,
+                             double rAxisMax, int span, double axisFMax, double marked)
 {
-    int markedRow = -1;
+    std::optional<int> markedRow;
     const int W = f.iXRight - f.iXLeft;
     for (size_t i = 0; i < aF.size() && i < values.size(); ++i) {
         const int x = f.iXLeft + MapToPixel(aF[i], axisFMax, W);
@@ -138,10 +140,10 @@ void DrawCurves(TCanvas& canvas, const TGraphFrame& f, const TPlot& plot, TAxisM
     int span = H;
     if (velocity) {
         canvas.SetPenColor(VelocityColour(plot.iCurve));
-        const int pmaxRow =
+        const std::optional<int> pmaxRow =
             DrawCurve(canvas, f, aF, aV, axisMax.rVAxisMax, H, axisMax.rFAxisMax, plot.rVAtPMax);
-        if (both && pmaxRow >= 0)
-            span = pmaxRow;
+        if (both && pmaxRow)
+            span = *pmaxRow;
     }
     if (power) {
         canvas.SetPenColor(PowerColour(plot.iCurve));

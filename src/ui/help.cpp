@@ -9,15 +9,20 @@
 
 namespace {
 
-// Consolas where the system has it, elsewhere a monospace face.
-QFont MemoFont(int pixelSize)
+// Consolas where the system has it, elsewhere DejaVu Sans Mono or the
+// system's monospace face, at the window's character height.
+QFont MemoFont(const TDesignScale& s)
 {
-    const QString family = QFontDatabase::families().contains(QStringLiteral("Consolas"))
-        ? QStringLiteral("Consolas")
-        : QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
-    QFont font(family);
+    const QStringList families = QFontDatabase::families();
+    QString family = QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
+    for (const QString& wanted : {QStringLiteral("Consolas"), QStringLiteral("DejaVu Sans Mono")}) {
+        if (families.contains(wanted)) {
+            family = wanted;
+            break;
+        }
+    }
+    QFont font = s.Font(17, family);
     font.setStyleHint(QFont::Monospace);
-    font.setPixelSize(pixelSize);
     return font;
 }
 
@@ -52,7 +57,7 @@ void TfHelp::FormCreate()
     edHelp->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     edHelp->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     edHelp->setFocusPolicy(Qt::ClickFocus);
-    edHelp->setFont(MemoFont(s(17)));
+    edHelp->setFont(MemoFont(s));
     edHelp->setAccessibleName(QStringLiteral("Help text"));
     s.Place(edHelp, 8, 48, 988, 504);
 

@@ -23,10 +23,12 @@ public:
 
     // A font whose character cell (ascent plus descent) is the design
     // height, scaled.
-    QFont Font(int designHeight) const
+    QFont Font(int designHeight, const QString& family = QString()) const
     {
         const int cell = std::max((*this)(designHeight), 1);
         QFont font;
+        if (!family.isEmpty())
+            font.setFamily(family);
         int size = cell;
         font.setPixelSize(size);
         while (size > 1 && QFontMetrics(font).height() > cell)

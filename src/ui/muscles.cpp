@@ -191,8 +191,10 @@ void TfMuscles::CreateControls()
         {edParamA, laParamA}, {edParamB, laParamB}, {edParamC, laParamC}, {edParamK, laParamK},
         {edFMax, laFMax},     {edVMax, laVMax},     {edPMax, laPMax},     {edKinetics1, laKinetics1},
         {edKinetics2, laKinetics2}, {edKGApp, laKGApp}};
-    for (const auto& [field, caption] : named)
+    for (const auto& [field, caption] : named) {
         caption->setBuddy(field);
+        field->setAccessibleName(caption->text());
+    }
 
     QWidget* order[] = {edParamA, edParamB,  edParamC,   edKinetics1, edKinetics2, edKGApp, edParamK,
                         edFMax,   edVMax,    edPMax,     btCompute,   btDraw,      StaticText1,
