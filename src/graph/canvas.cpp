@@ -2,7 +2,12 @@
 
 #include <QFontMetrics>
 
-TCanvas::TCanvas(QImage* image) : bitmap(image) {}
+TCanvas::TCanvas(QImage* image) : bitmap(image), normalFont(DefaultFont()), boldFont(DefaultFont())
+{
+    boldFont.setBold(true);
+    normalAscent = QFontMetrics(normalFont).ascent();
+    boldAscent = QFontMetrics(boldFont).ascent();
+}
 
 TCanvas::~TCanvas()
 {
@@ -45,9 +50,15 @@ void TCanvas::DrawPendingLines()
         pendingLines.clear();
         return;
     }
-    QPolygon points;
-    points.swap(pendingLines);
-    Painter().drawPolyline(points);
+    // Each LineTo is a segment of its own with its own caps, as if drawn one
+    // by one; handing them over together is several times faster than one
+    // wide polyline, whose joins Qt computes at length.
+    QList<QLine> segments;
+    segments.reserve(pendingLines.size() - 1);
+    for (qsizetype i = 1; i < pendingLines.size(); ++i)
+        segments.append(QLine(pendingLines[i - 1], pendingLines[i]));
+    pendingLines.clear();
+    Painter().drawLines(segments);
 }
 
 void TCanvas::Flush()
@@ -119,11 +130,9 @@ void TCanvas::TextOut(int x, int y, const QString& text)
 {
     DrawPendingLines();
     QPainter& p = Painter();
-    QFont font = DefaultFont();
-    font.setBold(fontBold);
-    p.setFont(font);
+    p.setFont(fontBold ? boldFont : normalFont);
     p.setPen(fontColor);
     // drawText takes the baseline; the corner is one ascent above it.
-    p.drawText(x, y + QFontMetrics(font).ascent(), text);
+    p.drawText(x, y + (fontBold ? boldAscent : normalAscent), text);
     ApplyPen();
 }

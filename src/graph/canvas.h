@@ -65,6 +65,10 @@ private:
     QColor brushColor = Qt::white;
     QColor fontColor = Qt::black;
     bool fontBold = false;
+    QFont normalFont;
+    QFont boldFont;
+    int normalAscent = 0;
+    int boldAscent = 0;
     QPoint penPos;
-    QPolygon pendingLines; // starts at the pen position of the first LineTo
+    QPolygon pendingLines; // the pen position before the first LineTo, then each point
 };
