@@ -9,6 +9,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tensigraph"));
     QApplication::setApplicationVersion(QStringLiteral("1.0"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.tensigraph.Tensigraph"));
 
     TQtDialogs dialogs;
     TfMuscles fMuscles(&dialogs);

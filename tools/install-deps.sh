@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running or testing Tensigraph
-# needs and that this machine lacks. Usage: install-deps.sh run|test
+# needs and that this machine lacks. Usage: install-deps.sh run|test|bench
 set -euo pipefail
 
 packages=(cmake make g++ qt6-base-dev fonts-dejavu-core)
@@ -9,6 +9,11 @@ if [ "${1:-run}" = test ]; then
   # fuzzing variant with clang, and validate the desktop files.
   packages+=(xvfb xauth xdotool xclip x11-utils imagemagick clang libclang-rt-14-dev
              libbenchmark-dev desktop-file-utils appstream dpkg-dev file)
+fi
+if [ "${1:-run}" = bench ]; then
+  # tools/bench.sh: timings with hyperfine and GNU time under Xvfb, the
+  # micro-benchmarks, and the matplotlib picture it is compared with.
+  packages+=(xvfb xauth libbenchmark-dev hyperfine time python3 python3-matplotlib)
 fi
 
 missing=()

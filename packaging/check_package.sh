@@ -1,0 +1,115 @@
+#!/usr/bin/env bash
+# Builds the Debian package into a scratch folder, unpacks it and checks that
+# the program, its help files, the desktop entry, the icon and the metainfo
+# lie where a desktop looks for them, and that the entry starts the program in
+# the folder of the help files. Then installs with cmake --install into
+# another prefix and checks that the entry follows that prefix.
+#
+# Run by CTest, which sets CPACK, CMAKE, BUILD_DIR, SOURCE_DIR, APP_ID,
+# BINDIR and DATADIR (the last two relative to the prefix).
+set -euo pipefail
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+failures=0
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+
+# Value of a key in the [Desktop Entry] group.
+entry_value() {
+  sed -n "s/^$2=//p" "$1" | head -n 1
+}
+
+# Checks an installed tree: $1 the folder the files were written to, $2 the
+# prefix the installed program sees (/usr in the package).
+check_tree() {
+  local root=$1 prefix=$2
+  local program=$prefix/$BINDIR/tensigraph
+  local help_dir=$prefix/$DATADIR/tensigraph
+  local entry=$root$prefix/$DATADIR/applications/$APP_ID.desktop
+  local icon=$root$prefix/$DATADIR/icons/hicolor/scalable/apps/$APP_ID.svg
+  local metainfo=$root$prefix/$DATADIR/metainfo/$APP_ID.metainfo.xml
+
+  [ -f "$root$program" ] && [ -x "$root$program" ] || fail "no program at $program"
+  for f in help.txt physio.txt; do
+    cmp -s "$SOURCE_DIR/data/$f" "$root$help_dir/$f" || fail "$f missing or changed in $help_dir"
+  done
+  cmp -s "$SOURCE_DIR/packaging/$APP_ID.svg" "$icon" || fail "icon missing or changed: $icon"
+  [ -f "$metainfo" ] || fail "no metainfo at $metainfo"
+  if [ ! -f "$entry" ]; then
+    fail "no desktop entry at $entry"
+    return
+  fi
+
+  # The program finds its help files only in its working directory.
+  local path exec
+  path=$(entry_value "$entry" Path)
+  [ "$path" = "$help_dir" ] || fail "entry's Path is '$path', the help files are in $help_dir"
+  [ -f "$root$path/help.txt" ] && [ -f "$root$path/physio.txt" ] ||
+    fail "entry's Path '$path' does not hold the help files"
+  # Exec is a command line: a path with a blank must come in double quotes.
+  exec=$(entry_value "$entry" Exec)
+  if [[ $exec == \"*\" ]]; then
+    exec=${exec:1:-1}
+  elif [[ $exec == *" "* ]]; then
+    fail "entry's Exec '$exec' has a blank but no quotes"
+  fi
+  [ "$exec" = "$program" ] || fail "entry's Exec is '$exec', the program is $program"
+  [ -x "$root$exec" ] || fail "entry's Exec '$exec' is not an installed program"
+  [ "$(entry_value "$entry" Icon)" = "$APP_ID" ] || fail "entry's Icon is not $APP_ID"
+  grep -q "<launchable type=\"desktop-id\">$APP_ID.desktop</launchable>" "$metainfo" ||
+    fail "metainfo does not launch $APP_ID.desktop"
+  desktop-file-validate "$entry" || fail "installed desktop entry does not validate"
+}
+
+# The package, built apart from the build folder so that nothing there changes
+# under another test.
+if ! "$CPACK" --config "$BUILD_DIR/CPackConfig.cmake" -G DEB -B "$scratch/out" >"$scratch/cpack.log" 2>&1; then
+  cat "$scratch/cpack.log"
+  echo "FAIL: cpack did not build the package"
+  exit 1
+fi
+debs=("$scratch"/out/*.deb)
+if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then
+  echo "FAIL: expected one .deb, found: ${debs[*]}"
+  exit 1
+fi
+deb=${debs[0]}
+arch=$(dpkg --print-architecture)
+[ "$(basename "$deb")" = "tensigraph_1.0_$arch.deb" ] || fail "package file is $(basename "$deb")"
+
+# Fields; the Qt libraries come from dpkg-shlibdeps, the font from us.
+[ "$(dpkg-deb -f "$deb" Package)" = tensigraph ] || fail "package name is not tensigraph"
+[ "$(dpkg-deb -f "$deb" Version)" = 1.0 ] || fail "package version is not 1.0"
+[ -n "$(dpkg-deb -f "$deb" Maintainer)" ] || fail "package has no maintainer"
+depends=$(dpkg-deb -f "$deb" Depends)
+for dep in libqt6widgets6 libqt6gui6 libc6 fonts-dejavu-core; do
+  [[ ",$depends," =~ [,\ ]$dep[\ ,\(] ]] || fail "Depends lacks $dep: $depends"
+done
+
+# Everything under /usr, and no trace of CPack's staging folder in any file.
+if dpkg-deb -c "$deb" | awk '{print $6}' | grep -v -e '^\./$' -e '^\./usr/'; then
+  fail "files outside /usr"
+fi
+dpkg-deb -x "$deb" "$scratch/root"
+if grep -rl -e "$scratch" -e _CPack_Packages "$scratch/root"; then
+  fail "the files above name the staging folder"
+fi
+check_tree "$scratch/root" /usr
+
+# A plain install into a prefix of the user's choice, one with a blank.
+if ! "$CMAKE" --install "$BUILD_DIR" --prefix "$scratch/my apps" >"$scratch/install.log" 2>&1; then
+  cat "$scratch/install.log"
+  fail "cmake --install failed"
+else
+  check_tree "" "$scratch/my apps"
+fi
+
+if [ $failures -ne 0 ]; then
+  echo "$failures check(s) failed"
+  exit 1
+fi
+echo "package $(basename "$deb") and install into a prefix: all checks passed"
