@@ -44,12 +44,7 @@ void TfHelp::FormCreate()
     move(s(265), s(181));
     resize(s(1004), s(597));
 
-    StaticText1 = new QLabel(QStringLiteral("Physiology: Tetanized Tensigraph."), this);
-    StaticText1->setAlignment(Qt::AlignCenter);
-    QFont heading = s.Font(20);
-    heading.setBold(true);
-    StaticText1->setFont(heading);
-    s.Place(StaticText1, 243, 5, 518, 30);
+    StaticText1 = s.NewHeading(this, 243);
 
     edHelp = new QPlainTextEdit(this);
     edHelp->setReadOnly(true);

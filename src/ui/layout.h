@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QWidget>
 #include <QtMath>
 
@@ -34,6 +35,18 @@ public:
         while (size > 1 && QFontMetrics(font).height() > cell)
             font.setPixelSize(--size);
         return font;
+    }
+
+    // The bold, centred title line both windows show at the top.
+    QLabel* NewHeading(QWidget* parent, int left) const
+    {
+        auto* heading = new QLabel(QStringLiteral("Physiology: Tetanized Tensigraph."), parent);
+        heading->setAlignment(Qt::AlignCenter);
+        QFont font = Font(20);
+        font.setBold(true);
+        heading->setFont(font);
+        Place(heading, left, 5, 518, 30);
+        return heading;
     }
 
 private:

@@ -125,12 +125,7 @@ void TfMuscles::CreateControls()
         return b;
     };
 
-    StaticText1 = new QLabel(QStringLiteral("Physiology: Tetanized Tensigraph."), client);
-    StaticText1->setAlignment(Qt::AlignCenter);
-    QFont heading = s.Font(20);
-    heading.setBold(true);
-    StaticText1->setFont(heading);
-    s.Place(StaticText1, 523, 5, 518, 30);
+    StaticText1 = s.NewHeading(client, 523);
 
     imGraph = new TGraphView(client);
     s.Place(imGraph, 10, 56, 1165, 600);
