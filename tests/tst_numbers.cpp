@@ -20,6 +20,8 @@ private slots:
     void conversionMessageQuotesTheText();
     void formatsResults_data();
     void formatsResults();
+    void negativeKeepsItsSignInEveryLocale_data();
+    void negativeKeepsItsSignInEveryLocale();
     void formatsOtherDecimals_data();
     void formatsOtherDecimals();
 };
@@ -123,6 +125,24 @@ void TestNumbers::formatsResults()
     QFETCH(QString, text);
     QLocale::setDefault(QLocale(locale));
     QCOMPARE(FormatResult(value), text);
+}
+
+void TestNumbers::negativeKeepsItsSignInEveryLocale_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("C") << "C";
+    QTest::newRow("de_DE") << "de_DE";
+    // Qt's reader does not take this locale's own minus sign back.
+    QTest::newRow("ar_EG") << "ar_EG";
+}
+
+void TestNumbers::negativeKeepsItsSignInEveryLocale()
+{
+    QFETCH(QString, locale);
+    QLocale::setDefault(QLocale(locale));
+    const QString text = FormatResult(-3.0);
+    QVERIFY2(text.contains(QLocale().negativeSign()), qPrintable(text));
+    QVERIFY(text != FormatResult(0.0));
 }
 
 void TestNumbers::formatsOtherDecimals_data()

@@ -23,9 +23,12 @@ QString FormatFixed(double value, int decimals)
     locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
     QString text = locale.toString(value, 'f', decimals);
     // Qt keeps the sign of a small negative value that rounds to zero
-    // ("-0.000"); a zero is shown without one.
-    if (std::signbit(value) && locale.toDouble(text) == 0.0)
-        text = locale.toString(0.0, 'f', decimals);
+    // ("-0.000"); a zero is shown without one. The magnitude is compared as
+    // text: reading the text back fails in locales whose minus sign Qt's
+    // reader does not take (ar_EG), and would turn -3 into 0.000.
+    const QString zero = locale.toString(0.0, 'f', decimals);
+    if (std::signbit(value) && locale.toString(-value, 'f', decimals) == zero)
+        text = zero;
     return text;
 }
 

@@ -1,0 +1,471 @@
+// Random use of the real main window: thousands of menu commands, radio
+// clicks, typed texts, Compute, Draw, Clear, About and help, with the window's
+// invariants checked after every action. The run is repeatable: the seed is
+// fixed unless TENSI_SEED gives another, and TENSI_ACTIONS sets the number of
+// actions. A failure names the seed, the action's index and the actions that
+// led to it.
+#include "core/numbers.h"
+#include "ui/dialogs.h"
+#include "ui/help.h"
+#include "ui/muscles.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+namespace {
+
+constexpr quint64 iDefaultSeed = 20240601;
+constexpr int iDefaultActions = 3000;
+
+struct TDialogCall {
+    QString sCaption;
+    QString sText;
+};
+
+// Records every message instead of showing it, and answers OK.
+class TRecordingDialogs : public TDialogs {
+public:
+    QList<TDialogCall> calls;
+
+    QMessageBox::StandardButton MessageDlg(QWidget*, const QString& caption, const QString& text, TMsgDlgType,
+                                           QMessageBox::StandardButtons) override
+    {
+        calls.append({caption, text});
+        return QMessageBox::Ok;
+    }
+};
+
+const QString sHelpText = QStringLiteral("Using the program\nS1 and c23 stay plain here.");
+const QString sPhysioText = QStringLiteral("From S1 to S2 at c12, then S3 via c23.\nS4 and c40 stay.");
+const QString sPhysioShown = QStringLiteral("From S\u2081 to S\u2082 at c\u2081\u2082, then S\u2083 via "
+                                            "c\u2082\u2083.\nS4 and c40 stay.");
+
+// Empty, or a three-decimal number as the C locale writes it, never "-0.000".
+bool IsResultText(const QString& text)
+{
+    static const QRegularExpression format(QStringLiteral("^-?\\d+\\.\\d{3}$"));
+    return text.isEmpty() || (format.match(text).hasMatch() && text != QLatin1String("-0.000"));
+}
+
+// Texts a user might type into a number field: numbers good and bad, blanks,
+// letters, signs, exponents, the ends of the double range, the wrong decimal
+// separator, thousands separators, non-finite words and non-ASCII digits.
+const QStringList sOddTexts = {
+    "", " ", "0", "0.0", "-0", "+0", "-1", "-2.5", "+3", "2.5", " 2.5 ", "\t7\t", ".5", "5.", ".", "..",
+    "1.2.3", "--1", "+-1", "1e3", "2E-2", "1e", "e5", "1e+", "1e-3", "1E+02", "abc", "2a", "a2", "x", "e",
+    "0x10", "1_000", "1,000", "1 000", "1'000", "2,5", "1,000.5", "1e308", "-1e308", "1.7976931348623157e308",
+    "1e309", "1e-308", "1e-320", "4.9e-324", "1e-400", "inf", "-inf", "+inf", "Infinity", "nan", "NaN",
+    "-nan", "\u0663", "\u00BD", "\U0001F600", "\uFF12", "\u22122", "2\u00A0000", "\u0661.\u0665", "10\u2070",
+    "9999999999999999999999", "0.000000000000000000001", "1e-5", "100000", "3.14159", "  ", "+", "-",
+};
+
+// Types the text key by key. QTest's own keyClicks takes Latin-1 only; other
+// characters arrive as a key without a code, carrying their text, as an input
+// method delivers them.
+void TypeKeys(QWidget* widget, const QString& text)
+{
+    for (const char32_t c : text.toUcs4()) {
+        if (c >= 0x20 && c < 0x7F)
+            QTest::keyClick(widget, static_cast<char>(c));
+        else
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString::fromUcs4(&c, 1), Qt::NoModifier);
+    }
+}
+
+// The offscreen platform cannot raise a window or pass size hints on; it says
+// so each time a window opens.
+QtMessageHandler previousHandler = nullptr;
+
+void DropPlatformWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (!message.startsWith(QLatin1String("This plugin does not support ")))
+        previousHandler(type, context, message);
+}
+
+// The window's fields, named for the failure report.
+struct TField {
+    QLineEdit* edit;
+    const char* name;
+};
+
+} // namespace
+
+class TestRandomUse : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void randomActions();
+
+private:
+    quint64 seed = iDefaultSeed;
+    int actions = iDefaultActions;
+};
+
+void TestRandomUse::initTestCase()
+{
+    previousHandler = qInstallMessageHandler(DropPlatformWarnings);
+    QLocale::setDefault(QLocale::c());
+    QApplication::setQuitOnLastWindowClosed(false);
+    bool ok = false;
+    if (qEnvironmentVariableIsSet("TENSI_SEED")) {
+        seed = qEnvironmentVariable("TENSI_SEED").toULongLong(&ok);
+        QVERIFY2(ok, "TENSI_SEED must be a whole number");
+    }
+    if (qEnvironmentVariableIsSet("TENSI_ACTIONS")) {
+        actions = qEnvironmentVariableIntValue("TENSI_ACTIONS", &ok);
+        QVERIFY2(ok && actions > 0, "TENSI_ACTIONS must be a positive whole number");
+    }
+    qInfo("random use: seed %llu, %d actions (TENSI_SEED, TENSI_ACTIONS)", static_cast<unsigned long long>(seed),
+          actions);
+}
+
+void TestRandomUse::randomActions()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString startDir = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.path()));
+    auto restoreDir = qScopeGuard([&] { QDir::setCurrent(startDir); });
+    auto writeFile = [](const QString& name, const QString& text) {
+        QFile file(name);
+        return file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) >= 0;
+    };
+    QVERIFY(writeFile("help.txt", sHelpText));
+    QVERIFY(writeFile("physio.txt", sPhysioText));
+
+    TRecordingDialogs dialogs;
+    TfHelp help;
+    TfMuscles w(&dialogs, &help);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const QSize bitmapSize = w.GraphBitmap().size();
+    QVERIFY(!bitmapSize.isEmpty());
+
+    const QList<TField> inputs = {{w.edParamA, "edParamA"},       {w.edParamB, "edParamB"},
+                                  {w.edParamC, "edParamC"},       {w.edParamK, "edParamK"},
+                                  {w.edKinetics1, "edKinetics1"}, {w.edKinetics2, "edKinetics2"},
+                                  {w.edKGApp, "edKGApp"}};
+    const QList<TField> results = {{w.edFMax, "edFMax"}, {w.edVMax, "edVMax"}, {w.edPMax, "edPMax"}};
+    const QList<QRadioButton*> radios = {w.rbHillFull, w.rbHillNorm, w.rbKinetics2, w.rbKinetics3};
+    const QStringList radioModels = {"Hill1", "Hill2", "Kinetics1", "Kinetics2"};
+
+    // What the window must show, followed from the actions alone.
+    struct {
+        bool bDrawEnabled = false;
+        bool bComputed = false;
+        QString sModel = QStringLiteral("Hill1");
+        bool bHillFull = true;
+        bool bKinetics2 = true;
+    } expect;
+
+    QRandomGenerator random(seed);
+    auto pick = [&](int n) { return static_cast<int>(random.bounded(n)); };
+    auto chance = [&](int percent) { return pick(100) < percent; };
+
+    auto randomNumber = [&](double low, double high) {
+        const double value = low + random.generateDouble() * (high - low);
+        return QString::number(value, 'g', 1 + pick(8));
+    };
+    auto randomText = [&]() -> QString {
+        switch (pick(4)) {
+        case 0:
+            return sOddTexts[pick(sOddTexts.size())];
+        case 1: { // a jumble of the characters numbers are made of
+            static const QString alphabet = QStringLiteral("0123456789.,eE+- ");
+            QString text;
+            for (int n = 1 + pick(10); n > 0; --n)
+                text += alphabet[pick(alphabet.size())];
+            return text;
+        }
+        case 2:
+            return randomNumber(-10, 1000);
+        default: { // anywhere in the double range, subnormals included
+            const double mantissa = random.generateDouble();
+            return QString::number(std::ldexp(mantissa, pick(2100) - 1075), 'g', 17);
+        }
+        }
+    };
+    // A full set of valid parameters for the current model, so that many
+    // Computes succeed and Draw gets its turn.
+    auto validTexts = [&]() -> QList<std::pair<QLineEdit*, QString>> {
+        const QString sModel = w.State().sModel;
+        if (sModel == "Hill1") {
+            const int a = 1 + pick(100), b = 1 + pick(20);
+            return {{w.edParamA, QString::number(a)},
+                    {w.edParamB, QString::number(b)},
+                    {w.edParamC, QString::number(a * b + 1 + pick(5000))}};
+        }
+        if (sModel == "Hill2")
+            return {{w.edParamK, randomNumber(0.01, 50)}};
+        QList<std::pair<QLineEdit*, QString>> texts = {{w.edKinetics1, randomNumber(0.1, 500)},
+                                                       {w.edKGApp, randomNumber(0.1, 500)}};
+        if (sModel == "Kinetics2")
+            texts.append({w.edKinetics2, randomNumber(0.1, 500)});
+        return texts;
+    };
+
+    // How often the paths that matter were taken, printed at the end.
+    int computed = 0, rejected = 0, failedConversion = 0, drawn = 0, laterCurves = 0, missingHelp = 0;
+
+    QStringList history; // the latest actions, for the failure report
+    QString failure;
+    auto check = [&](bool condition, const QString& what) {
+        if (!condition && failure.isEmpty())
+            failure = what;
+    };
+
+    for (int index = 0; index < actions; ++index) {
+        const TMusclesState before = w.State();
+        const qsizetype dialogsBefore = dialogs.calls.size();
+        QStringList resultsBefore;
+        for (const TField& f : results)
+            resultsBefore << f.edit->text();
+        const QString kBefore = w.edParamK->text();
+
+        // Which kind of action it was, for the checks that follow it.
+        enum { Other, ModelChange, Settings, Compute, Draw, Clear, About, Help } kind = Other;
+        QString action;
+        bool drawWasEnabled = false;
+        QString helpFile;
+
+        try {
+            const int roll = pick(100);
+            if (roll < 3) {
+                kind = ModelChange;
+                const bool hill = chance(50);
+                action = hill ? "menu Hill's muscle model" : "menu Cross-bridge kinetics model";
+                (hill ? w.mModelHill : w.mModelKinetic)->trigger();
+                expect.sModel = hill ? (expect.bHillFull ? "Hill1" : "Hill2")
+                                     : (expect.bKinetics2 ? "Kinetics1" : "Kinetics2");
+                expect.bDrawEnabled = false;
+            } else if (roll < 8) {
+                QAction* entries[] = {w.mSettingsCurveV, w.mSettingsCurveP, w.mSettingsCurveVP,
+                                      w.mSettingsMultCurves};
+                QAction* entry = entries[pick(4)];
+                action = "menu " + entry->text() + (entry->isEnabled() ? "" : " (disabled)");
+                if (entry->isEnabled())
+                    kind = Settings;
+                entry->trigger();
+            } else if (roll < 12) {
+                const int r = pick(4);
+                QRadioButton* radio = radios[r];
+                const bool wasChecked = radio->isChecked();
+                if (radio->isVisible() && chance(80)) {
+                    action = QStringLiteral("click radio %1").arg(radioModels[r]);
+                    QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(6, radio->height() / 2));
+                } else {
+                    action = QStringLiteral("setChecked radio %1").arg(radioModels[r]);
+                    radio->setChecked(true);
+                }
+                check(radio->isChecked(), "the radio button did not become checked");
+                if (!wasChecked) {
+                    kind = ModelChange;
+                    expect.sModel = radioModels[r];
+                    (r < 2 ? expect.bHillFull : expect.bKinetics2) = r % 2 == 0;
+                    expect.bDrawEnabled = false;
+                }
+            } else if (roll < 41) {
+                // Into a field the user can see; read-only ones must refuse keys.
+                QList<TField> visible;
+                for (const TField& f : inputs)
+                    if (f.edit->isVisible())
+                        visible << f;
+                const TField f = visible[pick(visible.size())];
+                const QString text = randomText();
+                const QString old = f.edit->text();
+                if (f.edit->isReadOnly() || chance(50)) {
+                    action = QStringLiteral("keys \"%1\" into %2").arg(text, f.name);
+                    f.edit->selectAll();
+                    TypeKeys(f.edit, text);
+                    if (f.edit->isReadOnly())
+                        check(f.edit->text() == old, QStringLiteral("read-only %1 took typed keys").arg(f.name));
+                } else {
+                    action = QStringLiteral("text \"%1\" into %2").arg(text, f.name);
+                    f.edit->setText(text);
+                }
+            } else if (roll < 53) {
+                const auto texts = validTexts();
+                for (const auto& [edit, text] : texts) {
+                    action += QStringLiteral("%1\"%2\"").arg(action.isEmpty() ? "valid texts " : ", ", text);
+                    edit->setText(text);
+                }
+            } else if (roll < 73) {
+                kind = Compute;
+                action = "click Compute";
+                QTest::mouseClick(w.btCompute, Qt::LeftButton);
+            } else if (roll < 89) {
+                kind = Draw;
+                drawWasEnabled = w.btDraw->isEnabled();
+                action = drawWasEnabled ? "click Draw" : "click Draw (disabled)";
+                QTest::mouseClick(w.btDraw, Qt::LeftButton);
+                if (drawWasEnabled)
+                    expect.bDrawEnabled = false;
+            } else if (roll < 92) {
+                kind = Clear;
+                action = "click Clear";
+                QTest::mouseClick(w.btClear, Qt::LeftButton);
+            } else if (roll < 93) {
+                kind = About;
+                action = "menu About";
+                w.mHelpAbout->trigger();
+            } else if (roll < 96) {
+                kind = Help;
+                const bool physio = chance(50);
+                helpFile = physio ? "physio.txt" : "help.txt";
+                action = physio ? "menu Physiology help" : "menu Application help";
+                (physio ? w.mHelpPhysio : w.mHelpHelp)->trigger();
+            } else if (roll < 98) {
+                // Help files come and go, so that a help command can find none.
+                const QString name = chance(50) ? "help.txt" : "physio.txt";
+                if (QFile::exists(name)) {
+                    action = "delete " + name;
+                    check(QFile::remove(name), "cannot delete " + name);
+                } else {
+                    action = "restore " + name;
+                    check(writeFile(name, name == "help.txt" ? sHelpText : sPhysioText), "cannot write " + name);
+                }
+            } else if (roll < 99) {
+                action = "let the window repaint";
+                QCoreApplication::processEvents();
+            } else {
+                action = "menu Exit, then show the window again";
+                w.mModelExit->trigger();
+                check(!w.isVisible(), "Exit left the window open");
+                w.show();
+            }
+        } catch (const std::exception& error) {
+            check(false, QStringLiteral("an exception escaped: %1").arg(error.what()));
+        } catch (...) {
+            check(false, "an unknown exception escaped");
+        }
+
+        const TMusclesState& st = w.State();
+        const QList<TDialogCall> newDialogs = dialogs.calls.mid(dialogsBefore);
+
+        // Dialogs come only from the commands that may show one, and each is
+        // one of the program's own reports.
+        for (const TDialogCall& d : newDialogs) {
+            const QString shown = QStringLiteral("\"%1\": \"%2\"").arg(d.sCaption, d.sText);
+            if (d.sCaption == "Invalid parameters")
+                check(kind == Compute && d.sText.endsWith('!'), "unexpected dialog " + shown);
+            else if (d.sCaption == "About \"Tensigraph\"")
+                check(kind == About, "unexpected dialog " + shown);
+            else if (d.sCaption == sErrorCaption)
+                check((kind == Compute || kind == Help) && !d.sText.isEmpty() && d.sText != "Unknown error",
+                      "unexpected error " + shown);
+            else
+                check(false, "unknown dialog " + shown);
+        }
+        check(kind != About || newDialogs.size() == 1, "About did not show exactly one dialog");
+
+        if (kind == Compute) {
+            // A Compute succeeds exactly when it reported nothing.
+            const bool succeeded = newDialogs.isEmpty();
+            check(newDialogs.size() <= 1, "Compute showed more than one dialog");
+            check(st.iCurve != -1, "Compute left the counter at -1");
+            if (succeeded) {
+                ++computed;
+                expect.bDrawEnabled = true;
+                expect.bComputed = true;
+                check(w.edFMax->text() == FormatResult(st.rFMax) && w.edVMax->text() == FormatResult(st.rVMax)
+                          && w.edPMax->text() == FormatResult(st.rPMax),
+                      "the result fields do not show the computed maxima");
+                for (const TValues* values : {&st.aF, &st.aV, &st.aP})
+                    for (double v : *values)
+                        check(std::isfinite(v), "a computed point is not finite");
+            } else {
+                ++(newDialogs[0].sCaption == sErrorCaption ? failedConversion : rejected);
+                QStringList resultsAfter;
+                for (const TField& f : results)
+                    resultsAfter << f.edit->text();
+                check(resultsAfter == resultsBefore && w.edParamK->text() == kBefore,
+                      "a failed Compute changed the result fields");
+                check(st.aF == before.aF && st.aV == before.aV && st.aP == before.aP && st.rPMax == before.rPMax,
+                      "a failed Compute changed the curve");
+            }
+        } else {
+            check(kind == Help || newDialogs.isEmpty() || kind == About,
+                  "an action that reports nothing showed a dialog");
+        }
+        if (kind == Help) {
+            const bool present = newDialogs.isEmpty();
+            if (present) {
+                check(help.isVisible(), "the help window did not open");
+                check(help.edHelp->toPlainText() == (helpFile == "help.txt" ? sHelpText : sPhysioShown),
+                      "the help window shows the wrong text");
+            } else {
+                ++missingHelp;
+                check(!QFile::exists(helpFile), "a help file that exists was reported");
+                check(newDialogs.size() == 1 && newDialogs[0].sText.contains(helpFile),
+                      "the report of a missing help file does not name it");
+                check(!help.isVisible(), "a missing help file opened the help window");
+            }
+            if (help.isVisible()) // the user closes it at once
+                QTest::mouseClick(help.btClose, Qt::LeftButton);
+            check(!help.isVisible(), "Close left the help window open");
+        }
+        if (kind == ModelChange || kind == Settings || kind == Clear)
+            check(st.iCurve == -1, "the command did not start a new graph");
+        drawn += kind == Draw && drawWasEnabled;
+        laterCurves += kind == Draw && drawWasEnabled && before.iCurve >= 2;
+        if (kind == Draw && !drawWasEnabled)
+            check(st.iCurve == before.iCurve, "a disabled Draw changed the counter");
+
+        // The invariants that hold after every action.
+        check(st.iCurve >= -1 && st.iCurve <= 5, QStringLiteral("the counter is %1").arg(st.iCurve));
+        check(w.btDraw->isEnabled() == expect.bDrawEnabled,
+              QStringLiteral("Draw is %1").arg(w.btDraw->isEnabled() ? "enabled" : "disabled"));
+        for (const TField& f : results)
+            check(IsResultText(f.edit->text()),
+                  QStringLiteral("%1 shows \"%2\"").arg(f.name, f.edit->text()));
+        if (w.edParamK->isReadOnly())
+            check(IsResultText(w.edParamK->text()),
+                  QStringLiteral("edParamK shows \"%1\"").arg(w.edParamK->text()));
+        const size_t points = expect.bComputed ? 1000 : 0;
+        check(st.aF.size() == points && st.aV.size() == points && st.aP.size() == points,
+              QStringLiteral("the curve has %1, %2, %3 points").arg(st.aF.size()).arg(st.aV.size()).arg(st.aP.size()));
+        check(w.GraphBitmap().size() == bitmapSize, "the bitmap changed its size");
+        check(st.sModel == expect.sModel, QStringLiteral("the model is %1, not %2").arg(st.sModel, expect.sModel));
+        const qsizetype modelRadio = radioModels.indexOf(st.sModel);
+        check(modelRadio >= 0 && radios[modelRadio]->isChecked(), "the model's radio button is not checked");
+        check(std::count_if(radios.begin(), radios.end(), [](QRadioButton* r) { return r->isChecked(); }) == 1,
+              "not exactly one radio button is checked");
+        check(st.bHillFull == expect.bHillFull && st.bKinetics2 == expect.bKinetics2,
+              "the remembered model variants are wrong");
+
+        history.append(QStringLiteral("#%1 %2").arg(index).arg(action));
+        if (history.size() > 12)
+            history.removeFirst();
+        const QString report = QStringLiteral("seed %1 (rerun with TENSI_SEED=%1), action #%2: %3\n  %4\n"
+                                              "  latest actions:\n    %5")
+                                   .arg(seed)
+                                   .arg(index)
+                                   .arg(action, failure, history.join("\n    "));
+        QVERIFY2(failure.isEmpty(), qPrintable(report));
+    }
+    qInfo("%d Computes succeeded, %d were rejected, %d failed with an error; %d Draws, %d of them added to a "
+          "multiple-curve graph; %d missing help files",
+          computed, rejected, failedConversion, drawn, laterCurves, missingHelp);
+    // A run that never got past the parameter checks proves little.
+    QVERIFY(actions < 500 || (computed > 0 && drawn > 0 && rejected > 0 && failedConversion > 0));
+}
+
+QTEST_MAIN(TestRandomUse)
+#include "tst_random.moc"
