@@ -1,6 +1,7 @@
 #include "ui/muscles.h"
 
 #include "core/compute.h"
+#include "core/errors.h"
 #include "core/numbers.h"
 #include "core/texts.h"
 #include "ui/dialogs.h"
@@ -630,6 +631,8 @@ void TfMuscles::btDrawClick()
 
 void TfMuscles::LoadHelp(const QString& fileName, bool rewriteSubscripts)
 {
+    if (!fHelp)
+        throw TAppError(QStringLiteral("The help window is not available"));
     fHelp->edHelp->clear();
     QString text = LoadTextFile(fileName);
     if (rewriteSubscripts)
