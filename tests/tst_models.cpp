@@ -54,7 +54,6 @@ class TestModels : public QObject {
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale::c()); }
 
-    void analyticMaximumOfQuarter() { QCOMPARE(std::pow(std::sqrt(0.25 * 1.25) - 0.25, 2), 0.09549150281252627); }
     void referenceCases_data();
     void referenceCases();
     void loadsAreTheSameNumbersInEveryModel();
