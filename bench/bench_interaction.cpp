@@ -3,6 +3,7 @@
 // image repainted as the user would see it. Next to each model, its floor:
 // the same arithmetic and one bare 1000-segment polyline on a bitmap of the
 // same size.
+#include "designed_screen.h"
 #include "core/models.h"
 #include "ui/dialogs.h"
 #include "ui/graphview.h"
@@ -139,9 +140,7 @@ void BM_Floor(benchmark::State& state, const TModelCase& c)
 
 int main(int argc, char** argv)
 {
-    // The designed 120-dpi screen, so the bitmap is 1165 × 600.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" TENSI_OFFSCREEN_120);
+    UseDesignedScreen();
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
 

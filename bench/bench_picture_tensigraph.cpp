@@ -2,6 +2,7 @@
 // and drawn (velocity and power) through the main window, off screen at the
 // designed 120 dpi, and the 1165 × 600 graph bitmap saved as a PNG file.
 // Usage: bench_picture_tensigraph out.png
+#include "designed_screen.h"
 #include "ui/dialogs.h"
 #include "ui/muscles.h"
 
@@ -18,8 +19,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "usage: %s out.png\n", argv[0]);
         return 2;
     }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" TENSI_OFFSCREEN_120);
+    UseDesignedScreen();
     QApplication app(argc, argv);
 
     TQtDialogs dialogs;

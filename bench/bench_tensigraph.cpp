@@ -1,5 +1,6 @@
 // Times a whole Compute for each model and a whole Draw of each curve kind on
 // the designed 1165 × 600 bitmap, next to bare loops that set the floor.
+#include "designed_screen.h"
 #include "core/compute.h"
 #include "core/models.h"
 #include "ui/dialogs.h"
@@ -92,9 +93,7 @@ BENCHMARK(BM_Draw)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    // The designed 120-dpi screen, so the bitmap is 1165 × 600.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" TENSI_OFFSCREEN_120);
+    UseDesignedScreen();
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
