@@ -14,10 +14,7 @@
 // Start-up time is then the time from process start to exit.
 class TQuitAfterFirstPaint : public QObject {
 public:
-    explicit TQuitAfterFirstPaint(QWidget* window) : QObject(window)
-    {
-        window->installEventFilter(this);
-    }
+    explicit TQuitAfterFirstPaint(QWidget* window) : QObject(window) { window->installEventFilter(this); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override

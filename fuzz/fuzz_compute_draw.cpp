@@ -30,8 +30,8 @@
 
 namespace {
 
-const QString sModels[] = {QStringLiteral("Hill1"), QStringLiteral("Hill2"), QStringLiteral("Kinetics1"),
-                           QStringLiteral("Kinetics2")};
+const QString sModels[]
+    = {QStringLiteral("Hill1"), QStringLiteral("Hill2"), QStringLiteral("Kinetics1"), QStringLiteral("Kinetics2")};
 const QString sKinds[] = {QStringLiteral("V"), QStringLiteral("P"), QStringLiteral("VP"), QStringLiteral("VP")};
 
 [[noreturn]] void Fail(const char* what)
@@ -86,8 +86,8 @@ std::optional<TComputation> Compute(const QString& sModel, const TParamTexts& te
     return result;
 }
 
-void Draw(TCanvas& canvas, const TGraphFrame& frame, const TComputation& r, const QString& sKind,
-          const QString& sKText, int iCurve, bool bMultCurves, TAxisMax& axisMax)
+void Draw(TCanvas& canvas, const TGraphFrame& frame, const TComputation& r, const QString& sKind, const QString& sKText,
+          int iCurve, bool bMultCurves, TAxisMax& axisMax)
 {
     const bool both = sKind == QLatin1String("VP");
     DrawAxes(canvas, sKind, frame, QStringLiteral("F [g]"),
@@ -140,9 +140,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // As in the window: "Velocity and power" switches the multiple-curve graph off.
     const bool bMultCurves = ((control >> 4) & 1) && sKind != QLatin1String("VP");
     int iCurve = bMultCurves ? 1 + (control >> 5) % 5 : 0;
-    const QStringList lines =
-        QString::fromUtf8(reinterpret_cast<const char*>(data + 1), static_cast<qsizetype>(size - 1))
-            .split(QLatin1Char('\n'));
+    const QStringList lines
+        = QString::fromUtf8(reinterpret_cast<const char*>(data + 1), static_cast<qsizetype>(size - 1))
+              .split(QLatin1Char('\n'));
 
     const TParamTexts texts = TextsFrom(lines, 0);
     const std::optional<TComputation> result = Compute(sModel, texts);

@@ -22,9 +22,9 @@ namespace {
 // and minus signs: the regional formats that catch a reader out.
 const QLocale::Language languages[] = {QLocale::C,      QLocale::German, QLocale::English, QLocale::French,
                                        QLocale::Arabic, QLocale::German, QLocale::Swedish, QLocale::Hindi};
-const QLocale::Territory territories[] = {QLocale::AnyTerritory, QLocale::Germany, QLocale::UnitedStates,
-                                          QLocale::France,       QLocale::Egypt,   QLocale::Switzerland,
-                                          QLocale::Sweden,       QLocale::India};
+const QLocale::Territory territories[]
+    = {QLocale::AnyTerritory, QLocale::Germany,     QLocale::UnitedStates, QLocale::France,
+       QLocale::Egypt,        QLocale::Switzerland, QLocale::Sweden,       QLocale::India};
 
 [[noreturn]] void Fail(const char* what, const QString& text)
 {

@@ -406,50 +406,50 @@ void TestGraph::ticks_data()
     const int L = int(TTickAxis::Load), V = int(TTickAxis::Velocity), P = int(TTickAxis::Power);
     const QString C = QStringLiteral("C"), de = QStringLiteral("de_DE");
 
-    QTest::newRow("31 load ticks 10 to 310") << L << false << 310.0 << 6.0 << 70.0 << 1000 << C << 31 << false << 32
-                                             << "10" << 1000 << "310";
-    QTest::newRow("30 load ticks 10 to 300") << L << false << 300.0 << 6.0 << 70.0 << 1000 << C << 30 << false << 33
-                                             << "10" << 1000 << "300";
-    QTest::newRow("6 velocity ticks 1 to 6") << V << false << 310.0 << 6.0 << 70.0 << 500 << C << 6 << false << 83
-                                             << "1" << 500 << "6";
-    QTest::newRow("7 power ticks 10 to 70") << P << false << 310.0 << 6.0 << 70.0 << 500 << C << 7 << false << 71
-                                            << "10" << 500 << "70";
-    QTest::newRow("power ticks share a span of 460") << P << false << 110.0 << 11.0 << 60.0 << 460 << C << 6 << false
-                                                     << 77 << "10" << 460 << "60";
-    QTest::newRow("tick at 170.5 goes to 170") << V << false << 10.0 << 2.0 << 10.0 << 341 << C << 2 << false << 170
-                                               << "1" << 341 << "2";
-    QTest::newRow("tick at 171.5 goes to 172") << V << false << 10.0 << 2.0 << 10.0 << 343 << C << 2 << false << 172
-                                               << "1" << 343 << "2";
-    QTest::newRow("normalized load 0.1 to 1.0") << L << true << 1.0 << 1.0 << 0.1 << 1000 << C << 10 << false << 100
-                                                << "0.1" << 1000 << "1.0";
-    QTest::newRow("normalized velocity 0.1 to 1.0") << V << true << 1.0 << 1.0 << 0.1 << 500 << C << 10 << false
-                                                    << 50 << "0.1" << 500 << "1.0";
-    QTest::newRow("normalized power 0.1: ten ticks") << P << true << 1.0 << 1.0 << 0.1 << 500 << C << 10 << false
-                                                     << 50 << "0.01" << 500 << "0.10";
-    QTest::newRow("normalized power 0.11: eleven ticks") << P << true << 1.0 << 1.0 << 0.11 << 500 << C << 11 << false
-                                                         << 45 << "0.01" << 500 << "0.11";
-    QTest::newRow("normalized power 0.25: 25 ticks") << P << true << 1.0 << 1.0 << 0.2500000000000001 << 500 << C
-                                                     << 25 << false << 20 << "0.01" << 500 << "0.25";
+    QTest::newRow("31 load ticks 10 to 310")
+        << L << false << 310.0 << 6.0 << 70.0 << 1000 << C << 31 << false << 32 << "10" << 1000 << "310";
+    QTest::newRow("30 load ticks 10 to 300")
+        << L << false << 300.0 << 6.0 << 70.0 << 1000 << C << 30 << false << 33 << "10" << 1000 << "300";
+    QTest::newRow("6 velocity ticks 1 to 6")
+        << V << false << 310.0 << 6.0 << 70.0 << 500 << C << 6 << false << 83 << "1" << 500 << "6";
+    QTest::newRow("7 power ticks 10 to 70")
+        << P << false << 310.0 << 6.0 << 70.0 << 500 << C << 7 << false << 71 << "10" << 500 << "70";
+    QTest::newRow("power ticks share a span of 460")
+        << P << false << 110.0 << 11.0 << 60.0 << 460 << C << 6 << false << 77 << "10" << 460 << "60";
+    QTest::newRow("tick at 170.5 goes to 170")
+        << V << false << 10.0 << 2.0 << 10.0 << 341 << C << 2 << false << 170 << "1" << 341 << "2";
+    QTest::newRow("tick at 171.5 goes to 172")
+        << V << false << 10.0 << 2.0 << 10.0 << 343 << C << 2 << false << 172 << "1" << 343 << "2";
+    QTest::newRow("normalized load 0.1 to 1.0")
+        << L << true << 1.0 << 1.0 << 0.1 << 1000 << C << 10 << false << 100 << "0.1" << 1000 << "1.0";
+    QTest::newRow("normalized velocity 0.1 to 1.0")
+        << V << true << 1.0 << 1.0 << 0.1 << 500 << C << 10 << false << 50 << "0.1" << 500 << "1.0";
+    QTest::newRow("normalized power 0.1: ten ticks")
+        << P << true << 1.0 << 1.0 << 0.1 << 500 << C << 10 << false << 50 << "0.01" << 500 << "0.10";
+    QTest::newRow("normalized power 0.11: eleven ticks")
+        << P << true << 1.0 << 1.0 << 0.11 << 500 << C << 11 << false << 45 << "0.01" << 500 << "0.11";
+    QTest::newRow("normalized power 0.25: 25 ticks")
+        << P << true << 1.0 << 1.0 << 0.2500000000000001 << 500 << C << 25 << false << 20 << "0.01" << 500 << "0.25";
     QTest::newRow("normalized power below the axis on a negative span")
         << P << true << 1.0 << 1.0 << 0.39 << -53 << C << 39 << false << -1 << "0.01" << -53 << "0.39";
-    QTest::newRow("de_DE load labels take a comma") << L << true << 1.0 << 1.0 << 0.1 << 1000 << de << 10 << false
-                                                    << 100 << "0,1" << 1000 << "1,0";
-    QTest::newRow("de_DE power labels take a comma") << P << true << 1.0 << 1.0 << 0.1 << 500 << de << 10 << false
-                                                     << 50 << "0,01" << 500 << "0,10";
-    QTest::newRow("de_DE integer labels are not grouped") << L << false << 1010.0 << 6.0 << 70.0 << 1000 << de << 101
-                                                          << false << 10 << "10" << 1000 << "1010";
-    QTest::newRow("as many ticks as pixels are listed") << V << false << 10.0 << 500.0 << 10.0 << 500 << C << 500
-                                                        << false << 1 << "1" << 500 << "500";
-    QTest::newRow("one tick more than pixels is flagged") << V << false << 10.0 << 501.0 << 10.0 << 500 << C << 0
-                                                          << true << 0 << "" << 0 << "";
-    QTest::newRow("enormous load scale is flagged") << L << false << 1e300 << 6.0 << 70.0 << 1000 << C << 0 << true
-                                                    << 0 << "" << 0 << "";
-    QTest::newRow("enormous normalized power is flagged") << P << true << 1.0 << 1.0 << 1e300 << 500 << C << 0 << true
-                                                          << 0 << "" << 0 << "";
-    QTest::newRow("a zero span is flagged") << P << false << 10.0 << 6.0 << 70.0 << 0 << C << 0 << true << 0 << ""
-                                            << 0 << "";
-    QTest::newRow("fewer than one tick lists none") << L << false << 4.0 << 6.0 << 70.0 << 1000 << C << 0 << false
-                                                    << 0 << "" << 0 << "";
+    QTest::newRow("de_DE load labels take a comma")
+        << L << true << 1.0 << 1.0 << 0.1 << 1000 << de << 10 << false << 100 << "0,1" << 1000 << "1,0";
+    QTest::newRow("de_DE power labels take a comma")
+        << P << true << 1.0 << 1.0 << 0.1 << 500 << de << 10 << false << 50 << "0,01" << 500 << "0,10";
+    QTest::newRow("de_DE integer labels are not grouped")
+        << L << false << 1010.0 << 6.0 << 70.0 << 1000 << de << 101 << false << 10 << "10" << 1000 << "1010";
+    QTest::newRow("as many ticks as pixels are listed")
+        << V << false << 10.0 << 500.0 << 10.0 << 500 << C << 500 << false << 1 << "1" << 500 << "500";
+    QTest::newRow("one tick more than pixels is flagged")
+        << V << false << 10.0 << 501.0 << 10.0 << 500 << C << 0 << true << 0 << "" << 0 << "";
+    QTest::newRow("enormous load scale is flagged")
+        << L << false << 1e300 << 6.0 << 70.0 << 1000 << C << 0 << true << 0 << "" << 0 << "";
+    QTest::newRow("enormous normalized power is flagged")
+        << P << true << 1.0 << 1.0 << 1e300 << 500 << C << 0 << true << 0 << "" << 0 << "";
+    QTest::newRow("a zero span is flagged")
+        << P << false << 10.0 << 6.0 << 70.0 << 0 << C << 0 << true << 0 << "" << 0 << "";
+    QTest::newRow("fewer than one tick lists none")
+        << L << false << 4.0 << 6.0 << 70.0 << 1000 << C << 0 << false << 0 << "" << 0 << "";
 }
 
 void TestGraph::ticks()
@@ -539,9 +539,7 @@ void TestGraph::canvasRectangle()
             const bool frame = x == 0 || y == 0 || x == 11 || y == 8;
             const bool inside = x >= 3 && x <= 7 && y >= 2 && y <= 5;
             const bool edge = inside && (x == 3 || x == 7 || y == 2 || y == 5);
-            const QRgb expected = frame || edge ? rgbBlack
-                : inside                        ? Rgb(QColor(Qt::cyan))
-                                                : Rgb(QColor(Qt::yellow));
+            const QRgb expected = frame || edge ? rgbBlack : inside ? Rgb(QColor(Qt::cyan)) : Rgb(QColor(Qt::yellow));
             QVERIFY2(Rgb(image, x, y) == expected, qPrintable(QStringLiteral("pixel (%1, %2)").arg(x).arg(y)));
         }
 }
@@ -840,16 +838,26 @@ void TestGraph::ticksDrawn_data()
     QTest::addColumn<QSize>("size");
 
     const QSize big(1165, 600), small(932, 480);
-    QTest::newRow("V 300/5/60") << "V" << "maxima" << 300.0 << 5.0 << 60.0 << big;
-    QTest::newRow("P 300/5/60: power on the left") << "P" << "maxima" << 300.0 << 5.0 << 60.0 << big;
-    QTest::newRow("VP without a Pmax row spans the height") << "VP" << "maxima" << 300.0 << 5.0 << 60.0 << big;
-    QTest::newRow("VP Hill: power spans the Pmax row") << "VP" << "Hill1" << 10.0 << 1.0 << 110.0 << big;
-    QTest::newRow("V normalized") << "V" << "Hill2" << 0.25 << 0.0 << 0.0 << big;
-    QTest::newRow("P normalized 0.25: 25 ticks") << "P" << "maxima" << 1.0 << 1.0 << 0.25 << big;
-    QTest::newRow("VP normalized Hill") << "VP" << "Hill2" << 0.25 << 0.0 << 0.0 << big;
-    QTest::newRow("P with too many power ticks draws none") << "P" << "maxima" << 300.0 << 5.0 << 1e6 << big;
-    QTest::newRow("V Hill at 932x480") << "V" << "Hill1" << 10.0 << 1.0 << 110.0 << small;
-    QTest::newRow("VP Hill at 932x480") << "VP" << "Hill1" << 10.0 << 1.0 << 110.0 << small;
+    QTest::newRow("V 300/5/60") << "V"
+                                << "maxima" << 300.0 << 5.0 << 60.0 << big;
+    QTest::newRow("P 300/5/60: power on the left") << "P"
+                                                   << "maxima" << 300.0 << 5.0 << 60.0 << big;
+    QTest::newRow("VP without a Pmax row spans the height") << "VP"
+                                                            << "maxima" << 300.0 << 5.0 << 60.0 << big;
+    QTest::newRow("VP Hill: power spans the Pmax row") << "VP"
+                                                       << "Hill1" << 10.0 << 1.0 << 110.0 << big;
+    QTest::newRow("V normalized") << "V"
+                                  << "Hill2" << 0.25 << 0.0 << 0.0 << big;
+    QTest::newRow("P normalized 0.25: 25 ticks") << "P"
+                                                 << "maxima" << 1.0 << 1.0 << 0.25 << big;
+    QTest::newRow("VP normalized Hill") << "VP"
+                                        << "Hill2" << 0.25 << 0.0 << 0.0 << big;
+    QTest::newRow("P with too many power ticks draws none") << "P"
+                                                            << "maxima" << 300.0 << 5.0 << 1e6 << big;
+    QTest::newRow("V Hill at 932x480") << "V"
+                                       << "Hill1" << 10.0 << 1.0 << 110.0 << small;
+    QTest::newRow("VP Hill at 932x480") << "VP"
+                                        << "Hill1" << 10.0 << 1.0 << 110.0 << small;
 }
 
 void TestGraph::ticksDrawn()
@@ -861,9 +869,9 @@ void TestGraph::ticksDrawn()
     QFETCH(double, p3);
     QFETCH(QSize, size);
 
-    const TResult r = model == QLatin1String("Hill1")   ? Hill1(p1, p2, p3)
-                      : model == QLatin1String("Hill2") ? Hill2(p1)
-                                                        : Maxima(p1, p2, p3);
+    const TResult r = model == QLatin1String("Hill1") ? Hill1(p1, p2, p3)
+        : model == QLatin1String("Hill2")             ? Hill2(p1)
+                                                      : Maxima(p1, p2, p3);
     TSheet sheet(size.width(), size.height());
     const TGraphFrame& f = sheet.frame;
     TAxisMax axisMax;
@@ -942,8 +950,7 @@ void TestGraph::vpMarker_data()
     QTest::newRow("Hill a=10 b=1 c=110 at 1165x600") << "Hill1" << 10.0 << QSize(1165, 600) << false;
     QTest::newRow("Hill a=10 b=1 c=110 at 932x480") << "Hill1" << 10.0 << QSize(932, 480) << false;
     QTest::newRow("normalized Hill K=0.25") << "Hill2" << 0.25 << QSize(1165, 600) << false;
-    QTest::newRow("no velocity equals rVAtPMax: the span is the height")
-        << "Hill1" << 10.0 << QSize(1165, 600) << true;
+    QTest::newRow("no velocity equals rVAtPMax: the span is the height") << "Hill1" << 10.0 << QSize(1165, 600) << true;
 }
 
 void TestGraph::vpMarker()
@@ -1163,16 +1170,26 @@ void TestGraph::extremeStates_data()
     QTest::addColumn<bool>("laterCurve");
 
     // Hill a=10 b=1 c=110 with its loads and velocities scaled.
-    QTest::newRow("VP Fmax 1e300 Pmax 5e299") << "VP" << "Hill1" << 1e298 << 1.0 << false;
-    QTest::newRow("VP all maxima near 1e150") << "VP" << "Hill1" << 1e148 << 1e149 << false;
-    QTest::newRow("P Pmax near 1e300") << "P" << "Hill1" << 1e150 << 1e148 << false;
-    QTest::newRow("V tiny maxima") << "V" << "Hill1" << 1e-150 << 1e-150 << false;
-    QTest::newRow("VP tiny maxima") << "VP" << "Hill1" << 1e-150 << 1e-150 << false;
-    QTest::newRow("VP normalized with velocity 1e300") << "VP" << "Hill2" << 1.0 << 1e300 << false;
-    QTest::newRow("P normalized with power near 1e3") << "P" << "Hill2" << 1.0 << 1e4 << false;
-    QTest::newRow("later P curve 1e6 larger") << "P" << "Hill1" << 1e6 << 1e6 << true;
-    QTest::newRow("later V curve 1e300 larger") << "V" << "Hill1" << 1.0 << 1e300 << true;
-    QTest::newRow("later P curve 1e-300 smaller") << "P" << "Hill1" << 1e-150 << 1e-150 << true;
+    QTest::newRow("VP Fmax 1e300 Pmax 5e299") << "VP"
+                                              << "Hill1" << 1e298 << 1.0 << false;
+    QTest::newRow("VP all maxima near 1e150") << "VP"
+                                              << "Hill1" << 1e148 << 1e149 << false;
+    QTest::newRow("P Pmax near 1e300") << "P"
+                                       << "Hill1" << 1e150 << 1e148 << false;
+    QTest::newRow("V tiny maxima") << "V"
+                                   << "Hill1" << 1e-150 << 1e-150 << false;
+    QTest::newRow("VP tiny maxima") << "VP"
+                                    << "Hill1" << 1e-150 << 1e-150 << false;
+    QTest::newRow("VP normalized with velocity 1e300") << "VP"
+                                                       << "Hill2" << 1.0 << 1e300 << false;
+    QTest::newRow("P normalized with power near 1e3") << "P"
+                                                      << "Hill2" << 1.0 << 1e4 << false;
+    QTest::newRow("later P curve 1e6 larger") << "P"
+                                              << "Hill1" << 1e6 << 1e6 << true;
+    QTest::newRow("later V curve 1e300 larger") << "V"
+                                                << "Hill1" << 1.0 << 1e300 << true;
+    QTest::newRow("later P curve 1e-300 smaller") << "P"
+                                                  << "Hill1" << 1e-150 << 1e-150 << true;
 }
 
 void TestGraph::extremeStates()
@@ -1183,8 +1200,8 @@ void TestGraph::extremeStates()
     QFETCH(double, vScale);
     QFETCH(bool, laterCurve);
 
-    const TForceVelocity base =
-        model == QLatin1String("Hill1") ? HillCurve(model, 10, 1, 110, 0) : HillCurve(model, 0, 0, 0, 0.25);
+    const TForceVelocity base
+        = model == QLatin1String("Hill1") ? HillCurve(model, 10, 1, 110, 0) : HillCurve(model, 0, 0, 0, 0.25);
     const TResult r = Curve(base, fScale, vScale);
     QVERIFY(std::isfinite(r.rPMax) && r.rPMax > 0); // a state Compute accepts
 

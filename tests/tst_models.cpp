@@ -75,19 +75,28 @@ void TestModels::referenceCases_data()
     QTest::addColumn<TParamTexts>("texts");
     QTest::addColumn<QString>("fMax");
     QTest::addColumn<QString>("vMax");
-    QTest::addColumn<QString>("k");     // empty: K is the user's own
+    QTest::addColumn<QString>("k"); // empty: K is the user's own
     QTest::addColumn<QString>("pMax");
-    QTest::addColumn<int>("index");     // where the power is largest
+    QTest::addColumn<int>("index"); // where the power is largest
 
     TParamTexts hill2;
     hill2.sParamK = "0.25";
-    QTest::newRow("Hill1 10/1/110") << "Hill1" << HillTexts("10", "1", "110") << "100.000" << "10.000" << "0.100"
+    QTest::newRow("Hill1 10/1/110") << "Hill1" << HillTexts("10", "1", "110") << "100.000"
+                                    << "10.000"
+                                    << "0.100"
                                     << "53.667" << 232;
-    QTest::newRow("Hill2 K 0.25") << "Hill2" << hill2 << "1.000" << "1.000" << "" << "0.095" << 309;
-    QTest::newRow("Kinetics1 2/8") << "Kinetics1" << KineticsTexts("2", "", "8") << "1.000" << "1.000" << "0.250"
+    QTest::newRow("Hill2 K 0.25") << "Hill2" << hill2 << "1.000"
+                                  << "1.000"
+                                  << ""
+                                  << "0.095" << 309;
+    QTest::newRow("Kinetics1 2/8") << "Kinetics1" << KineticsTexts("2", "", "8") << "1.000"
+                                   << "1.000"
+                                   << "0.250"
                                    << "0.095" << 309;
-    QTest::newRow("Kinetics2 2/3/4") << "Kinetics2" << KineticsTexts("2", "3", "4") << "1.000" << "1.000"
-                                     << "1.500" << "0.191" << 436;
+    QTest::newRow("Kinetics2 2/3/4") << "Kinetics2" << KineticsTexts("2", "3", "4") << "1.000"
+                                     << "1.000"
+                                     << "1.500"
+                                     << "0.191" << 436;
 }
 
 void TestModels::referenceCases()
@@ -228,16 +237,16 @@ void TestModels::unrepresentableResultsAreErrors_data()
     QTest::addColumn<TParamTexts>("texts");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("full: maxima overflow") << "Hill1" << HillTexts("1e-300", "1e-300", "1e300")
-                                           << "Floating point overflow";
-    QTest::newRow("3-state: rate product overflows") << "Kinetics2" << KineticsTexts("1e200", "1e200", "1")
-                                                     << "Floating point overflow";
-    QTest::newRow("3-state: rate product underflows") << "Kinetics2" << KineticsTexts("1e-200", "1e-200", "1")
-                                                      << "Floating point underflow";
-    QTest::newRow("2-state: K overflows") << "Kinetics1" << KineticsTexts("1e300", "", "1e-300")
-                                          << "Floating point overflow";
-    QTest::newRow("2-state: K underflows") << "Kinetics1" << KineticsTexts("1e-300", "", "1e300")
-                                           << "Floating point underflow";
+    QTest::newRow("full: maxima overflow")
+        << "Hill1" << HillTexts("1e-300", "1e-300", "1e300") << "Floating point overflow";
+    QTest::newRow("3-state: rate product overflows")
+        << "Kinetics2" << KineticsTexts("1e200", "1e200", "1") << "Floating point overflow";
+    QTest::newRow("3-state: rate product underflows")
+        << "Kinetics2" << KineticsTexts("1e-200", "1e-200", "1") << "Floating point underflow";
+    QTest::newRow("2-state: K overflows")
+        << "Kinetics1" << KineticsTexts("1e300", "", "1e-300") << "Floating point overflow";
+    QTest::newRow("2-state: K underflows")
+        << "Kinetics1" << KineticsTexts("1e-300", "", "1e300") << "Floating point underflow";
 }
 
 void TestModels::unrepresentableResultsAreErrors()

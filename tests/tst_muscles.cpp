@@ -79,8 +79,8 @@ int CountColour(const QImage& image, const QColor& colour)
 // a, b, c, K, fApp/c12, c23, k, Fmax, Vmax, Pmax.
 QList<QLineEdit*> EditFields(TfMuscles& w)
 {
-    return {w.edParamA,    w.edParamB,    w.edParamC, w.edParamK, w.edKinetics1,
-            w.edKinetics2, w.edKGApp,     w.edFMax,   w.edVMax,   w.edPMax};
+    return {w.edParamA,    w.edParamB, w.edParamC, w.edParamK, w.edKinetics1,
+            w.edKinetics2, w.edKGApp,  w.edFMax,   w.edVMax,   w.edPMax};
 }
 
 QStringList Texts(const QList<QLineEdit*>& fields)
@@ -193,20 +193,22 @@ void TestMuscles::cleanup()
 
 QWidget* TestMuscles::Control(const QString& name) const
 {
-    const QHash<QString, QWidget*> controls = {
-        {"edParamA", w->edParamA},       {"edParamB", w->edParamB},       {"edParamC", w->edParamC},
-        {"edParamK", w->edParamK},       {"edKinetics1", w->edKinetics1}, {"edKinetics2", w->edKinetics2},
-        {"edKGApp", w->edKGApp},         {"rbHillFull", w->rbHillFull},   {"rbHillNorm", w->rbHillNorm},
-        {"rbKinetics2", w->rbKinetics2}, {"rbKinetics3", w->rbKinetics3}, {"btCompute", w->btCompute}};
+    const QHash<QString, QWidget*> controls
+        = {{"edParamA", w->edParamA},       {"edParamB", w->edParamB},       {"edParamC", w->edParamC},
+           {"edParamK", w->edParamK},       {"edKinetics1", w->edKinetics1}, {"edKinetics2", w->edKinetics2},
+           {"edKGApp", w->edKGApp},         {"rbHillFull", w->rbHillFull},   {"rbHillNorm", w->rbHillNorm},
+           {"rbKinetics2", w->rbKinetics2}, {"rbKinetics3", w->rbKinetics3}, {"btCompute", w->btCompute}};
     return controls.value(name);
 }
 
 QAction* TestMuscles::Action(const QString& name) const
 {
-    const QHash<QString, QAction*> actions = {
-        {"mModelHill", w->mModelHill},           {"mModelKinetic", w->mModelKinetic},
-        {"mSettingsCurveV", w->mSettingsCurveV}, {"mSettingsCurveP", w->mSettingsCurveP},
-        {"mSettingsCurveVP", w->mSettingsCurveVP}, {"mSettingsMultCurves", w->mSettingsMultCurves}};
+    const QHash<QString, QAction*> actions = {{"mModelHill", w->mModelHill},
+                                              {"mModelKinetic", w->mModelKinetic},
+                                              {"mSettingsCurveV", w->mSettingsCurveV},
+                                              {"mSettingsCurveP", w->mSettingsCurveP},
+                                              {"mSettingsCurveVP", w->mSettingsCurveVP},
+                                              {"mSettingsMultCurves", w->mSettingsMultCurves}};
     return actions.value(name);
 }
 
@@ -287,13 +289,12 @@ void TestMuscles::startUpState()
     QVERIFY(!w->rbHillNorm->isChecked());
     QVERIFY(!w->rbKinetics2->isChecked());
     QVERIFY(!w->rbKinetics3->isChecked());
-    for (QWidget* hidden : std::initializer_list<QWidget*>{w->rbKinetics2, w->rbKinetics3, w->laKinetics1,
-                                                          w->laKinetics2, w->laKGApp, w->edKinetics1,
-                                                          w->edKinetics2, w->edKGApp, w->laUKinetics1,
-                                                          w->laUKinetics2})
+    for (QWidget* hidden :
+         std::initializer_list<QWidget*>{w->rbKinetics2, w->rbKinetics3, w->laKinetics1, w->laKinetics2, w->laKGApp,
+                                         w->edKinetics1, w->edKinetics2, w->edKGApp, w->laUKinetics1, w->laUKinetics2})
         QVERIFY(!hidden->isVisible());
     for (QWidget* shown : std::initializer_list<QWidget*>{w->laParamA, w->edParamA, w->laParamK, w->edParamK,
-                                                         w->laUFMax, w->laUVMax, w->laUPMax})
+                                                          w->laUFMax, w->laUVMax, w->laUPMax})
         QVERIFY(shown->isVisible());
     QCOMPARE(QApplication::focusWidget(), w->edParamA);
 
@@ -317,11 +318,11 @@ void TestMuscles::startUpState()
         QVERIFY(!input->isReadOnly());
     }
 
-    const std::pair<QLineEdit*, QLabel*> named[] = {
-        {w->edParamA, w->laParamA}, {w->edParamB, w->laParamB},       {w->edParamC, w->laParamC},
-        {w->edParamK, w->laParamK}, {w->edFMax, w->laFMax},           {w->edVMax, w->laVMax},
-        {w->edPMax, w->laPMax},     {w->edKinetics1, w->laKinetics1}, {w->edKinetics2, w->laKinetics2},
-        {w->edKGApp, w->laKGApp}};
+    const std::pair<QLineEdit*, QLabel*> named[]
+        = {{w->edParamA, w->laParamA}, {w->edParamB, w->laParamB},       {w->edParamC, w->laParamC},
+           {w->edParamK, w->laParamK}, {w->edFMax, w->laFMax},           {w->edVMax, w->laVMax},
+           {w->edPMax, w->laPMax},     {w->edKinetics1, w->laKinetics1}, {w->edKinetics2, w->laKinetics2},
+           {w->edKGApp, w->laKGApp}};
     for (const auto& [field, label] : named)
         QCOMPARE(field->accessibleName(), label->text());
 
@@ -361,17 +362,17 @@ void TestMuscles::startUpGraphGeometry()
 
 void TestMuscles::presentation_data()
 {
-    QTest::addColumn<QStringList>("before");  // steps before the fields are filled
-    QTest::addColumn<QString>("step");        // the switch under test
+    QTest::addColumn<QStringList>("before"); // steps before the fields are filled
+    QTest::addColumn<QString>("step");       // the switch under test
     QTest::addColumn<QString>("model");
     QTest::addColumn<QString>("checkedRadio");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("equation");
-    QTest::addColumn<QString>("rowA");        // laKinetics1 in the kinetics models
-    QTest::addColumn<bool>("rowsInput");   // the fields of rows a, b, c
+    QTest::addColumn<QString>("rowA");   // laKinetics1 in the kinetics models
+    QTest::addColumn<bool>("rowsInput"); // the fields of rows a, b, c
     QTest::addColumn<bool>("kInput");
     QTest::addColumn<QString>("focus");
-    QTest::addColumn<QString>("kgAppRow");    // "", "b" or "c"
+    QTest::addColumn<QString>("kgAppRow"); // "", "b" or "c"
 
     const QString hill = "Hill's muscle model.";
     const QString kinetics = "Cross-bridge kinetics model.";
@@ -382,30 +383,44 @@ void TestMuscles::presentation_data()
     const QString fApp = "Attachment rate fApp";
     const QString c12 = "S\u2081 \u2192 S\u2082 transition rate c\u2081\u2082";
 
-    QTest::newRow("Hill1 by radio from Hill2")
-        << QStringList{"rbHillNorm"} << "rbHillFull" << "Hill1" << "rbHillFull" << hill << full << "" << true
-        << false << "edParamA" << "";
+    QTest::newRow("Hill1 by radio from Hill2") << QStringList{"rbHillNorm"} << "rbHillFull"
+                                               << "Hill1"
+                                               << "rbHillFull" << hill << full << "" << true << false << "edParamA"
+                                               << "";
     QTest::newRow("Hill1 by menu from Kinetics2, primes removed")
-        << QStringList{"mModelKinetic", "rbKinetics3"} << "mModelHill" << "Hill1" << "rbHillFull"
-        << hill << full << "" << true << false << "edParamA" << "";
-    QTest::newRow("Hill2 by radio from Hill1")
-        << QStringList{} << "rbHillNorm" << "Hill2" << "rbHillNorm" << hill << norm << "" << false << true
-        << "edParamK" << "";
+        << QStringList{"mModelKinetic", "rbKinetics3"} << "mModelHill"
+        << "Hill1"
+        << "rbHillFull" << hill << full << "" << true << false << "edParamA"
+        << "";
+    QTest::newRow("Hill2 by radio from Hill1") << QStringList{} << "rbHillNorm"
+                                               << "Hill2"
+                                               << "rbHillNorm" << hill << norm << "" << false << true << "edParamK"
+                                               << "";
     QTest::newRow("Kinetics1 by menu from Hill1")
-        << QStringList{} << "mModelKinetic" << "Kinetics1" << "rbKinetics2" << kinetics << twoState << fApp
-        << true << false << "edKinetics1" << "b";
+        << QStringList{} << "mModelKinetic"
+        << "Kinetics1"
+        << "rbKinetics2" << kinetics << twoState << fApp << true << false << "edKinetics1"
+        << "b";
     QTest::newRow("Kinetics1 by menu from Hill2, K no longer typed")
-        << QStringList{"rbHillNorm"} << "mModelKinetic" << "Kinetics1" << "rbKinetics2" << kinetics << twoState
-        << fApp << true << false << "edKinetics1" << "b";
+        << QStringList{"rbHillNorm"} << "mModelKinetic"
+        << "Kinetics1"
+        << "rbKinetics2" << kinetics << twoState << fApp << true << false << "edKinetics1"
+        << "b";
     QTest::newRow("Kinetics2 by radio from Kinetics1")
-        << QStringList{"mModelKinetic"} << "rbKinetics3" << "Kinetics2" << "rbKinetics3" << kinetics
-        << threeState << c12 << true << false << "edKinetics1" << "c";
+        << QStringList{"mModelKinetic"} << "rbKinetics3"
+        << "Kinetics2"
+        << "rbKinetics3" << kinetics << threeState << c12 << true << false << "edKinetics1"
+        << "c";
     QTest::newRow("Kinetics1 by radio from Kinetics2, k back to row b")
-        << QStringList{"mModelKinetic", "rbKinetics3"} << "rbKinetics2" << "Kinetics1" << "rbKinetics2"
-        << kinetics << twoState << fApp << true << false << "edKinetics1" << "b";
+        << QStringList{"mModelKinetic", "rbKinetics3"} << "rbKinetics2"
+        << "Kinetics1"
+        << "rbKinetics2" << kinetics << twoState << fApp << true << false << "edKinetics1"
+        << "b";
     QTest::newRow("Kinetics2 again by menu")
-        << QStringList{"mModelKinetic", "rbKinetics3"} << "mModelKinetic" << "Kinetics2" << "rbKinetics3"
-        << kinetics << threeState << c12 << true << false << "edKinetics1" << "c";
+        << QStringList{"mModelKinetic", "rbKinetics3"} << "mModelKinetic"
+        << "Kinetics2"
+        << "rbKinetics3" << kinetics << threeState << c12 << true << false << "edKinetics1"
+        << "c";
 }
 
 void TestMuscles::presentation()
@@ -451,10 +466,10 @@ void TestMuscles::presentation()
     const bool isHill = model.startsWith("Hill");
     const bool threeStates = model == "Kinetics2";
     for (QWidget* c : std::initializer_list<QWidget*>{w->rbHillFull, w->rbHillNorm, w->laParamA, w->laParamB,
-                                                     w->laParamC, w->edParamA, w->edParamB, w->edParamC})
+                                                      w->laParamC, w->edParamA, w->edParamB, w->edParamC})
         QCOMPARE(c->isVisible(), isHill);
-    for (QWidget* c : std::initializer_list<QWidget*>{w->rbKinetics2, w->rbKinetics3, w->laKinetics1,
-                                                     w->edKinetics1, w->laUKinetics1, w->laKGApp, w->edKGApp})
+    for (QWidget* c : std::initializer_list<QWidget*>{w->rbKinetics2, w->rbKinetics3, w->laKinetics1, w->edKinetics1,
+                                                      w->laUKinetics1, w->laKGApp, w->edKGApp})
         QCOMPARE(c->isVisible(), !isHill);
     for (QWidget* c : std::initializer_list<QWidget*>{w->laKinetics2, w->edKinetics2, w->laUKinetics2})
         QCOMPARE(c->isVisible(), threeStates);
@@ -514,18 +529,20 @@ void TestMuscles::modelMenuRestoresLastVariant_data()
     QTest::addColumn<QString>("checkedRadio");
 
     QTest::newRow("Hill2 -> kinetics -> Hill gives Hill2")
-        << QStringList{"rbHillNorm", "mModelKinetic", "mModelHill"} << "Hill2" << "rbHillNorm";
-    QTest::newRow("Hill1 is the first Hill variant")
-        << QStringList{"mModelKinetic", "mModelHill"} << "Hill1" << "rbHillFull";
+        << QStringList{"rbHillNorm", "mModelKinetic", "mModelHill"} << "Hill2"
+        << "rbHillNorm";
+    QTest::newRow("Hill1 is the first Hill variant") << QStringList{"mModelKinetic", "mModelHill"} << "Hill1"
+                                                     << "rbHillFull";
     QTest::newRow("Kinetics2 -> Hill -> kinetics gives Kinetics2")
         << QStringList{"mModelKinetic", "rbKinetics3", "mModelHill", "mModelKinetic"} << "Kinetics2"
         << "rbKinetics3";
     QTest::newRow("Kinetics1 is the first kinetics variant")
-        << QStringList{"rbHillNorm", "mModelKinetic"} << "Kinetics1" << "rbKinetics2";
+        << QStringList{"rbHillNorm", "mModelKinetic"} << "Kinetics1"
+        << "rbKinetics2";
     QTest::newRow("both families remember at once")
-        << QStringList{"rbHillNorm", "mModelKinetic", "rbKinetics3", "mModelHill", "mModelKinetic",
-                       "mModelHill"}
-        << "Hill2" << "rbHillNorm";
+        << QStringList{"rbHillNorm", "mModelKinetic", "rbKinetics3", "mModelHill", "mModelKinetic", "mModelHill"}
+        << "Hill2"
+        << "rbHillNorm";
 }
 
 void TestMuscles::modelMenuRestoresLastVariant()
@@ -587,8 +604,7 @@ void TestMuscles::settingsCheckMarks_data()
     QTest::addColumn<bool>("multEnabled");
     QTest::addColumn<bool>("multChecked");
 
-    const QString v = "mSettingsCurveV", p = "mSettingsCurveP", vp = "mSettingsCurveVP",
-                  mult = "mSettingsMultCurves";
+    const QString v = "mSettingsCurveV", p = "mSettingsCurveP", vp = "mSettingsCurveVP", mult = "mSettingsMultCurves";
     QTest::newRow("velocity enables multiple curves, unchecked") << QStringList{v} << v << true << false;
     QTest::newRow("power enables multiple curves, unchecked") << QStringList{p} << p << true << false;
     QTest::newRow("multiple curves switched on") << QStringList{v, mult} << v << true << true;
@@ -596,8 +612,7 @@ void TestMuscles::settingsCheckMarks_data()
     QTest::newRow("velocity to power keeps the check mark") << QStringList{v, mult, p} << p << true << true;
     QTest::newRow("power to velocity keeps the check mark") << QStringList{p, mult, v} << v << true << true;
     QTest::newRow("velocity and power unchecks and disables") << QStringList{v, mult, vp} << vp << false << false;
-    QTest::newRow("velocity after that re-enables unchecked")
-        << QStringList{v, mult, vp, v} << v << true << false;
+    QTest::newRow("velocity after that re-enables unchecked") << QStringList{v, mult, vp, v} << v << true << false;
     QTest::newRow("the chosen curve chosen again stays checked") << QStringList{v, v} << v << true << false;
     QTest::newRow("velocity and power chosen again") << QStringList{vp} << vp << false << false;
     QTest::newRow("disabled multiple curves cannot be checked") << QStringList{mult} << vp << false << false;
@@ -685,24 +700,32 @@ void TestMuscles::exitClosesTheWindow()
 void TestMuscles::computeResults_data()
 {
     QTest::addColumn<QStringList>("route");
-    QTest::addColumn<QStringList>("typed");   // a, b, c, K, fApp/c12, c23, k
+    QTest::addColumn<QStringList>("typed"); // a, b, c, K, fApp/c12, c23, k
     QTest::addColumn<QString>("fMax");
     QTest::addColumn<QString>("vMax");
     QTest::addColumn<QString>("k");
     QTest::addColumn<QString>("pMax");
-    QTest::addColumn<int>("atPMax");          // index of the largest power
+    QTest::addColumn<int>("atPMax"); // index of the largest power
 
     QTest::newRow("Hill1 a=10 b=1 c=110") << QStringList{} << QStringList{"10", "1", "110"} << "100.000"
-                                         << "10.000" << "0.100" << "53.667" << 232;
+                                          << "10.000"
+                                          << "0.100"
+                                          << "53.667" << 232;
     QTest::newRow("Hill2 K=0.25 keeps the typed K")
-        << QStringList{"rbHillNorm"} << QStringList{"", "", "", "0.25"} << "1.000" << "1.000" << "0.25"
+        << QStringList{"rbHillNorm"} << QStringList{"", "", "", "0.25"} << "1.000"
+        << "1.000"
+        << "0.25"
         << "0.095" << 309;
-    QTest::newRow("Kinetics1 fApp=2 k=8") << QStringList{"mModelKinetic"}
-                                          << QStringList{"", "", "", "", "2", "", "8"} << "1.000" << "1.000"
-                                          << "0.250" << "0.095" << 309;
+    QTest::newRow("Kinetics1 fApp=2 k=8")
+        << QStringList{"mModelKinetic"} << QStringList{"", "", "", "", "2", "", "8"} << "1.000"
+        << "1.000"
+        << "0.250"
+        << "0.095" << 309;
     QTest::newRow("Kinetics2 c12=2 c23=3 k=4")
         << QStringList{"mModelKinetic", "rbKinetics3"} << QStringList{"", "", "", "", "2", "3", "4"} << "1.000"
-        << "1.000" << "1.500" << "0.191" << 436;
+        << "1.000"
+        << "1.500"
+        << "0.191" << 436;
 }
 
 void TestMuscles::computeResults()
@@ -774,7 +797,7 @@ void TestMuscles::kineticsCurveMatchesNormalizedHill()
 void TestMuscles::invalidParameters_data()
 {
     QTest::addColumn<QStringList>("route");
-    QTest::addColumn<QStringList>("typed");   // a, b, c, K, fApp/c12, c23, k
+    QTest::addColumn<QStringList>("typed"); // a, b, c, K, fApp/c12, c23, k
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("focus");
 
@@ -786,45 +809,43 @@ void TestMuscles::invalidParameters_data()
     const QStringList kin2 = {"mModelKinetic", "rbKinetics3"};
 
     QTest::newRow("Hill1 all empty: only a reported")
-        << QStringList{} << QStringList{}
-        << "Parameter a must be greater than 0" << "edParamA";
-    QTest::newRow("Hill1 a zero")
-        << QStringList{} << QStringList{"0", "1", "110"}
-        << "Parameter a must be greater than 0" << "edParamA";
-    QTest::newRow("Hill1 a negative")
-        << QStringList{} << QStringList{"-10", "1", "110"}
-        << "Parameter a must be greater than 0" << "edParamA";
+        << QStringList{} << QStringList{} << "Parameter a must be greater than 0"
+        << "edParamA";
+    QTest::newRow("Hill1 a zero") << QStringList{} << QStringList{"0", "1", "110"}
+                                  << "Parameter a must be greater than 0"
+                                  << "edParamA";
+    QTest::newRow("Hill1 a negative") << QStringList{} << QStringList{"-10", "1", "110"}
+                                      << "Parameter a must be greater than 0"
+                                      << "edParamA";
     QTest::newRow("Hill1 b empty, letters in c not read")
-        << QStringList{} << QStringList{"2", "", "abc"}
-        << "Parameter b must be greater than 0" << "edParamB";
-    QTest::newRow("Hill1 b negative")
-        << QStringList{} << QStringList{"2", "-1", "9"}
-        << "Parameter b must be greater than 0" << "edParamB";
-    QTest::newRow("Hill1 c zero")
-        << QStringList{} << QStringList{"2", "3", "0"}
-        << "Parameter c must be greater than 0" << "edParamC";
+        << QStringList{} << QStringList{"2", "", "abc"} << "Parameter b must be greater than 0"
+        << "edParamB";
+    QTest::newRow("Hill1 b negative") << QStringList{} << QStringList{"2", "-1", "9"}
+                                      << "Parameter b must be greater than 0"
+                                      << "edParamB";
+    QTest::newRow("Hill1 c zero") << QStringList{} << QStringList{"2", "3", "0"} << "Parameter c must be greater than 0"
+                                  << "edParamC";
     QTest::newRow("Hill1 c equal to a x b") << QStringList{} << QStringList{"2", "3", "6"} << cAb << "edParamC";
     QTest::newRow("Hill1 c below a x b") << QStringList{} << QStringList{"2", "3", "5"} << cAb << "edParamC";
     QTest::newRow("Hill2 K zero, letters in a not read")
-        << hill2 << QStringList{"abc", "", "", "0"}
-        << "Constant K must be greater than 0" << "edParamK";
-    QTest::newRow("Hill2 K empty") << hill2 << QStringList{} << "Constant K must be greater than 0" << "edParamK";
-    QTest::newRow("Kinetics1 fApp empty")
-        << kin1 << QStringList{}
-        << "Attachment rate fApp must be greater than 0" << "edKinetics1";
+        << hill2 << QStringList{"abc", "", "", "0"} << "Constant K must be greater than 0"
+        << "edParamK";
+    QTest::newRow("Hill2 K empty") << hill2 << QStringList{} << "Constant K must be greater than 0"
+                                   << "edParamK";
+    QTest::newRow("Kinetics1 fApp empty") << kin1 << QStringList{} << "Attachment rate fApp must be greater than 0"
+                                          << "edKinetics1";
     QTest::newRow("Kinetics1 k negative")
-        << kin1 << QStringList{"", "", "", "", "2", "", "-1"}
-        << "Detachment rate constant must be greater than 0" << "edKGApp";
-    QTest::newRow("Kinetics1 k empty")
-        << kin1 << QStringList{"", "", "", "", "2"}
-        << "Detachment rate constant must be greater than 0" << "edKGApp";
+        << kin1 << QStringList{"", "", "", "", "2", "", "-1"} << "Detachment rate constant must be greater than 0"
+        << "edKGApp";
+    QTest::newRow("Kinetics1 k empty") << kin1 << QStringList{"", "", "", "", "2"}
+                                       << "Detachment rate constant must be greater than 0"
+                                       << "edKGApp";
     QTest::newRow("Kinetics2 c12 zero, letters in k not read")
-        << kin2 << QStringList{"", "", "", "", "0", "5", "abc"}
-        << s12 << "edKinetics1";
+        << kin2 << QStringList{"", "", "", "", "0", "5", "abc"} << s12 << "edKinetics1";
     QTest::newRow("Kinetics2 c23 empty") << kin2 << QStringList{"", "", "", "", "3"} << s23 << "edKinetics2";
-    QTest::newRow("Kinetics2 k zero")
-        << kin2 << QStringList{"", "", "", "", "2", "3", "0"}
-        << "Detachment rate constant must be greater than 0" << "edKGApp";
+    QTest::newRow("Kinetics2 k zero") << kin2 << QStringList{"", "", "", "", "2", "3", "0"}
+                                      << "Detachment rate constant must be greater than 0"
+                                      << "edKGApp";
 }
 
 void TestMuscles::invalidParameters()
@@ -854,14 +875,13 @@ void TestMuscles::computeErrorReported_data()
     QTest::addColumn<QStringList>("typed");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("letters in a") << QStringList{} << QStringList{"abc", "1", "110"}
-                                  << "\"abc\" is an invalid float";
-    QTest::newRow("letters in c after valid a and b") << QStringList{} << QStringList{"10", "1", "x1"}
-                                                      << "\"x1\" is an invalid float";
-    QTest::newRow("comma is no decimal separator here") << QStringList{} << QStringList{"1,5", "1", "110"}
-                                                        << "\"1,5\" is an invalid float";
-    QTest::newRow("Hill2 K not a number") << QStringList{"rbHillNorm"} << QStringList{"", "", "", "nan"}
-                                          << "\"nan\" is an invalid float";
+    QTest::newRow("letters in a") << QStringList{} << QStringList{"abc", "1", "110"} << "\"abc\" is an invalid float";
+    QTest::newRow("letters in c after valid a and b")
+        << QStringList{} << QStringList{"10", "1", "x1"} << "\"x1\" is an invalid float";
+    QTest::newRow("comma is no decimal separator here")
+        << QStringList{} << QStringList{"1,5", "1", "110"} << "\"1,5\" is an invalid float";
+    QTest::newRow("Hill2 K not a number")
+        << QStringList{"rbHillNorm"} << QStringList{"", "", "", "nan"} << "\"nan\" is an invalid float";
     QTest::newRow("Kinetics2 c23 converted although c12 empty")
         << QStringList{"mModelKinetic", "rbKinetics3"} << QStringList{"", "", "", "", "", "q", "4"}
         << "\"q\" is an invalid float";
@@ -902,12 +922,10 @@ void TestMuscles::failedComputeKeepsResults_data()
     QTest::addColumn<QString>("caption");
 
     QTest::newRow("a empty, single curve") << false << QStringList{"", "1", "110"} << "Invalid parameters";
-    QTest::newRow("c equal to a x b, multiple curves") << true << QStringList{"2", "3", "6"}
-                                                       << "Invalid parameters";
+    QTest::newRow("c equal to a x b, multiple curves") << true << QStringList{"2", "3", "6"} << "Invalid parameters";
     QTest::newRow("letters, single curve") << false << QStringList{"abc", "1", "110"} << sErrorCaption;
     QTest::newRow("letters in c, multiple curves") << true << QStringList{"10", "1", "abc"} << sErrorCaption;
-    QTest::newRow("overflow, multiple curves") << true << QStringList{"1e-300", "1e-300", "1e300"}
-                                               << sErrorCaption;
+    QTest::newRow("overflow, multiple curves") << true << QStringList{"1e-300", "1e-300", "1e300"} << sErrorCaption;
 }
 
 void TestMuscles::failedComputeKeepsResults()
@@ -985,9 +1003,15 @@ void TestMuscles::drawSingleCurve_data()
     QTest::addColumn<QString>("axisY1");
     QTest::addColumn<QString>("axisY2");
 
-    QTest::newRow("velocity and power") << "mSettingsCurveVP" << "V [cm/s]" << "P (cm\u00B7g/s)";
-    QTest::newRow("velocity") << "mSettingsCurveV" << "V [cm/s]" << "";
-    QTest::newRow("power") << "mSettingsCurveP" << "P (cm\u00B7g/s)" << "";
+    QTest::newRow("velocity and power") << "mSettingsCurveVP"
+                                        << "V [cm/s]"
+                                        << "P (cm\u00B7g/s)";
+    QTest::newRow("velocity") << "mSettingsCurveV"
+                              << "V [cm/s]"
+                              << "";
+    QTest::newRow("power") << "mSettingsCurveP"
+                           << "P (cm\u00B7g/s)"
+                           << "";
 }
 
 void TestMuscles::drawSingleCurve()
@@ -1106,20 +1130,24 @@ void TestMuscles::helpShowsFile_data()
     QTest::addColumn<QString>("shown");
 
     QTest::newRow("physiology text gets subscripts")
-        << "physio" << "physio.txt" << QByteArray("S2 \xE2\x86\x92 S3 transition rate c23\n")
+        << "physio"
+        << "physio.txt" << QByteArray("S2 \xE2\x86\x92 S3 transition rate c23\n")
         << "S\u2082 \u2192 S\u2083 transition rate c\u2082\u2083";
     QTest::newRow("physiology: only digits 1 to 3, case-sensitive")
-        << "physio" << "physio.txt" << QByteArray("S1 S4 c14 c40 s1 C12 S12 c123 abc11\n")
+        << "physio"
+        << "physio.txt" << QByteArray("S1 S4 c14 c40 s1 C12 S12 c123 abc11\n")
         << "S\u2081 S4 c14 c40 s1 C12 S\u20812 c\u2081\u20823 abc\u2081\u2081";
     QTest::newRow("physiology: byte-order mark not shown")
-        << "physio" << "physio.txt" << QByteArray("\xEF\xBB\xBFS1 line\r\nc33 line\r\n")
-        << "S\u2081 line\nc\u2083\u2083 line";
+        << "physio"
+        << "physio.txt" << QByteArray("\xEF\xBB\xBFS1 line\r\nc33 line\r\n") << "S\u2081 line\nc\u2083\u2083 line";
     QTest::newRow("application help shown as it is")
-        << "help" << "help.txt" << QByteArray("S1 and c23 stay plain\nsecond line\n")
-        << "S1 and c23 stay plain\nsecond line";
+        << "help"
+        << "help.txt" << QByteArray("S1 and c23 stay plain\nsecond line\n") << "S1 and c23 stay plain\nsecond line";
     QTest::newRow("application help: byte-order mark not shown")
-        << "help" << "help.txt" << QByteArray("\xEF\xBB\xBFHelp") << "Help";
-    QTest::newRow("empty file") << "help" << "help.txt" << QByteArray() << "";
+        << "help"
+        << "help.txt" << QByteArray("\xEF\xBB\xBFHelp") << "Help";
+    QTest::newRow("empty file") << "help"
+                                << "help.txt" << QByteArray() << "";
 }
 
 void TestMuscles::helpShowsFile()
@@ -1151,10 +1179,14 @@ void TestMuscles::helpMissingFile_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<bool>("open");
 
-    QTest::newRow("physiology, hidden window stays hidden") << "physio" << "physio.txt" << false;
-    QTest::newRow("physiology, open window stays open") << "physio" << "physio.txt" << true;
-    QTest::newRow("application help, hidden window") << "help" << "help.txt" << false;
-    QTest::newRow("application help, open window") << "help" << "help.txt" << true;
+    QTest::newRow("physiology, hidden window stays hidden") << "physio"
+                                                            << "physio.txt" << false;
+    QTest::newRow("physiology, open window stays open") << "physio"
+                                                        << "physio.txt" << true;
+    QTest::newRow("application help, hidden window") << "help"
+                                                     << "help.txt" << false;
+    QTest::newRow("application help, open window") << "help"
+                                                   << "help.txt" << true;
 }
 
 void TestMuscles::helpMissingFile()

@@ -32,20 +32,34 @@ void TestNumbers::readsUnderLocale_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("value");
 
-    QTest::newRow("C plain") << "C" << "2.5" << 2.5;
-    QTest::newRow("C blanks around") << "C" << " 2.5 " << 2.5;
-    QTest::newRow("C tab and blanks") << "C" << "\t7 " << 7.0;
-    QTest::newRow("C sign and exponent") << "C" << "-1.5e-3" << -0.0015;
-    QTest::newRow("C plus sign") << "C" << "+4" << 4.0;
-    QTest::newRow("C capital exponent") << "C" << "2E3" << 2000.0;
-    QTest::newRow("C leading point") << "C" << ".5" << 0.5;
-    QTest::newRow("C zero") << "C" << "0" << 0.0;
-    QTest::newRow("en_US blanks around") << "en_US" << " 2.5 " << 2.5;
-    QTest::newRow("en_US large without grouping") << "en_US" << "1000000" << 1e6;
-    QTest::newRow("de_DE comma") << "de_DE" << "2,5" << 2.5;
-    QTest::newRow("de_DE exponent") << "de_DE" << "1,5e2" << 150.0;
-    QTest::newRow("de_DE negative") << "de_DE" << "-0,25" << -0.25;
-    QTest::newRow("largest finite") << "C" << "1.7976931348623157e308" << 1.7976931348623157e308;
+    QTest::newRow("C plain") << "C"
+                             << "2.5" << 2.5;
+    QTest::newRow("C blanks around") << "C"
+                                     << " 2.5 " << 2.5;
+    QTest::newRow("C tab and blanks") << "C"
+                                      << "\t7 " << 7.0;
+    QTest::newRow("C sign and exponent") << "C"
+                                         << "-1.5e-3" << -0.0015;
+    QTest::newRow("C plus sign") << "C"
+                                 << "+4" << 4.0;
+    QTest::newRow("C capital exponent") << "C"
+                                        << "2E3" << 2000.0;
+    QTest::newRow("C leading point") << "C"
+                                     << ".5" << 0.5;
+    QTest::newRow("C zero") << "C"
+                            << "0" << 0.0;
+    QTest::newRow("en_US blanks around") << "en_US"
+                                         << " 2.5 " << 2.5;
+    QTest::newRow("en_US large without grouping") << "en_US"
+                                                  << "1000000" << 1e6;
+    QTest::newRow("de_DE comma") << "de_DE"
+                                 << "2,5" << 2.5;
+    QTest::newRow("de_DE exponent") << "de_DE"
+                                    << "1,5e2" << 150.0;
+    QTest::newRow("de_DE negative") << "de_DE"
+                                    << "-0,25" << -0.25;
+    QTest::newRow("largest finite") << "C"
+                                    << "1.7976931348623157e308" << 1.7976931348623157e308;
 }
 
 void TestNumbers::readsUnderLocale()
@@ -62,24 +76,42 @@ void TestNumbers::rejectsText_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("letters") << "C" << "abc";
-    QTest::newRow("number then letters") << "C" << "2x";
-    QTest::newRow("blanks only") << "C" << "   ";
-    QTest::newRow("two points") << "C" << "1.2.3";
-    QTest::newRow("inner blank") << "C" << "1 2";
-    QTest::newRow("sign only") << "C" << "-";
-    QTest::newRow("inf") << "C" << "inf";
-    QTest::newRow("signed inf") << "C" << "-inf";
-    QTest::newRow("nan") << "C" << "nan";
-    QTest::newRow("overflow") << "C" << "1e999";
-    QTest::newRow("below the smallest double") << "C" << "1e-400";
-    QTest::newRow("en_US thousands separator") << "en_US" << "1,000";
-    QTest::newRow("en_US grouping with decimals") << "en_US" << "1,000.5";
-    QTest::newRow("en_US comma decimal") << "en_US" << "2,5";
-    QTest::newRow("de_DE point decimal") << "de_DE" << "2.5";
-    QTest::newRow("de_DE thousands separator") << "de_DE" << "1.000";
-    QTest::newRow("de_DE grouping with decimals") << "de_DE" << "1.000,5";
-    QTest::newRow("C comma") << "C" << "2,5";
+    QTest::newRow("letters") << "C"
+                             << "abc";
+    QTest::newRow("number then letters") << "C"
+                                         << "2x";
+    QTest::newRow("blanks only") << "C"
+                                 << "   ";
+    QTest::newRow("two points") << "C"
+                                << "1.2.3";
+    QTest::newRow("inner blank") << "C"
+                                 << "1 2";
+    QTest::newRow("sign only") << "C"
+                               << "-";
+    QTest::newRow("inf") << "C"
+                         << "inf";
+    QTest::newRow("signed inf") << "C"
+                                << "-inf";
+    QTest::newRow("nan") << "C"
+                         << "nan";
+    QTest::newRow("overflow") << "C"
+                              << "1e999";
+    QTest::newRow("below the smallest double") << "C"
+                                               << "1e-400";
+    QTest::newRow("en_US thousands separator") << "en_US"
+                                               << "1,000";
+    QTest::newRow("en_US grouping with decimals") << "en_US"
+                                                  << "1,000.5";
+    QTest::newRow("en_US comma decimal") << "en_US"
+                                         << "2,5";
+    QTest::newRow("de_DE point decimal") << "de_DE"
+                                         << "2.5";
+    QTest::newRow("de_DE thousands separator") << "de_DE"
+                                               << "1.000";
+    QTest::newRow("de_DE grouping with decimals") << "de_DE"
+                                                  << "1.000,5";
+    QTest::newRow("C comma") << "C"
+                             << "2,5";
 }
 
 void TestNumbers::rejectsText()

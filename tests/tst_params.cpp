@@ -62,12 +62,12 @@ void TestParams::reportsFirstFailure_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<TParamField>("field");
 
-    QTest::newRow("Hill1 all empty: only a") << "Hill1" << QStringList{} << "Parameter a must be greater than 0"
-                                             << TParamField::ParamA;
-    QTest::newRow("Hill1 a negative") << "Hill1" << QStringList{"-1", "1", "1"}
-                                      << "Parameter a must be greater than 0" << TParamField::ParamA;
-    QTest::newRow("Hill1 b empty, c letters unread") << "Hill1" << QStringList{"2", "", "abc"}
-                                                     << "Parameter b must be greater than 0" << TParamField::ParamB;
+    QTest::newRow("Hill1 all empty: only a")
+        << "Hill1" << QStringList{} << "Parameter a must be greater than 0" << TParamField::ParamA;
+    QTest::newRow("Hill1 a negative") << "Hill1" << QStringList{"-1", "1", "1"} << "Parameter a must be greater than 0"
+                                      << TParamField::ParamA;
+    QTest::newRow("Hill1 b empty, c letters unread")
+        << "Hill1" << QStringList{"2", "", "abc"} << "Parameter b must be greater than 0" << TParamField::ParamB;
     QTest::newRow("Hill1 c zero") << "Hill1" << QStringList{"2", "3", "0"} << "Parameter c must be greater than 0"
                                   << TParamField::ParamC;
     QTest::newRow("Hill1 c equal to a×b") << "Hill1" << QStringList{"2", "3", "6"}
@@ -84,16 +84,15 @@ void TestParams::reportsFirstFailure_data()
                                           << "Attachment rate fApp must be greater than 0" << TParamField::Kinetics1;
     QTest::newRow("Kinetics1 k negative") << "Kinetics1" << QStringList{"2", "-1"}
                                           << "Detachment rate constant must be greater than 0" << TParamField::KGApp;
-    QTest::newRow("Kinetics2 c12 zero, c23 fine") << "Kinetics2" << QStringList{"0", "5", "abc"} << sS12
-                                                  << TParamField::Kinetics1;
-    QTest::newRow("Kinetics2 both bad: c12 first") << "Kinetics2" << QStringList{"-1", "-1", "1"} << sS12
-                                                   << TParamField::Kinetics1;
-    QTest::newRow("Kinetics2 c23 empty") << "Kinetics2" << QStringList{"3", "", "1"} << sS23
-                                         << TParamField::Kinetics2;
+    QTest::newRow("Kinetics2 c12 zero, c23 fine")
+        << "Kinetics2" << QStringList{"0", "5", "abc"} << sS12 << TParamField::Kinetics1;
+    QTest::newRow("Kinetics2 both bad: c12 first")
+        << "Kinetics2" << QStringList{"-1", "-1", "1"} << sS12 << TParamField::Kinetics1;
+    QTest::newRow("Kinetics2 c23 empty") << "Kinetics2" << QStringList{"3", "", "1"} << sS23 << TParamField::Kinetics2;
     QTest::newRow("Kinetics2 k empty") << "Kinetics2" << QStringList{"3", "2", ""}
                                        << "Detachment rate constant must be greater than 0" << TParamField::KGApp;
-    QTest::newRow("other Hill identifier reads K") << "HillX" << QStringList{} << "Constant K must be greater than 0"
-                                                   << TParamField::ParamK;
+    QTest::newRow("other Hill identifier reads K")
+        << "HillX" << QStringList{} << "Constant K must be greater than 0" << TParamField::ParamK;
 }
 
 void TestParams::reportsFirstFailure()
@@ -114,19 +113,19 @@ void TestParams::conversionErrors_data()
     QTest::addColumn<QStringList>("fields");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("Hill1 a letters, b and c unread") << "Hill1" << QStringList{"abc", "", "x"}
-                                                     << "\"abc\" is an invalid float";
-    QTest::newRow("Hill1 c letters after a, b pass") << "Hill1" << QStringList{"1", "2", "3q"}
-                                                     << "\"3q\" is an invalid float";
+    QTest::newRow("Hill1 a letters, b and c unread")
+        << "Hill1" << QStringList{"abc", "", "x"} << "\"abc\" is an invalid float";
+    QTest::newRow("Hill1 c letters after a, b pass")
+        << "Hill1" << QStringList{"1", "2", "3q"} << "\"3q\" is an invalid float";
     QTest::newRow("Hill2 K nan") << "Hill2" << QStringList{"nan"} << "\"nan\" is an invalid float";
     QTest::newRow("Kinetics1 k inf") << "Kinetics1" << QStringList{"1", "inf"} << "\"inf\" is an invalid float";
     // Both rates are converted before either is checked.
-    QTest::newRow("Kinetics2 c23 letters, c12 empty") << "Kinetics2" << QStringList{"", "x", "1"}
-                                                      << "\"x\" is an invalid float";
-    QTest::newRow("Kinetics2 c23 letters, c12 negative") << "Kinetics2" << QStringList{"-3", "x", "1"}
-                                                         << "\"x\" is an invalid float";
-    QTest::newRow("Kinetics2 c23 overflow") << "Kinetics2" << QStringList{"2", "1e999", "1"}
-                                            << "\"1e999\" is an invalid float";
+    QTest::newRow("Kinetics2 c23 letters, c12 empty")
+        << "Kinetics2" << QStringList{"", "x", "1"} << "\"x\" is an invalid float";
+    QTest::newRow("Kinetics2 c23 letters, c12 negative")
+        << "Kinetics2" << QStringList{"-3", "x", "1"} << "\"x\" is an invalid float";
+    QTest::newRow("Kinetics2 c23 overflow")
+        << "Kinetics2" << QStringList{"2", "1e999", "1"} << "\"1e999\" is an invalid float";
 }
 
 void TestParams::conversionErrors()

@@ -67,12 +67,75 @@ bool IsResultText(const QString& text)
 // letters, signs, exponents, the ends of the double range, the wrong decimal
 // separator, thousands separators, non-finite words and non-ASCII digits.
 const QStringList sOddTexts = {
-    "", " ", "0", "0.0", "-0", "+0", "-1", "-2.5", "+3", "2.5", " 2.5 ", "\t7\t", ".5", "5.", ".", "..",
-    "1.2.3", "--1", "+-1", "1e3", "2E-2", "1e", "e5", "1e+", "1e-3", "1E+02", "abc", "2a", "a2", "x", "e",
-    "0x10", "1_000", "1,000", "1 000", "1'000", "2,5", "1,000.5", "1e308", "-1e308", "1.7976931348623157e308",
-    "1e309", "1e-308", "1e-320", "4.9e-324", "1e-400", "inf", "-inf", "+inf", "Infinity", "nan", "NaN",
-    "-nan", "\u0663", "\u00BD", "\U0001F600", "\uFF12", "\u22122", "2\u00A0000", "\u0661.\u0665", "10\u2070",
-    "9999999999999999999999", "0.000000000000000000001", "1e-5", "100000", "3.14159", "  ", "+", "-",
+    "",
+    " ",
+    "0",
+    "0.0",
+    "-0",
+    "+0",
+    "-1",
+    "-2.5",
+    "+3",
+    "2.5",
+    " 2.5 ",
+    "\t7\t",
+    ".5",
+    "5.",
+    ".",
+    "..",
+    "1.2.3",
+    "--1",
+    "+-1",
+    "1e3",
+    "2E-2",
+    "1e",
+    "e5",
+    "1e+",
+    "1e-3",
+    "1E+02",
+    "abc",
+    "2a",
+    "a2",
+    "x",
+    "e",
+    "0x10",
+    "1_000",
+    "1,000",
+    "1 000",
+    "1'000",
+    "2,5",
+    "1,000.5",
+    "1e308",
+    "-1e308",
+    "1.7976931348623157e308",
+    "1e309",
+    "1e-308",
+    "1e-320",
+    "4.9e-324",
+    "1e-400",
+    "inf",
+    "-inf",
+    "+inf",
+    "Infinity",
+    "nan",
+    "NaN",
+    "-nan",
+    "\u0663",
+    "\u00BD",
+    "\U0001F600",
+    "\uFF12",
+    "\u22122",
+    "2\u00A0000",
+    "\u0661.\u0665",
+    "10\u2070",
+    "9999999999999999999999",
+    "0.000000000000000000001",
+    "1e-5",
+    "100000",
+    "3.14159",
+    "  ",
+    "+",
+    "-",
 };
 
 // Types the text key by key. QTest's own keyClicks takes Latin-1 only; other
@@ -158,10 +221,10 @@ void TestRandomUse::randomActions()
     const QSize bitmapSize = w.GraphBitmap().size();
     QVERIFY(!bitmapSize.isEmpty());
 
-    const QList<TField> inputs = {{w.edParamA, "edParamA"},       {w.edParamB, "edParamB"},
-                                  {w.edParamC, "edParamC"},       {w.edParamK, "edParamK"},
-                                  {w.edKinetics1, "edKinetics1"}, {w.edKinetics2, "edKinetics2"},
-                                  {w.edKGApp, "edKGApp"}};
+    const QList<TField> inputs
+        = {{w.edParamA, "edParamA"}, {w.edParamB, "edParamB"},       {w.edParamC, "edParamC"},
+           {w.edParamK, "edParamK"}, {w.edKinetics1, "edKinetics1"}, {w.edKinetics2, "edKinetics2"},
+           {w.edKGApp, "edKGApp"}};
     const QList<TField> results = {{w.edFMax, "edFMax"}, {w.edVMax, "edVMax"}, {w.edPMax, "edPMax"}};
     const QList<QRadioButton*> radios = {w.rbHillFull, w.rbHillNorm, w.rbKinetics2, w.rbKinetics3};
     const QStringList radioModels = {"Hill1", "Hill2", "Kinetics1", "Kinetics2"};
@@ -214,8 +277,8 @@ void TestRandomUse::randomActions()
         }
         if (sModel == "Hill2")
             return {{w.edParamK, randomNumber(0.01, 50)}};
-        QList<std::pair<QLineEdit*, QString>> texts = {{w.edKinetics1, randomNumber(0.1, 500)},
-                                                       {w.edKGApp, randomNumber(0.1, 500)}};
+        QList<std::pair<QLineEdit*, QString>> texts
+            = {{w.edKinetics1, randomNumber(0.1, 500)}, {w.edKGApp, randomNumber(0.1, 500)}};
         if (sModel == "Kinetics2")
             texts.append({w.edKinetics2, randomNumber(0.1, 500)});
         return texts;
@@ -252,12 +315,11 @@ void TestRandomUse::randomActions()
                 const bool hill = chance(50);
                 action = hill ? "menu Hill's muscle model" : "menu Cross-bridge kinetics model";
                 (hill ? w.mModelHill : w.mModelKinetic)->trigger();
-                expect.sModel = hill ? (expect.bHillFull ? "Hill1" : "Hill2")
-                                     : (expect.bKinetics2 ? "Kinetics1" : "Kinetics2");
+                expect.sModel
+                    = hill ? (expect.bHillFull ? "Hill1" : "Hill2") : (expect.bKinetics2 ? "Kinetics1" : "Kinetics2");
                 expect.bDrawEnabled = false;
             } else if (roll < 8) {
-                QAction* entries[] = {w.mSettingsCurveV, w.mSettingsCurveP, w.mSettingsCurveVP,
-                                      w.mSettingsMultCurves};
+                QAction* entries[] = {w.mSettingsCurveV, w.mSettingsCurveP, w.mSettingsCurveVP, w.mSettingsMultCurves};
                 QAction* entry = entries[pick(4)];
                 action = "menu " + entry->text() + (entry->isEnabled() ? "" : " (disabled)");
                 if (entry->isEnabled())
@@ -433,11 +495,9 @@ void TestRandomUse::randomActions()
         check(w.btDraw->isEnabled() == expect.bDrawEnabled,
               QStringLiteral("Draw is %1").arg(w.btDraw->isEnabled() ? "enabled" : "disabled"));
         for (const TField& f : results)
-            check(IsResultText(f.edit->text()),
-                  QStringLiteral("%1 shows \"%2\"").arg(f.name, f.edit->text()));
+            check(IsResultText(f.edit->text()), QStringLiteral("%1 shows \"%2\"").arg(f.name, f.edit->text()));
         if (w.edParamK->isReadOnly())
-            check(IsResultText(w.edParamK->text()),
-                  QStringLiteral("edParamK shows \"%1\"").arg(w.edParamK->text()));
+            check(IsResultText(w.edParamK->text()), QStringLiteral("edParamK shows \"%1\"").arg(w.edParamK->text()));
         const size_t points = expect.bComputed ? 1000 : 0;
         check(st.aF.size() == points && st.aV.size() == points && st.aP.size() == points,
               QStringLiteral("the curve has %1, %2, %3 points").arg(st.aF.size()).arg(st.aV.size()).arg(st.aP.size()));

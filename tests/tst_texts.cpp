@@ -23,17 +23,26 @@ void TestTexts::rewritesSubscripts_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("shown");
 
-    QTest::newRow("transition line") << "S2 → S3 transition rate c23" << "S₂ → S₃ transition rate c₂₃";
+    QTest::newRow("transition line") << "S2 → S3 transition rate c23"
+                                     << "S₂ → S₃ transition rate c₂₃";
     QTest::newRow("every state and rate") << "S1 S2 S3 c11 c12 c13 c21 c22 c23 c31 c32 c33"
                                           << "S₁ S₂ S₃ c₁₁ c₁₂ c₁₃ c₂₁ c₂₂ c₂₃ c₃₁ c₃₂ c₃₃";
-    QTest::newRow("digits beyond 3 unchanged") << "S4 c14 c40 S0" << "S4 c14 c40 S0";
-    QTest::newRow("case-sensitive") << "s1 C12" << "s1 C12";
-    QTest::newRow("S1 replaced before S12 is seen") << "S12" << "S₁2";
-    QTest::newRow("inside a longer number") << "c123" << "c₁₂3";
-    QTest::newRow("inside a word") << "abc11" << "abc₁₁";
-    QTest::newRow("every occurrence") << "c12, c12 and S1S1" << "c₁₂, c₁₂ and S₁S₁";
-    QTest::newRow("lone c with one digit unchanged") << "c1 c2" << "c1 c2";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("digits beyond 3 unchanged") << "S4 c14 c40 S0"
+                                               << "S4 c14 c40 S0";
+    QTest::newRow("case-sensitive") << "s1 C12"
+                                    << "s1 C12";
+    QTest::newRow("S1 replaced before S12 is seen") << "S12"
+                                                    << "S₁2";
+    QTest::newRow("inside a longer number") << "c123"
+                                            << "c₁₂3";
+    QTest::newRow("inside a word") << "abc11"
+                                   << "abc₁₁";
+    QTest::newRow("every occurrence") << "c12, c12 and S1S1"
+                                      << "c₁₂, c₁₂ and S₁S₁";
+    QTest::newRow("lone c with one digit unchanged") << "c1 c2"
+                                                     << "c1 c2";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void TestTexts::rewritesSubscripts()
@@ -83,10 +92,11 @@ void TestTexts::missingFileNamesTheFile()
 
 void TestTexts::aboutText()
 {
-    QCOMPARE(AboutText(), QStringLiteral("Physiology:\r\n"
-                                         "Tetanized Tensigraph graphs using Hill\u2019s equation of muscle "
-                                         "performance resp. two- or three-state cross-bridge kinetics models."
-                                         "\r\n\r\nVersion 1.0"));
+    QCOMPARE(AboutText(),
+             QStringLiteral("Physiology:\r\n"
+                            "Tetanized Tensigraph graphs using Hill\u2019s equation of muscle "
+                            "performance resp. two- or three-state cross-bridge kinetics models."
+                            "\r\n\r\nVersion 1.0"));
 }
 
 QTEST_GUILESS_MAIN(TestTexts)

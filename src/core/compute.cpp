@@ -4,8 +4,7 @@
 
 #include <cmath>
 
-std::optional<TComputation> ComputeModel(const QString& sModel, const TParamTexts& texts,
-                                         TParamFailure& failure)
+std::optional<TComputation> ComputeModel(const QString& sModel, const TParamTexts& texts, TParamFailure& failure)
 {
     TComputation result;
     if (IsHillFamily(sModel)) {

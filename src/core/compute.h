@@ -11,8 +11,7 @@
 // that is not a number and TFloatError for a result that cannot be
 // represented. Nothing outside its results is touched, so a caller can commit
 // them all at once.
-std::optional<TComputation> ComputeModel(const QString& sModel, const TParamTexts& texts,
-                                         TParamFailure& failure);
+std::optional<TComputation> ComputeModel(const QString& sModel, const TParamTexts& texts, TParamFailure& failure);
 
 // True for the identifiers of the Hill family ("Hill1", "Hill2").
 bool IsHillFamily(const QString& sModel);

@@ -7,8 +7,7 @@
 // application-wide error dialog; the window then carries on.
 class TAppError : public std::runtime_error {
 public:
-    explicit TAppError(const QString& message)
-        : std::runtime_error(message.toStdString()), sMessage(message) {}
+    explicit TAppError(const QString& message) : std::runtime_error(message.toStdString()), sMessage(message) { }
     const QString& Message() const { return sMessage; }
 
 private:

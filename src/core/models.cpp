@@ -92,7 +92,6 @@ void CheckComputation(const TComputation& computation)
         }
     }
     // A maximum that rounded to zero leaves no curve to draw.
-    if (!(curve.rFMax > 0) || !(curve.rVMax > 0) || !(power.rPMax > 0)
-        || (computation.bShowK && !(computation.rK > 0)))
+    if (!(curve.rFMax > 0) || !(curve.rVMax > 0) || !(power.rPMax > 0) || (computation.bShowK && !(computation.rK > 0)))
         throw TFloatError(QStringLiteral("Floating point underflow"));
 }

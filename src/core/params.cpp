@@ -58,8 +58,8 @@ TKineticsParams ReadKineticsParams(const QString& sModel, const TParamTexts& tex
     TKineticsParams p;
     if (sModel == QLatin1String("Kinetics1")) {
         p.fApp = ReadField(texts.sKinetics1);
-        CheckPositive(p.fApp, QStringLiteral("Attachment rate fApp must be greater than 0"),
-                      TParamField::Kinetics1, p.failure);
+        CheckPositive(p.fApp, QStringLiteral("Attachment rate fApp must be greater than 0"), TParamField::Kinetics1,
+                      p.failure);
     } else {
         const double c12 = ReadField(texts.sKinetics1);
         const double c23 = ReadField(texts.sKinetics2);

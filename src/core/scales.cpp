@@ -56,10 +56,10 @@ TAxisMax AxisScales(double rFMax, double rVMax, double rPMax)
 namespace {
 
 struct TTickRule {
-    double n;        // how many ticks
-    double rStep;    // the value of tick k is k × rStep
-    double rScale;   // the full-scale value the positions are taken from
-    int iDecimals;   // -1: an integer label
+    double n;      // how many ticks
+    double rStep;  // the value of tick k is k × rStep
+    double rScale; // the full-scale value the positions are taken from
+    int iDecimals; // -1: an integer label
 };
 
 TTickRule Rule(TTickAxis axis, bool bNormalized, const TAxisMax& s)

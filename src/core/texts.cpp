@@ -4,8 +4,8 @@
 
 #include <QFile>
 
-const std::array<QString, 4> sSubscripts = {
-    QString(), QStringLiteral("\u2081"), QStringLiteral("\u2082"), QStringLiteral("\u2083")};
+const std::array<QString, 4> sSubscripts
+    = {QString(), QStringLiteral("\u2081"), QStringLiteral("\u2082"), QStringLiteral("\u2083")};
 
 QString RewriteSubscripts(QString text)
 {

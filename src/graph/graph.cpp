@@ -10,10 +10,10 @@ const QColor clBlack(0x00, 0x00, 0x00);
 const QColor clBlue(0x00, 0x00, 0xFF);
 const QColor clRed(0xFF, 0x00, 0x00);
 
-const std::array<QColor, 6> VelocityColours = {QColor(0x0000FF), QColor(0x008000), QColor(0x32CD32),
-                                               QColor(0x0000FF), QColor(0x800080), QColor(0xFF00FF)};
-const std::array<QColor, 6> PowerColours = {QColor(0xFF0000), QColor(0xFF8C00), QColor(0xFF69B4),
-                                            QColor(0xFF0000), QColor(0xD2691E), QColor(0x800000)};
+const std::array<QColor, 6> VelocityColours
+    = {QColor(0x0000FF), QColor(0x008000), QColor(0x32CD32), QColor(0x0000FF), QColor(0x800080), QColor(0xFF00FF)};
+const std::array<QColor, 6> PowerColours
+    = {QColor(0xFF0000), QColor(0xFF8C00), QColor(0xFF69B4), QColor(0xFF0000), QColor(0xD2691E), QColor(0x800000)};
 
 int ColourIndex(int iCurve)
 {
@@ -69,11 +69,11 @@ namespace {
 
 // Where a tick set stands and how its labels sit beside the ticks.
 struct TTickPlacement {
-    bool bVertical;   // true: a load tick crossing the horizontal axis
-    int iAxis;        // the row of the load axis, or the column of a vertical axis
-    int iOrigin;      // the pixel of the value 0 along the axis
-    int iLabelDx;     // label corner relative to the tick column, or the label column
-    int iLabelDy;     // label corner relative to the tick row, or the label row
+    bool bVertical; // true: a load tick crossing the horizontal axis
+    int iAxis;      // the row of the load axis, or the column of a vertical axis
+    int iOrigin;    // the pixel of the value 0 along the axis
+    int iLabelDx;   // label corner relative to the tick column, or the label column
+    int iLabelDy;   // label corner relative to the tick row, or the label row
     QColor labelColour;
 };
 
@@ -140,8 +140,8 @@ void DrawCurves(TCanvas& canvas, const TGraphFrame& f, const TPlot& plot, TAxisM
     int span = H;
     if (velocity) {
         canvas.SetPenColor(VelocityColour(plot.iCurve));
-        const std::optional<int> pmaxRow =
-            DrawCurve(canvas, f, aF, aV, axisMax.rVAxisMax, H, axisMax.rFAxisMax, plot.rVAtPMax);
+        const std::optional<int> pmaxRow
+            = DrawCurve(canvas, f, aF, aV, axisMax.rVAxisMax, H, axisMax.rFAxisMax, plot.rVAtPMax);
         if (both && pmaxRow)
             span = *pmaxRow;
     }
@@ -182,8 +182,7 @@ void DrawCurves(TCanvas& canvas, const TGraphFrame& f, const TPlot& plot, TAxisM
 
     if (plot.bMultCurves) {
         canvas.SetFontBold(true);
-        canvas.SetFontColor(plot.sKind == QLatin1String("V") ? VelocityColour(plot.iCurve)
-                                                              : PowerColour(plot.iCurve));
+        canvas.SetFontColor(plot.sKind == QLatin1String("V") ? VelocityColour(plot.iCurve) : PowerColour(plot.iCurve));
         canvas.TextOut(f.iXRight, f.iYTop - 35 + 20 * (plot.iCurve - 1), QStringLiteral("K = ") + plot.sKText);
         canvas.SetFontBold(false);
     }

@@ -16,7 +16,8 @@ public:
     // Shows a modal message with the given caption, text, icon and buttons;
     // returns the button the user pressed.
     virtual QMessageBox::StandardButton MessageDlg(QWidget* parent, const QString& caption, const QString& text,
-                                                   TMsgDlgType type, QMessageBox::StandardButtons buttons) = 0;
+                                                   TMsgDlgType type, QMessageBox::StandardButtons buttons)
+        = 0;
 };
 
 // Real message boxes.
@@ -32,8 +33,7 @@ inline const QString sErrorCaption = QStringLiteral("Error");
 // Runs one command. Qt lets no exception cross its event loop, so an error
 // that ends the command is caught here and its message shown in an error
 // dialog; the user then carries on with the window as the error left it.
-template <class Command>
-void RunGuarded(TDialogs& dialogs, QWidget* parent, Command&& command);
+template <class Command> void RunGuarded(TDialogs& dialogs, QWidget* parent, Command&& command);
 
 void ReportError(TDialogs& dialogs, QWidget* parent, const QString& message);
 

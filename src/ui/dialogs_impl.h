@@ -4,8 +4,7 @@
 
 #include <exception>
 
-template <class Command>
-void RunGuarded(TDialogs& dialogs, QWidget* parent, Command&& command)
+template <class Command> void RunGuarded(TDialogs& dialogs, QWidget* parent, Command&& command)
 {
     try {
         command();

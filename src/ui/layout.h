@@ -13,7 +13,7 @@
 // values × logical DPI / 120 and are not multiplied by the ratio again.
 class TDesignScale {
 public:
-    explicit TDesignScale(const QWidget* widget) : rScale(widget->logicalDpiY() / 120.0) {}
+    explicit TDesignScale(const QWidget* widget) : rScale(widget->logicalDpiY() / 120.0) { }
 
     int operator()(int designValue) const { return qRound(designValue * rScale); }
 

@@ -177,24 +177,24 @@ void TfMuscles::CreateControls()
     rbHillFull->setChecked(true);
     btDraw->setEnabled(false);
     btClear->setFocusPolicy(Qt::ClickFocus);
-    for (QWidget* hidden : std::initializer_list<QWidget*>{laKinetics1, edKinetics1, laUKinetics1, laKinetics2,
-                                                          edKinetics2, laUKinetics2, laKGApp, edKGApp,
-                                                          rbKinetics2, rbKinetics3})
+    for (QWidget* hidden :
+         std::initializer_list<QWidget*>{laKinetics1, edKinetics1, laUKinetics1, laKinetics2, edKinetics2, laUKinetics2,
+                                         laKGApp, edKGApp, rbKinetics2, rbKinetics3})
         hidden->setVisible(false);
 
     // A screen reader announces each field by its label.
-    const std::pair<QLineEdit*, QLabel*> named[] = {
-        {edParamA, laParamA}, {edParamB, laParamB}, {edParamC, laParamC}, {edParamK, laParamK},
-        {edFMax, laFMax},     {edVMax, laVMax},     {edPMax, laPMax},     {edKinetics1, laKinetics1},
-        {edKinetics2, laKinetics2}, {edKGApp, laKGApp}};
+    const std::pair<QLineEdit*, QLabel*> named[]
+        = {{edParamA, laParamA},       {edParamB, laParamB}, {edParamC, laParamC}, {edParamK, laParamK},
+           {edFMax, laFMax},           {edVMax, laVMax},     {edPMax, laPMax},     {edKinetics1, laKinetics1},
+           {edKinetics2, laKinetics2}, {edKGApp, laKGApp}};
     for (const auto& [field, caption] : named) {
         caption->setBuddy(field);
         field->setAccessibleName(caption->text());
     }
 
-    QWidget* order[] = {edParamA, edParamB,  edParamC,   edKinetics1, edKinetics2, edKGApp, edParamK,
-                        edFMax,   edVMax,    edPMax,     btCompute,   btDraw,      StaticText1,
-                        rbHillFull, rbHillNorm, btClear, edEquation,  rbKinetics2, rbKinetics3};
+    QWidget* order[] = {edParamA,   edParamB, edParamC,   edKinetics1, edKinetics2, edKGApp,     edParamK,
+                        edFMax,     edVMax,   edPMax,     btCompute,   btDraw,      StaticText1, rbHillFull,
+                        rbHillNorm, btClear,  edEquation, rbKinetics2, rbKinetics3};
     for (size_t i = 0; i + 1 < std::size(order); ++i)
         QWidget::setTabOrder(order[i], order[i + 1]);
 }
@@ -213,9 +213,9 @@ void TfMuscles::FormCreate()
     st.iYBottom = frame.iYBottom;
     canvas = std::make_unique<TCanvas>(&imGraph->Bitmap());
 
-    const std::pair<QWidget*, QWidget*> overlays[] = {
-        {rbKinetics2, rbHillFull}, {rbKinetics3, rbHillNorm}, {laKinetics1, laParamA}, {edKinetics1, edParamA},
-        {laUKinetics1, laParamA},  {laKinetics2, laParamB},   {edKinetics2, edParamB}, {laUKinetics2, laParamB}};
+    const std::pair<QWidget*, QWidget*> overlays[]
+        = {{rbKinetics2, rbHillFull}, {rbKinetics3, rbHillNorm}, {laKinetics1, laParamA}, {edKinetics1, edParamA},
+           {laUKinetics1, laParamA},  {laKinetics2, laParamB},   {edKinetics2, edParamB}, {laUKinetics2, laParamB}};
     for (const auto& [control, row] : overlays)
         control->move(control->x(), row->y());
 
@@ -233,8 +233,7 @@ void TfMuscles::FormCreate()
     edParamA->setFocus();
 }
 
-template <class Handler>
-void TfMuscles::Guard(Handler handler)
+template <class Handler> void TfMuscles::Guard(Handler handler)
 {
     RunGuarded(*dialogs, this, [this, handler] { (this->*handler)(); });
     GraphChanged();
@@ -318,8 +317,8 @@ void TfMuscles::ClearGraph()
 
 void TfMuscles::ClearForm()
 {
-    for (QLineEdit* field : {edParamA, edParamB, edParamC, edKinetics1, edKinetics2, edKGApp, edParamK, edFMax,
-                             edVMax, edPMax})
+    for (QLineEdit* field :
+         {edParamA, edParamB, edParamC, edKinetics1, edKinetics2, edKGApp, edParamK, edFMax, edVMax, edPMax})
         field->clear();
     ClearGraph();
 }
@@ -327,11 +326,11 @@ void TfMuscles::ClearForm()
 void TfMuscles::SetModel(const QString& sModel)
 {
     const bool hill = IsHillFamily(sModel);
-    for (QWidget* w : std::initializer_list<QWidget*>{rbHillFull, rbHillNorm, laParamA, laParamB, laParamC,
-                                                     edParamA, edParamB, edParamC})
+    for (QWidget* w : std::initializer_list<QWidget*>{rbHillFull, rbHillNorm, laParamA, laParamB, laParamC, edParamA,
+                                                      edParamB, edParamC})
         w->setVisible(hill);
-    for (QWidget* w : std::initializer_list<QWidget*>{rbKinetics2, rbKinetics3, laKinetics1, edKinetics1,
-                                                     laUKinetics1, laKGApp, edKGApp})
+    for (QWidget* w : std::initializer_list<QWidget*>{rbKinetics2, rbKinetics3, laKinetics1, edKinetics1, laUKinetics1,
+                                                      laKGApp, edKGApp})
         w->setVisible(!hill);
     const bool full = sModel == sHill1;
     if (hill) {
@@ -339,8 +338,7 @@ void TfMuscles::SetModel(const QString& sModel)
         laKinetics2->setVisible(false);
         edKinetics2->setVisible(false);
         laUKinetics2->setVisible(false);
-        edEquation->setText(full ? QStringLiteral("(F + a)(V + b) = c")
-                                 : QStringLiteral("F' = K(1 - V') / (K + V')"));
+        edEquation->setText(full ? QStringLiteral("(F + a)(V + b) = c") : QStringLiteral("F' = K(1 - V') / (K + V')"));
         for (QLineEdit* e : {edParamA, edParamB, edParamC})
             SetEditable(e, full);
         SetEditable(edParamK, !full);
@@ -357,8 +355,9 @@ void TfMuscles::SetModel(const QString& sModel)
             edEquation->setText(QStringLiteral("F' = (1 - V') \u2219 [c") + s1 + s2 + QStringLiteral("c") + s2 + s3
                                 + QStringLiteral(" / (kV' + c") + s1 + s2 + QStringLiteral("c") + s2 + s3
                                 + QStringLiteral(")]"));
-            SetCaption(laKinetics1, QStringLiteral("S") + s1 + QStringLiteral(" \u2192 S") + s2
-                                        + QStringLiteral(" transition rate c") + s1 + s2);
+            SetCaption(laKinetics1,
+                       QStringLiteral("S") + s1 + QStringLiteral(" \u2192 S") + s2
+                           + QStringLiteral(" transition rate c") + s1 + s2);
         }
         laKinetics2->setVisible(!twoState);
         edKinetics2->setVisible(!twoState);

@@ -23,9 +23,9 @@ struct TComputation;
 
 // Everything the main window knows besides its controls.
 struct TMusclesState {
-    int iImageWidth = 0;  // the graph bitmap, in device pixels
+    int iImageWidth = 0; // the graph bitmap, in device pixels
     int iImageHeight = 0;
-    int iXLeft = 0;       // the graph frame on the bitmap
+    int iXLeft = 0; // the graph frame on the bitmap
     int iXRight = 0;
     int iYTop = 0;
     int iYBottom = 0;
@@ -40,7 +40,7 @@ struct TMusclesState {
     double rFAxisMax = 0.0;
     double rVAxisMax = 0.0;
     double rPAxisMax = 0.0;
-    QString sModel;       // "Hill1", "Hill2", "Kinetics1" or "Kinetics2"
+    QString sModel; // "Hill1", "Hill2", "Kinetics1" or "Kinetics2"
     QString sAxisX;
     QString sAxisY1;
     QString sAxisY2;
@@ -159,8 +159,7 @@ private:
     void ShowInvalidParameters(const TParamFailure& failure);
     void CommitComputation(const TComputation& result);
     void StartNewGraph();
-    template <class Handler>
-    void Guard(Handler handler);
+    template <class Handler> void Guard(Handler handler);
 
     TDialogs* dialogs;
     TfHelp* fHelp;
