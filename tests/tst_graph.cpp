@@ -883,7 +883,7 @@ void TestGraph::ticksDrawn()
     const bool leftVelocity = kind != QLatin1String("P");
     const int W = sheet.W(), H = sheet.H();
     const int S = vp && r.HasPmaxRow() ? f.iYBottom - Round(H * (r.rVAtPMax / axisMax.rVAxisMax)) : H;
-    const int w = size.width(), h = size.height();
+    const int w = size.width();
 
     const TTickSet load = Ticks(TTickAxis::Load, normalized, axisMax, W);
     const TTickSet left = Ticks(leftVelocity ? TTickAxis::Velocity : TTickAxis::Power, normalized, axisMax, H);

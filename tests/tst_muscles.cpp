@@ -682,7 +682,7 @@ void TestMuscles::clearWipesOnlyTheGraph()
     QCOMPARE(w->State().iCurve, -1);
     QCOMPARE(Texts(EditFields(*w)), texts);
     QVERIFY(w->btDraw->isEnabled());
-    QCOMPARE(w->State().aP, before.aP);
+    QCOMPARE(w->State().computed.power.aP, before.computed.power.aP);
     QVERIFY(w->mSettingsMultCurves->isChecked());
     QVERIFY(w->mSettingsCurveP->isChecked());
 }
@@ -756,25 +756,25 @@ void TestMuscles::computeResults()
 
     const TMusclesState& st = w->State();
     QCOMPARE(st.iCurve, 0);
-    QCOMPARE(int(st.aF.size()), 1000);
-    QCOMPARE(int(st.aV.size()), 1000);
-    QCOMPARE(int(st.aP.size()), 1000);
-    QCOMPARE(st.aP[0], 0.0);
-    QCOMPARE(st.aF[0], 0.0);
-    QCOMPARE(st.rFAtPMax, st.aF[atPMax]);
-    QCOMPARE(st.rVAtPMax, st.aV[atPMax]);
-    QCOMPARE(st.rPMax, st.aP[atPMax]);
-    QCOMPARE(st.rPMax, st.aF[atPMax] * st.aV[atPMax]);
+    QCOMPARE(int(st.computed.curve.aF.size()), 1000);
+    QCOMPARE(int(st.computed.curve.aV.size()), 1000);
+    QCOMPARE(int(st.computed.power.aP.size()), 1000);
+    QCOMPARE(st.computed.power.aP[0], 0.0);
+    QCOMPARE(st.computed.curve.aF[0], 0.0);
+    QCOMPARE(st.computed.power.rFAtPMax, st.computed.curve.aF[atPMax]);
+    QCOMPARE(st.computed.power.rVAtPMax, st.computed.curve.aV[atPMax]);
+    QCOMPARE(st.computed.power.rPMax, st.computed.power.aP[atPMax]);
+    QCOMPARE(st.computed.power.rPMax, st.computed.curve.aF[atPMax] * st.computed.curve.aV[atPMax]);
     for (int i = 0; i < 1000; ++i)
-        QVERIFY2(st.aP[i] < st.rPMax || i >= atPMax, qPrintable(QString::number(i)));
+        QVERIFY2(st.computed.power.aP[i] < st.computed.power.rPMax || i >= atPMax, qPrintable(QString::number(i)));
     if (st.sModel == "Hill1") {
-        QCOMPARE(st.rFMax, 100.0);
-        QCOMPARE(st.rVMax, 10.0);
-        QVERIFY(qAbs(st.rFAtPMax - 23.2) < 1e-12);
-        QVERIFY(qAbs(st.rVAtPMax - (110 / 33.2 - 1)) < 1e-12);
+        QCOMPARE(st.computed.curve.rFMax, 100.0);
+        QCOMPARE(st.computed.curve.rVMax, 10.0);
+        QVERIFY(qAbs(st.computed.power.rFAtPMax - 23.2) < 1e-12);
+        QVERIFY(qAbs(st.computed.power.rVAtPMax - (110 / 33.2 - 1)) < 1e-12);
     } else {
-        QCOMPARE(st.rFMax, 1.0);
-        QCOMPARE(st.rVMax, 1.0);
+        QCOMPARE(st.computed.curve.rFMax, 1.0);
+        QCOMPARE(st.computed.curve.rVMax, 1.0);
     }
 }
 
@@ -784,14 +784,14 @@ void TestMuscles::kineticsCurveMatchesNormalizedHill()
     Do("rbHillNorm");
     Fill({"", "", "", "0.25"});
     Do("Compute");
-    const TValues hillV = w->State().aV;
-    const TValues hillF = w->State().aF;
+    const TValues hillV = w->State().computed.curve.aV;
+    const TValues hillF = w->State().computed.curve.aF;
     Do("mModelKinetic");
     Fill({"", "", "", "", "2", "", "8"});
     Do("Compute");
-    QCOMPARE(w->State().aF, hillF);
+    QCOMPARE(w->State().computed.curve.aF, hillF);
     for (int i = 0; i < 1000; ++i)
-        QVERIFY2(qAbs(w->State().aV[i] - hillV[i]) < 1e-12, qPrintable(QString::number(i)));
+        QVERIFY2(qAbs(w->State().computed.curve.aV[i] - hillV[i]) < 1e-12, qPrintable(QString::number(i)));
 }
 
 void TestMuscles::invalidParameters_data()
@@ -866,7 +866,7 @@ void TestMuscles::invalidParameters()
     QCOMPARE(QApplication::focusWidget(), Control(focus));
     QVERIFY(!w->btDraw->isEnabled());
     QVERIFY(w->edFMax->text().isEmpty());
-    QVERIFY(w->State().aF.empty());
+    QVERIFY(w->State().computed.curve.aF.empty());
 }
 
 void TestMuscles::computeErrorReported_data()
@@ -961,14 +961,14 @@ void TestMuscles::failedComputeKeepsResults()
     QCOMPARE(dialogs.calls[0].sCaption, caption);
     const TMusclesState& st = w->State();
     QCOMPARE(Texts({w->edParamK, w->edFMax, w->edVMax, w->edPMax}), results);
-    QCOMPARE(st.rFMax, before.rFMax);
-    QCOMPARE(st.rVMax, before.rVMax);
-    QCOMPARE(st.rPMax, before.rPMax);
-    QCOMPARE(st.rFAtPMax, before.rFAtPMax);
-    QCOMPARE(st.rVAtPMax, before.rVAtPMax);
-    QCOMPARE(st.aF, before.aF);
-    QCOMPARE(st.aV, before.aV);
-    QCOMPARE(st.aP, before.aP);
+    QCOMPARE(st.computed.curve.rFMax, before.computed.curve.rFMax);
+    QCOMPARE(st.computed.curve.rVMax, before.computed.curve.rVMax);
+    QCOMPARE(st.computed.power.rPMax, before.computed.power.rPMax);
+    QCOMPARE(st.computed.power.rFAtPMax, before.computed.power.rFAtPMax);
+    QCOMPARE(st.computed.power.rVAtPMax, before.computed.power.rVAtPMax);
+    QCOMPARE(st.computed.curve.aF, before.computed.curve.aF);
+    QCOMPARE(st.computed.curve.aV, before.computed.curve.aV);
+    QCOMPARE(st.computed.power.aP, before.computed.power.aP);
     QCOMPARE(w->btDraw->isEnabled(), drawEnabled);
     // The new graph was begun before the parameters were read.
     QVERIFY(IsClearedGraph(Graph()));

@@ -446,10 +446,11 @@ void TestRandomUse::randomActions()
                 ++computed;
                 expect.bDrawEnabled = true;
                 expect.bComputed = true;
-                check(w.edFMax->text() == FormatResult(st.rFMax) && w.edVMax->text() == FormatResult(st.rVMax)
-                          && w.edPMax->text() == FormatResult(st.rPMax),
+                check(w.edFMax->text() == FormatResult(st.computed.curve.rFMax)
+                          && w.edVMax->text() == FormatResult(st.computed.curve.rVMax)
+                          && w.edPMax->text() == FormatResult(st.computed.power.rPMax),
                       "the result fields do not show the computed maxima");
-                for (const TValues* values : {&st.aF, &st.aV, &st.aP})
+                for (const TValues* values : {&st.computed.curve.aF, &st.computed.curve.aV, &st.computed.power.aP})
                     for (double v : *values)
                         check(std::isfinite(v), "a computed point is not finite");
             } else {
@@ -459,7 +460,10 @@ void TestRandomUse::randomActions()
                     resultsAfter << f.edit->text();
                 check(resultsAfter == resultsBefore && w.edParamK->text() == kBefore,
                       "a failed Compute changed the result fields");
-                check(st.aF == before.aF && st.aV == before.aV && st.aP == before.aP && st.rPMax == before.rPMax,
+                check(st.computed.curve.aF == before.computed.curve.aF
+                          && st.computed.curve.aV == before.computed.curve.aV
+                          && st.computed.power.aP == before.computed.power.aP
+                          && st.computed.power.rPMax == before.computed.power.rPMax,
                       "a failed Compute changed the curve");
             }
         } else {
@@ -499,8 +503,12 @@ void TestRandomUse::randomActions()
         if (w.edParamK->isReadOnly())
             check(IsResultText(w.edParamK->text()), QStringLiteral("edParamK shows \"%1\"").arg(w.edParamK->text()));
         const size_t points = expect.bComputed ? 1000 : 0;
-        check(st.aF.size() == points && st.aV.size() == points && st.aP.size() == points,
-              QStringLiteral("the curve has %1, %2, %3 points").arg(st.aF.size()).arg(st.aV.size()).arg(st.aP.size()));
+        check(st.computed.curve.aF.size() == points && st.computed.curve.aV.size() == points
+                  && st.computed.power.aP.size() == points,
+              QStringLiteral("the curve has %1, %2, %3 points")
+                  .arg(st.computed.curve.aF.size())
+                  .arg(st.computed.curve.aV.size())
+                  .arg(st.computed.power.aP.size()));
         check(w.GraphBitmap().size() == bitmapSize, "the bitmap changed its size");
         check(st.sModel == expect.sModel, QStringLiteral("the model is %1, not %2").arg(st.sModel, expect.sModel));
         const qsizetype modelRadio = radioModels.indexOf(st.sModel);

@@ -1,6 +1,7 @@
 #include "core/models.h"
 
 #include "core/errors.h"
+#include "core/modelid.h"
 
 #include <cmath>
 
@@ -25,20 +26,44 @@ TForceVelocity NewCurve(double rFMax, double rVMax)
 
 } // namespace
 
+double HillFullVelocity(double F, double a, double b, double c)
+{
+    const double denominator = F + a;
+    if (std::isinf(denominator)) // halving all three is exact at this size
+        return (c / 2) / (F / 2 + a / 2) - b;
+    return c / denominator - b;
+}
+
+double HillNormVelocity(double F, double K)
+{
+    const double denominator = F + K;
+    if (std::isinf(denominator))
+        return (1 - F) / (F / K + 1);
+    return ((1 - F) * K) / denominator;
+}
+
+double KineticsVelocity(double F, double fApp, double k)
+{
+    const double denominator = F * k + fApp;
+    if (std::isinf(denominator))
+        return (1 - F) / (F * (k / fApp) + 1);
+    return (fApp - fApp * F) / denominator;
+}
+
 TForceVelocity HillCurve(const QString& sModel, double a, double b, double c, double K)
 {
-    if (sModel == QLatin1String("Hill1")) {
+    if (sModel == sHill1) {
         TForceVelocity curve = NewCurve((c - a * b) / b, (c - a * b) / a);
         for (int i = 0; i < iCurvePoints; ++i) {
             curve.aF[i] = LoadPoint(i, curve.rFMax);
-            curve.aV[i] = c / (curve.aF[i] + a) - b;
+            curve.aV[i] = HillFullVelocity(curve.aF[i], a, b, c);
         }
         return curve;
     }
     TForceVelocity curve = NewCurve(1.0, 1.0);
     for (int i = 0; i < iCurvePoints; ++i) {
         curve.aF[i] = LoadPoint(i, curve.rFMax);
-        curve.aV[i] = ((1 - curve.aF[i]) * K) / (curve.aF[i] + K);
+        curve.aV[i] = HillNormVelocity(curve.aF[i], K);
     }
     return curve;
 }
@@ -48,7 +73,7 @@ TForceVelocity KineticsCurve(double fApp, double k)
     TForceVelocity curve = NewCurve(1.0, 1.0);
     for (int i = 0; i < iCurvePoints; ++i) {
         curve.aF[i] = LoadPoint(i, curve.rFMax);
-        curve.aV[i] = (fApp - fApp * curve.aF[i]) / (curve.aF[i] * k + fApp);
+        curve.aV[i] = KineticsVelocity(curve.aF[i], fApp, k);
     }
     return curve;
 }

@@ -26,6 +26,15 @@ struct TPower {
     TValues aP;
 };
 
+// The velocity at one load, for each model. The 1000-point curves and the
+// fit of measured data both call these, so every caller gets the same
+// numbers bit for bit. Where the usual form would overflow on the way (a
+// denominator beyond the double range, near the top of that range), an
+// equivalent scaled form gives the finite result instead of a silent 0.
+double HillFullVelocity(double F, double a, double b, double c);
+double HillNormVelocity(double F, double K);
+double KineticsVelocity(double F, double fApp, double k);
+
 // Hill's equation: the full form (F + a)(V + b) = c for "Hill1", the
 // normalized form F' = K(1 - V') / (K + V') for any other identifier.
 TForceVelocity HillCurve(const QString& sModel, double a, double b, double c, double K);
@@ -38,8 +47,17 @@ TForceVelocity KineticsCurve(double fApp, double k);
 // several points share it. Zero when no power is positive.
 TPower PowerCurve(const TValues& aF, const TValues& aV);
 
+// One parameter as the user typed it and the value read from it.
+struct TParamValue {
+    QString sName; // the model table's name: "a", "K", "fApp", "c12", ...
+    QString sText;
+    double rValue = 0.0;
+};
+
 // Everything one Compute produces.
 struct TComputation {
+    QString sModel;
+    std::vector<TParamValue> params; // in the model table's order
     TForceVelocity curve;
     TPower power;
     double rK = 0.0;

@@ -5,9 +5,9 @@
 #include <QLocale>
 #include <cmath>
 
-double StrToFloat(const QString& text)
+double StrToFloat(const QString& text, const QLocale& regional)
 {
-    QLocale locale;
+    QLocale locale = regional;
     locale.setNumberOptions(locale.numberOptions() | QLocale::RejectGroupSeparator);
     bool ok = false;
     const double value = locale.toDouble(text, &ok);
@@ -17,9 +17,9 @@ double StrToFloat(const QString& text)
     return value;
 }
 
-QString FormatFixed(double value, int decimals)
+QString FormatFixed(double value, int decimals, const QLocale& regional)
 {
-    QLocale locale;
+    QLocale locale = regional;
     locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
     QString text = locale.toString(value, 'f', decimals);
     // Qt keeps the sign of a small negative value that rounds to zero
@@ -32,7 +32,14 @@ QString FormatFixed(double value, int decimals)
     return text;
 }
 
-QString FormatResult(double value)
+QString FormatResult(double value, const QLocale& locale)
 {
-    return FormatFixed(value, 3);
+    return FormatFixed(value, 3, locale);
+}
+
+QString FormatInteger(qlonglong value, const QLocale& regional)
+{
+    QLocale locale = regional;
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return locale.toString(value);
 }

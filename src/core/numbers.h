@@ -1,21 +1,27 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 
-// Numbers as the user types and reads them, under the regional settings of
-// QLocale() (the system's unless a default was set).
+// Numbers as the user types and reads them, under the given regional
+// settings: the window passes QLocale() (the system's unless a default was
+// set), the command line and exported files QLocale::c().
 
 // Converts typed text to a finite double. Blanks around the number are
 // ignored; only the regional decimal separator is accepted and a thousands
 // separator makes the text invalid. Throws TConversionError with the message
 // "<text>" is an invalid float for anything else, "inf", "nan" and values
 // out of the double range included.
-double StrToFloat(const QString& text);
+double StrToFloat(const QString& text, const QLocale& locale = QLocale());
 
 // Fixed-point with the given number of decimals, the regional decimal
 // separator and no digit grouping; a value that rounds to zero never shows a
 // minus sign.
-QString FormatFixed(double value, int decimals);
+QString FormatFixed(double value, int decimals, const QLocale& locale = QLocale());
 
 // The display of every result field: three decimals.
-QString FormatResult(double value);
+QString FormatResult(double value, const QLocale& locale = QLocale());
+
+// A whole number in the locale's own digits, without digit grouping, so that
+// every label on a graph uses one digit system.
+QString FormatInteger(qlonglong value, const QLocale& locale = QLocale());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 
 // The parameter fields of the main window.
@@ -9,6 +10,10 @@ enum class TParamField { None, ParamA, ParamB, ParamC, ParamK, Kinetics1, Kineti
 struct TParamTexts {
     QString sParamA, sParamB, sParamC, sParamK;
     QString sKinetics1, sKinetics2, sKGApp;
+
+    // The text of one field; nullptr for None.
+    QString* Of(TParamField field);
+    QString Text(TParamField field) const;
 };
 
 // The first invalid parameter: its message (without the "!" the dialog adds)
@@ -26,15 +31,16 @@ struct THillParams {
 
 struct TKineticsParams {
     double fApp = 0.0, k = 0.0;
+    double c12 = 0.0, c23 = 0.0; // the 3-state model's rates; fApp is their product
     TParamFailure failure;
 };
 
 // Reads a, b and c for "Hill1", K for any other Hill identifier. A field is
 // converted only when every field before it passed its check. Throws
 // TConversionError for text that is not a number.
-THillParams ReadHillParams(const QString& sModel, const TParamTexts& texts);
+THillParams ReadHillParams(const QString& sModel, const TParamTexts& texts, const QLocale& locale = QLocale());
 
 // Reads fApp and k for "Kinetics1"; for any other kinetics identifier both
 // transition rates are converted before either is checked and fApp is their
 // product. Throws TConversionError for text that is not a number.
-TKineticsParams ReadKineticsParams(const QString& sModel, const TParamTexts& texts);
+TKineticsParams ReadKineticsParams(const QString& sModel, const TParamTexts& texts, const QLocale& locale = QLocale());

@@ -89,7 +89,7 @@ TTickRule Rule(TTickAxis axis, bool bNormalized, const TAxisMax& s)
 
 } // namespace
 
-TTickSet Ticks(TTickAxis axis, bool bNormalized, const TAxisMax& scales, int length)
+TTickSet Ticks(TTickAxis axis, bool bNormalized, const TAxisMax& scales, int length, const QLocale& locale)
 {
     TTickSet set;
     const TTickRule rule = Rule(axis, bNormalized, scales);
@@ -107,11 +107,11 @@ TTickSet Ticks(TTickAxis axis, bool bNormalized, const TAxisMax& scales, int len
         if (rule.iDecimals < 0) {
             const double value = k * rule.rStep;
             tick.iOffset = MapToPixel(value, rule.rScale, length);
-            tick.sLabel = QString::number(static_cast<qlonglong>(value));
+            tick.sLabel = FormatInteger(static_cast<qlonglong>(value), locale);
         } else {
             tick.iOffset = rule.iDecimals == 2 ? RoundPixel(length * (static_cast<double>(k) / n))
                                                : RoundPixel(length * (k / 10.0));
-            tick.sLabel = FormatFixed(k / std::pow(10.0, rule.iDecimals), rule.iDecimals);
+            tick.sLabel = FormatFixed(k / std::pow(10.0, rule.iDecimals), rule.iDecimals, locale);
         }
         set.ticks.push_back(tick);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <vector>
 
@@ -43,4 +44,5 @@ enum class TTickAxis { Load, Velocity, Power };
 // The ticks of one axis. `bNormalized` selects the decimal ticks of the
 // normalized scaling (rFMax exactly 1). `length` is W for the load axis, H for
 // velocity, and the power span S for power.
-TTickSet Ticks(TTickAxis axis, bool bNormalized, const TAxisMax& scales, int length);
+// Labels are written in the locale's digits, whole numbers and decimals alike.
+TTickSet Ticks(TTickAxis axis, bool bNormalized, const TAxisMax& scales, int length, const QLocale& locale = QLocale());

@@ -25,7 +25,7 @@ QString AboutText()
     return QStringLiteral("Physiology:\r\n")
         + QStringLiteral("Tetanized Tensigraph graphs using Hill\u2019s equation of muscle performance ")
         + QStringLiteral("resp. two- or three-state cross-bridge kinetics models.\r\n\r\n")
-        + QStringLiteral("Version 1.0");
+        + QStringLiteral("Version " TENSIGRAPH_VERSION);
 }
 
 QString LoadTextFile(const QString& fileName)

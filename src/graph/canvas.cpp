@@ -2,11 +2,11 @@
 
 #include <QFontMetrics>
 
-TCanvas::TCanvas(QImage* image) : bitmap(image), normalFont(DefaultFont()), boldFont(DefaultFont())
+TCanvas::TCanvas(QPaintDevice* device) : device(device), normalFont(DefaultFont()), boldFont(DefaultFont())
 {
     boldFont.setBold(true);
-    normalAscent = QFontMetrics(normalFont).ascent();
-    boldAscent = QFontMetrics(boldFont).ascent();
+    normalAscent = QFontMetrics(normalFont, device).ascent();
+    boldAscent = QFontMetrics(boldFont, device).ascent();
 }
 
 TCanvas::~TCanvas()
@@ -25,7 +25,7 @@ QFont TCanvas::DefaultFont()
 QPainter& TCanvas::Painter()
 {
     if (!painter) {
-        painter = std::make_unique<QPainter>(bitmap);
+        painter = std::make_unique<QPainter>(device);
         painter->setRenderHint(QPainter::Antialiasing, false);
         painter->setRenderHint(QPainter::TextAntialiasing, false);
         ApplyPen();

@@ -2,13 +2,14 @@
 
 #include <QColor>
 #include <QFont>
-#include <QImage>
+#include <QPaintDevice>
 #include <QPainter>
 #include <QPoint>
 #include <QPolygon>
 #include <memory>
 
-// A drawing surface over the graph bitmap that keeps its pen (colour, width),
+// A drawing surface over a paint device (the graph bitmap, or an SVG, PDF or
+// printer device replaying the same drawing) that keeps its pen (colour, width),
 // brush colour and font (colour, bold) between calls, like a pen plotter:
 // every operation draws with whatever was set last. Drawing is aliased, so
 // every pixel lands exactly where the coordinates say, and text is placed by
@@ -19,7 +20,9 @@
 // bitmap so that it can be shown.
 class TCanvas {
 public:
-    explicit TCanvas(QImage* image);
+    // The font metrics that place text are taken from the device, so text
+    // stands where it stands on the bitmap whatever the device's resolution.
+    explicit TCanvas(QPaintDevice* device);
     ~TCanvas();
     TCanvas(const TCanvas&) = delete;
     TCanvas& operator=(const TCanvas&) = delete;
@@ -27,7 +30,7 @@ public:
     // The one font family and pixel size of every text on the graph.
     static QFont DefaultFont();
 
-    QImage& Image() { return *bitmap; }
+    QPaintDevice* Device() const { return device; }
 
     void SetPenColor(const QColor& color);
     void SetPenWidth(int width);
@@ -58,7 +61,7 @@ private:
     void DrawPendingLines();
     void ApplyPen();
 
-    QImage* bitmap;
+    QPaintDevice* device;
     std::unique_ptr<QPainter> painter;
     QColor penColor = Qt::black;
     int penWidth = 1;

@@ -117,7 +117,7 @@ std::optional<int> DrawCurve(TCanvas& canvas, const TGraphFrame& f, const TValue
 
 } // namespace
 
-void DrawCurves(TCanvas& canvas, const TGraphFrame& f, const TPlot& plot, TAxisMax& axisMax)
+int DrawCurves(TCanvas& canvas, const TGraphFrame& f, const TPlot& plot, TAxisMax& axisMax, const QLocale& locale)
 {
     static const TValues empty;
     const TValues& aF = plot.aF ? *plot.aF : empty;
@@ -165,17 +165,17 @@ void DrawCurves(TCanvas& canvas, const TGraphFrame& f, const TPlot& plot, TAxisM
 
     if (first) {
         const int loadDx = normalized ? -11 : -10;
-        DrawTickSet(canvas, Ticks(TTickAxis::Load, normalized, axisMax, W),
+        DrawTickSet(canvas, Ticks(TTickAxis::Load, normalized, axisMax, W, locale),
                     {true, f.iYBottom, f.iXLeft, loadDx, f.iYBottom + 8, clBlack});
         if (velocity) {
-            DrawTickSet(canvas, Ticks(TTickAxis::Velocity, normalized, axisMax, H),
+            DrawTickSet(canvas, Ticks(TTickAxis::Velocity, normalized, axisMax, H, locale),
                         {false, f.iXLeft, f.iYBottom, f.iXLeft - (normalized ? 35 : 25), -11, clBlue});
         } else {
-            DrawTickSet(canvas, Ticks(TTickAxis::Power, normalized, axisMax, span),
+            DrawTickSet(canvas, Ticks(TTickAxis::Power, normalized, axisMax, span, locale),
                         {false, f.iXLeft, f.iYBottom, f.iXLeft - 35, normalized ? -11 : -10, clRed});
         }
         if (both) {
-            DrawTickSet(canvas, Ticks(TTickAxis::Power, normalized, axisMax, span),
+            DrawTickSet(canvas, Ticks(TTickAxis::Power, normalized, axisMax, span, locale),
                         {false, f.iXRight + 20, f.iYBottom, f.iXRight + 35, -11, clRed});
         }
     }
@@ -186,4 +186,89 @@ void DrawCurves(TCanvas& canvas, const TGraphFrame& f, const TPlot& plot, TAxisM
         canvas.TextOut(f.iXRight, f.iYTop - 35 + 20 * (plot.iCurve - 1), QStringLiteral("K = ") + plot.sKText);
         canvas.SetFontBold(false);
     }
+    return span;
+}
+
+namespace {
+
+// Each measured point as a small white square outlined in the colour of the
+// curve it was fitted with, over the velocity curve, the power curve (at F × V)
+// or both.
+void DrawMeasuredPoints(TCanvas& canvas, const TGraphFrame& f, const TGraphRecord& record, const TCurveRecord& curve)
+{
+    const TMeasuredPoints& points = curve.measured;
+    if (points.aF.empty())
+        return;
+    const int W = f.iXRight - f.iXLeft;
+    const int H = f.iYBottom - f.iYTop;
+    const bool velocity = record.sKind != sKindP;
+    const bool power = record.sKind != sKindV;
+    canvas.SetPenWidth(2);
+    canvas.SetBrushColor(Qt::white);
+    for (size_t i = 0; i < points.aF.size() && i < points.aV.size(); ++i) {
+        const int x = f.iXLeft + MapToPixel(points.aF[i], record.axisMax.rFAxisMax, W);
+        auto mark = [&](double value, double axisMax, int span, const QColor& colour) {
+            const int y = f.iYBottom - MapToPixel(value, axisMax, span);
+            canvas.SetPenColor(colour);
+            canvas.Rectangle(x - 3, y - 3, x + 4, y + 4);
+        };
+        if (velocity)
+            mark(points.aV[i], record.axisMax.rVAxisMax, H, VelocityColour(curve.iCurve));
+        if (power)
+            mark(points.aF[i] * points.aV[i], record.axisMax.rPAxisMax, record.iPowerSpan, PowerColour(curve.iCurve));
+    }
+    canvas.SetPenColor(clBlack);
+    canvas.SetPenWidth(1);
+}
+
+} // namespace
+
+TAxisTitles AxisTitlesOf(const QString& sKind)
+{
+    const QString velocity = QStringLiteral("V [cm/s]");
+    const QString power = QStringLiteral("P (cm\u00B7g/s)");
+    if (sKind == sKindV)
+        return {QStringLiteral("F [g]"), velocity, QString()};
+    if (sKind == sKindP)
+        return {QStringLiteral("F [g]"), power, QString()};
+    return {QStringLiteral("F [g]"), velocity, power};
+}
+
+void TGraphRecord::Clear()
+{
+    curves.clear();
+    axisMax = {};
+    iPowerSpan = 0;
+}
+
+void DrawRecordCurve(TCanvas& canvas, TGraphRecord& record, size_t index, const QLocale& locale)
+{
+    const TCurveRecord& curve = record.curves.at(index);
+    const TComputation& r = curve.computation;
+    const TGraphFrame frame = FrameForImage(record.iWidth, record.iHeight);
+    DrawAxes(canvas, record.sKind, frame, record.titles.sAxisX, record.titles.sAxisY1, record.titles.sAxisY2);
+    TPlot plot;
+    plot.sKind = record.sKind;
+    plot.sKText = curve.sKText;
+    plot.rFMax = r.curve.rFMax;
+    plot.rVMax = r.curve.rVMax;
+    plot.rFAtPMax = r.power.rFAtPMax;
+    plot.rVAtPMax = r.power.rVAtPMax;
+    plot.rPMax = r.power.rPMax;
+    plot.iCurve = curve.iCurve;
+    plot.aF = &r.curve.aF;
+    plot.aV = &r.curve.aV;
+    plot.aP = &r.power.aP;
+    plot.bMultCurves = record.bMultCurves;
+    const int span = DrawCurves(canvas, frame, plot, record.axisMax, locale);
+    if (curve.iCurve <= 1)
+        record.iPowerSpan = span;
+    DrawMeasuredPoints(canvas, frame, record, curve);
+}
+
+void DrawGraphRecord(TCanvas& canvas, TGraphRecord& record, const QLocale& locale)
+{
+    ClearGraph(canvas, record.iWidth, record.iHeight);
+    for (size_t i = 0; i < record.curves.size(); ++i)
+        DrawRecordCurve(canvas, record, i, locale);
 }

@@ -3,6 +3,7 @@
 #include "core/models.h"
 #include "core/scales.h"
 #include "graph/canvas.h"
+#include "graph/record.h"
 
 #include <QString>
 
@@ -47,5 +48,16 @@ struct TPlot {
 
 // Plots the curve or curves of one Draw. The first curve of a graph (iCurve
 // 0 or 1) fixes `axisMax` and draws the ticks and labels; later curves are
-// plotted on the stored scale and add their K legend line.
-void DrawCurves(TCanvas& canvas, const TGraphFrame& frame, const TPlot& plot, TAxisMax& axisMax);
+// plotted on the stored scale and add their K legend line. Returns the height
+// in pixels that the power scale spans (the frame's height unless both curves
+// are drawn). Labels are written in the locale's digits.
+int DrawCurves(TCanvas& canvas, const TGraphFrame& frame, const TPlot& plot, TAxisMax& axisMax,
+               const QLocale& locale = QLocale());
+
+// Draws curve `index` of the record as its Draw did: the axes and titles,
+// then the curve. The first curve fixes the record's scales.
+void DrawRecordCurve(TCanvas& canvas, TGraphRecord& record, size_t index, const QLocale& locale = QLocale());
+
+// Draws a whole record from a cleared bitmap: the same pixels, line for line,
+// as the Draws that made it.
+void DrawGraphRecord(TCanvas& canvas, TGraphRecord& record, const QLocale& locale = QLocale());

@@ -2,6 +2,7 @@
 
 #include "core/compute.h"
 #include "core/errors.h"
+#include "core/modelid.h"
 #include "core/numbers.h"
 #include "core/texts.h"
 #include "ui/dialogs.h"
@@ -23,11 +24,6 @@
 namespace {
 
 const QColor clCream(0xFF, 0xFB, 0xF0);
-
-const QString sHill1 = QStringLiteral("Hill1");
-const QString sHill2 = QStringLiteral("Hill2");
-const QString sKinetics1 = QStringLiteral("Kinetics1");
-const QString sKinetics2 = QStringLiteral("Kinetics2");
 
 void SetCream(QLineEdit* edit, bool cream)
 {
@@ -211,6 +207,8 @@ void TfMuscles::FormCreate()
     st.iXRight = frame.iXRight;
     st.iYTop = frame.iYTop;
     st.iYBottom = frame.iYBottom;
+    graph.iWidth = st.iImageWidth;
+    graph.iHeight = st.iImageHeight;
     canvas = std::make_unique<TCanvas>(&imGraph->Bitmap());
 
     const std::pair<QWidget*, QWidget*> overlays[]
@@ -313,6 +311,7 @@ void TfMuscles::GraphChanged()
 void TfMuscles::ClearGraph()
 {
     ::ClearGraph(*canvas, st.iImageWidth, st.iImageHeight);
+    graph.Clear();
 }
 
 void TfMuscles::ClearForm()
@@ -347,14 +346,10 @@ void TfMuscles::SetModel(const QString& sModel)
         const bool twoState = sModel == sKinetics1;
         const QString& s1 = sSubscripts[1];
         const QString& s2 = sSubscripts[2];
-        const QString& s3 = sSubscripts[3];
+        edEquation->setText(FindModel(sModel)->sEquation);
         if (twoState) {
-            edEquation->setText(QStringLiteral("F' = (1 - V') \u2219 [fApp / (kV' + fApp)]"));
             SetCaption(laKinetics1, QStringLiteral("Attachment rate fApp"));
         } else {
-            edEquation->setText(QStringLiteral("F' = (1 - V') \u2219 [c") + s1 + s2 + QStringLiteral("c") + s2 + s3
-                                + QStringLiteral(" / (kV' + c") + s1 + s2 + QStringLiteral("c") + s2 + s3
-                                + QStringLiteral(")]"));
             SetCaption(laKinetics1,
                        QStringLiteral("S") + s1 + QStringLiteral(" \u2192 S") + s2
                            + QStringLiteral(" transition rate c") + s1 + s2);
@@ -539,21 +534,15 @@ void TfMuscles::StartNewGraph()
     st.iCurve = mSettingsMultCurves->isChecked() ? 1 : 0;
 }
 
-void TfMuscles::CommitComputation(const TComputation& r)
+void TfMuscles::CommitComputation(TComputation r)
 {
-    st.rFMax = r.curve.rFMax;
-    st.rVMax = r.curve.rVMax;
-    st.aF = r.curve.aF;
-    st.aV = r.curve.aV;
-    st.aP = r.power.aP;
-    st.rPMax = r.power.rPMax;
-    st.rFAtPMax = r.power.rFAtPMax;
-    st.rVAtPMax = r.power.rVAtPMax;
-    edFMax->setText(FormatResult(st.rFMax));
-    edVMax->setText(FormatResult(st.rVMax));
+    const QLocale locale;
+    edFMax->setText(FormatResult(r.curve.rFMax, locale));
+    edVMax->setText(FormatResult(r.curve.rVMax, locale));
     if (r.bShowK)
-        edParamK->setText(FormatResult(r.rK));
-    edPMax->setText(FormatResult(st.rPMax));
+        edParamK->setText(FormatResult(r.rK, locale));
+    edPMax->setText(FormatResult(r.power.rPMax, locale));
+    st.computed = std::move(r);
     btDraw->setEnabled(true);
 }
 
@@ -563,15 +552,24 @@ void TfMuscles::btComputeClick()
     if (st.iCurve == -1)
         StartNewGraph();
     TParamFailure failure;
-    const std::optional<TComputation> result = ComputeModel(st.sModel, ParamTexts(), failure);
+    std::optional<TComputation> result = ComputeModel(st.sModel, ParamTexts(), failure, QLocale());
     if (failure.Failed()) {
         ShowInvalidParameters(failure);
         return;
     }
-    CommitComputation(*result);
+    CommitComputation(std::move(*result));
 }
 
 // ---- Draw ----
+
+QString TfMuscles::CurveKind() const
+{
+    if (mSettingsCurveV->isChecked())
+        return sKindV;
+    if (mSettingsCurveP->isChecked())
+        return sKindP;
+    return sKindVP;
+}
 
 void TfMuscles::btDrawClick()
 {
@@ -579,42 +577,22 @@ void TfMuscles::btDrawClick()
     // the last results are drawn on it as the first curve.
     if (st.iCurve == -1)
         StartNewGraph();
-    st.sAxisX = QStringLiteral("F [g]");
-    QString sKind;
-    if (mSettingsCurveV->isChecked()) {
-        sKind = QStringLiteral("V");
-        st.sAxisY1 = QStringLiteral("V [cm/s]");
-        st.sAxisY2.clear();
-    } else if (mSettingsCurveP->isChecked()) {
-        sKind = QStringLiteral("P");
-        st.sAxisY1 = QStringLiteral("P (cm\u00B7g/s)");
-        st.sAxisY2.clear();
-    } else {
-        sKind = QStringLiteral("VP");
-        st.sAxisY1 = QStringLiteral("V [cm/s]");
-        st.sAxisY2 = QStringLiteral("P (cm\u00B7g/s)");
-    }
-    const TGraphFrame frame{st.iXLeft, st.iXRight, st.iYTop, st.iYBottom};
-    DrawAxes(*canvas, sKind, frame, st.sAxisX, st.sAxisY1, st.sAxisY2);
+    const QString sKind = CurveKind();
+    const TAxisTitles titles = AxisTitlesOf(sKind);
+    st.sAxisX = titles.sAxisX;
+    st.sAxisY1 = titles.sAxisY1;
+    st.sAxisY2 = titles.sAxisY2;
 
-    TPlot plot;
-    plot.sKind = sKind;
-    plot.sKText = edParamK->text();
-    plot.rFMax = st.rFMax;
-    plot.rVMax = st.rVMax;
-    plot.rFAtPMax = st.rFAtPMax;
-    plot.rVAtPMax = st.rVAtPMax;
-    plot.rPMax = st.rPMax;
-    plot.iCurve = st.iCurve;
-    plot.aF = &st.aF;
-    plot.aV = &st.aV;
-    plot.aP = &st.aP;
-    plot.bMultCurves = mSettingsMultCurves->isChecked();
-    TAxisMax axisMax{st.rFAxisMax, st.rVAxisMax, st.rPAxisMax};
-    DrawCurves(*canvas, frame, plot, axisMax);
-    st.rFAxisMax = axisMax.rFAxisMax;
-    st.rVAxisMax = axisMax.rVAxisMax;
-    st.rPAxisMax = axisMax.rPAxisMax;
+    // Every curve of a graph shares its kind and its mode: changing either
+    // starts a new graph.
+    graph.sKind = sKind;
+    graph.titles = titles;
+    graph.bMultCurves = mSettingsMultCurves->isChecked();
+    graph.curves.push_back({st.computed, edParamK->text(), st.iCurve, {}});
+    DrawRecordCurve(*canvas, graph, graph.curves.size() - 1, QLocale());
+    st.rFAxisMax = graph.axisMax.rFAxisMax;
+    st.rVAxisMax = graph.axisMax.rVAxisMax;
+    st.rPAxisMax = graph.axisMax.rPAxisMax;
 
     if (mSettingsMultCurves->isChecked()) {
         ++st.iCurve;
@@ -630,8 +608,10 @@ void TfMuscles::btDrawClick()
 
 void TfMuscles::LoadHelp(const QString& fileName, bool rewriteSubscripts)
 {
-    if (!fHelp)
-        throw TAppError(QStringLiteral("The help window is not available"));
+    if (!fHelp) {
+        ownHelp = std::make_unique<TfHelp>();
+        fHelp = ownHelp.get();
+    }
     fHelp->edHelp->clear();
     QString text = LoadTextFile(fileName);
     if (rewriteSubscripts)

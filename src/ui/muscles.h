@@ -5,6 +5,7 @@
 #include "core/scales.h"
 #include "graph/canvas.h"
 #include "graph/graph.h"
+#include "graph/record.h"
 
 #include <QMainWindow>
 #include <memory>
@@ -32,11 +33,8 @@ struct TMusclesState {
     // -1: the next Compute starts a new graph; 0: the one curve of a
     // single-curve graph; 1 to 5: the next curve of a multiple-curve graph.
     int iCurve = 0;
-    double rFMax = 0.0;
-    double rVMax = 0.0;
-    double rFAtPMax = 0.0;
-    double rVAtPMax = 0.0;
-    double rPMax = 0.0;
+    // The results of the last Compute, curve and power points included.
+    TComputation computed;
     double rFAxisMax = 0.0;
     double rVAxisMax = 0.0;
     double rPAxisMax = 0.0;
@@ -46,9 +44,6 @@ struct TMusclesState {
     QString sAxisY2;
     bool bHillFull = false;  // the Hill variant last chosen
     bool bKinetics2 = false; // the kinetics variant last chosen (2-state)
-    TValues aF;
-    TValues aV;
-    TValues aP;
 };
 
 // The main window: the graph on the left, the model's fields and buttons on
@@ -56,13 +51,16 @@ struct TMusclesState {
 class TfMuscles : public QMainWindow {
 public:
     // `dialogs` shows every message; `help` is the help window the Help menu
-    // fills. Neither is owned.
+    // fills. Neither is owned; without a help window the window makes its own
+    // when it is first needed.
     TfMuscles(TDialogs* dialogs, TfHelp* help = nullptr);
     ~TfMuscles() override;
 
     void SetHelpWindow(TfHelp* help) { fHelp = help; }
     const TMusclesState& State() const { return st; }
     const QImage& GraphBitmap() const;
+    // What each curve on the graph was made from; empty when the graph is.
+    const TGraphRecord& GraphRecord() const { return graph; }
 
     // Menu
     QMenuBar* mMenu;
@@ -157,12 +155,15 @@ private:
     TParamTexts ParamTexts() const;
     QLineEdit* FieldOf(TParamField field) const;
     void ShowInvalidParameters(const TParamFailure& failure);
-    void CommitComputation(const TComputation& result);
+    void CommitComputation(TComputation result);
+    QString CurveKind() const;
     void StartNewGraph();
     template <class Handler> void Guard(Handler handler);
 
     TDialogs* dialogs;
     TfHelp* fHelp;
+    std::unique_ptr<TfHelp> ownHelp; // made when first asked for, unless given
     TMusclesState st;
+    TGraphRecord graph;
     std::unique_ptr<TCanvas> canvas;
 };

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/params.h"
+
+#include <QString>
+#include <vector>
+
+// The four models by their identifiers, with their names in the window, on
+// the command line and in exported files. Every place that needs to tell the
+// models apart goes through this table.
+inline const QString sHill1 = QStringLiteral("Hill1");
+inline const QString sHill2 = QStringLiteral("Hill2");
+inline const QString sKinetics1 = QStringLiteral("Kinetics1");
+inline const QString sKinetics2 = QStringLiteral("Kinetics2");
+
+// One parameter of a model: its name on the command line and in files (as
+// the window's label calls it), the same with subscripts, its unit, and the
+// field it is typed into.
+struct TModelParam {
+    QString sName;    // "a", "K", "fApp", "c12", "k"
+    QString sDisplay; // "a", "K", "fApp", "c₁₂", "k"
+    QString sUnit;    // "g", "cm/s", "g·cm/s", "s⁻¹" or empty
+    TParamField field = TParamField::None;
+};
+
+struct TModelInfo {
+    QString sIdent;           // "Hill1", "Hill2", "Kinetics1", "Kinetics2"
+    QString sCliName;         // "hill1", "hill2", "kinetics1", "kinetics2"
+    QString sTitle;           // "Hill's equation, full form", ...
+    QString sEquation;        // as the window shows it
+    bool bNormalized = false; // loads and velocities as fractions of their maxima
+    std::vector<TModelParam> params;
+};
+
+const std::vector<TModelInfo>& ModelTable();
+
+// The model of an identifier ("Hill1"); nullptr for any other text.
+const TModelInfo* FindModel(const QString& sIdent);
+
+// The model of a command-line name, in any case ("HILL1", "kinetics2").
+const TModelInfo* FindModelByCliName(const QString& name);
+
+// True for the identifiers of the Hill family ("Hill1", "Hill2").
+bool IsHillFamily(const QString& sModel);

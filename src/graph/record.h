@@ -1,0 +1,54 @@
+#pragma once
+
+#include "core/models.h"
+#include "core/scales.h"
+
+#include <QString>
+#include <vector>
+
+// The kinds of curve a Draw plots.
+inline const QString sKindV = QStringLiteral("V");
+inline const QString sKindP = QStringLiteral("P");
+inline const QString sKindVP = QStringLiteral("VP");
+
+// The three axis titles of a kind of graph; the second vertical title is
+// empty unless both curves are drawn.
+struct TAxisTitles {
+    QString sAxisX;
+    QString sAxisY1;
+    QString sAxisY2;
+};
+TAxisTitles AxisTitlesOf(const QString& sKind);
+
+// Measured points drawn over a curve as small markers.
+struct TMeasuredPoints {
+    TValues aF;
+    TValues aV;
+};
+
+// One curve on a graph: what it was computed from and with, its K legend
+// text and its place among the colours.
+struct TCurveRecord {
+    TComputation computation; // model, parameters as typed and read, K, maxima, points
+    QString sKText;           // the text after "K = " in the legend
+    int iCurve = 0;           // 0: a single-curve graph; 1 to 5: its place in a multiple-curve graph
+    TMeasuredPoints measured; // empty unless the curve was fitted to measured data
+};
+
+// Everything on one graph, so that it can be drawn again on any device,
+// saved, printed and exported without looking at the window's fields, which
+// may have changed since. A new graph empties it.
+struct TGraphRecord {
+    int iWidth = 0; // the bitmap the graph is drawn for
+    int iHeight = 0;
+    QString sKind = sKindVP;
+    TAxisTitles titles;
+    bool bMultCurves = false;
+    // Fixed by the first curve when it is drawn.
+    TAxisMax axisMax;
+    int iPowerSpan = 0; // the height the power scale spans, in pixels
+    std::vector<TCurveRecord> curves;
+
+    bool IsEmpty() const { return curves.empty(); }
+    void Clear();
+};

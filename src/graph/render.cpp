@@ -1,0 +1,55 @@
+#include "graph/render.h"
+
+#include "core/compute.h"
+#include "core/modelid.h"
+#include "core/numbers.h"
+#include "graph/canvas.h"
+#include "graph/graph.h"
+
+#include <QtMath>
+
+QSize GraphSizeForDpi(int dpi)
+{
+    // The view is 932 × 480 logical pixels at the base density of 96 dpi; the
+    // bitmap is that times the device pixel ratio, as the window makes it.
+    const double ratio = dpi / 96.0;
+    return {qRound(932 * ratio), qRound(480 * ratio)};
+}
+
+bool BuildGraphRecord(const std::vector<TCurveRequest>& requests, const QString& sKind, QSize size,
+                      const QLocale& locale, TGraphRecord& record, TRecordFailure& failure)
+{
+    TGraphRecord built;
+    built.iWidth = size.width();
+    built.iHeight = size.height();
+    built.sKind = sKind;
+    built.titles = AxisTitlesOf(sKind);
+    built.bMultCurves = requests.size() > 1;
+    for (size_t i = 0; i < requests.size(); ++i) {
+        TParamFailure paramFailure;
+        std::optional<TComputation> result = ComputeModel(requests[i].sModel, requests[i].texts, paramFailure, locale);
+        if (!result) {
+            failure = {static_cast<int>(i) + 1, paramFailure.sMessage + QLatin1Char('!')};
+            return false;
+        }
+        TCurveRecord curve;
+        // The legend shows the K field as Compute left it: the result, or
+        // the normalized model's own text.
+        curve.sKText = result->bShowK ? FormatResult(result->rK, locale) : requests[i].texts.sParamK;
+        curve.computation = std::move(*result);
+        curve.iCurve = built.bMultCurves ? static_cast<int>(i) + 1 : 0;
+        built.curves.push_back(std::move(curve));
+    }
+    record = std::move(built);
+    return true;
+}
+
+QImage RenderGraph(TGraphRecord& record, const QLocale& locale)
+{
+    QImage image(record.iWidth, record.iHeight, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    TCanvas canvas(&image);
+    DrawGraphRecord(canvas, record, locale);
+    canvas.Flush();
+    return image;
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/params.h"
+#include "graph/record.h"
+
+#include <QImage>
+#include <QLocale>
+#include <QString>
+#include <vector>
+
+// The bitmap size of the graph at a screen density, in dots per inch: the
+// window's graph view is 1165 × 600 design pixels at 120 dpi, so 96 dpi gives
+// 932 × 480.
+QSize GraphSizeForDpi(int dpi);
+
+// One curve of a picture made without the window: the model's identifier
+// and the parameter texts, field by field.
+struct TCurveRequest {
+    QString sModel;
+    TParamTexts texts;
+};
+
+// Why a request could not be turned into a graph: the curve (1-based) and the
+// window's own message ("Parameter a must be greater than 0!").
+struct TRecordFailure {
+    int iCurve = 0;
+    QString sMessage;
+};
+
+// Computes the requested curves as Compute would, under `locale`, and lays
+// them out on a graph of the given kind and bitmap size as Draw would: one
+// curve gives a single-curve graph, two to five a multiple-curve graph.
+// Returns false and fills `failure` for a parameter the window would reject;
+// throws TFloatError or TConversionError as Compute does.
+bool BuildGraphRecord(const std::vector<TCurveRequest>& requests, const QString& sKind, QSize size,
+                      const QLocale& locale, TGraphRecord& record, TRecordFailure& failure);
+
+// Draws the record on a new white bitmap of its size: the window's graph
+// bitmap pixel for pixel. Needs no widget, only a QGuiApplication (the
+// offscreen platform is enough).
+QImage RenderGraph(TGraphRecord& record, const QLocale& locale = QLocale());

@@ -1,0 +1,19 @@
+# The sources of the widget-free libraries, relative to this folder. The
+# program's build and the fuzzing build (fuzz/CMakeLists.txt) both take them
+# from here, so a new source file is listed once.
+set(TENSI_CORE_SOURCES
+  core/errors.h
+  core/numbers.h core/numbers.cpp
+  core/models.h core/models.cpp
+  core/modelid.h core/modelid.cpp
+  core/params.h core/params.cpp
+  core/compute.h core/compute.cpp
+  core/scales.h core/scales.cpp
+  core/texts.h core/texts.cpp
+)
+set(TENSI_GRAPH_SOURCES
+  graph/canvas.h graph/canvas.cpp
+  graph/graph.h graph/graph.cpp
+  graph/record.h
+  graph/render.h graph/render.cpp
+)

@@ -1,0 +1,19 @@
+#include "ui/startup.h"
+
+#include <QGuiApplication>
+
+TApplicationWindows::TApplicationWindows() : fMuscles(std::make_unique<TfMuscles>(&dialogs)) { }
+
+void NameApplication()
+{
+    QGuiApplication::setApplicationName(QStringLiteral("Tensigraph"));
+    QGuiApplication::setApplicationVersion(QStringLiteral(TENSIGRAPH_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.tensigraph.Tensigraph"));
+}
+
+std::unique_ptr<TApplicationWindows> StartWindows()
+{
+    auto windows = std::make_unique<TApplicationWindows>();
+    windows->Main().show();
+    return windows;
+}
