@@ -39,8 +39,9 @@ struct TCurveRecord {
 // saved, printed and exported without looking at the window's fields, which
 // may have changed since. A new graph empties it.
 struct TGraphRecord {
-    int iWidth = 0; // the bitmap the graph is drawn for
+    int iWidth = 0; // the bitmap the graph is drawn for, in drawing units
     int iHeight = 0;
+    int iUnit = 1; // device pixels per drawing unit
     QString sKind = sKindVP;
     TAxisTitles titles;
     bool bMultCurves = false;

@@ -8,20 +8,21 @@
 
 #include <QtMath>
 
-QSize GraphSizeForDpi(int dpi)
+TGraphSize GraphSizeForDpi(int dpi)
 {
     // The view is 932 × 480 logical pixels at the base density of 96 dpi; the
     // bitmap is that times the device pixel ratio, as the window makes it.
     const double ratio = dpi / 96.0;
-    return {qRound(932 * ratio), qRound(480 * ratio)};
+    return {qRound(932 * ratio), qRound(480 * ratio), 1};
 }
 
-bool BuildGraphRecord(const std::vector<TCurveRequest>& requests, const QString& sKind, QSize size,
+bool BuildGraphRecord(const std::vector<TCurveRequest>& requests, const QString& sKind, const TGraphSize& size,
                       const QLocale& locale, TGraphRecord& record, TRecordFailure& failure)
 {
     TGraphRecord built;
-    built.iWidth = size.width();
-    built.iHeight = size.height();
+    built.iWidth = size.iWidth;
+    built.iHeight = size.iHeight;
+    built.iUnit = size.iUnit;
     built.sKind = sKind;
     built.titles = AxisTitlesOf(sKind);
     built.bMultCurves = requests.size() > 1;
@@ -46,7 +47,8 @@ bool BuildGraphRecord(const std::vector<TCurveRequest>& requests, const QString&
 
 QImage RenderGraph(TGraphRecord& record, const QLocale& locale)
 {
-    QImage image(record.iWidth, record.iHeight, QImage::Format_RGB32);
+    QImage image(record.iWidth * record.iUnit, record.iHeight * record.iUnit, QImage::Format_RGB32);
+    image.setDevicePixelRatio(record.iUnit);
     image.fill(Qt::white);
     TCanvas canvas(&image);
     DrawGraphRecord(canvas, record, locale);

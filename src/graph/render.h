@@ -8,10 +8,15 @@
 #include <QString>
 #include <vector>
 
-// The bitmap size of the graph at a screen density, in dots per inch: the
-// window's graph view is 1165 × 600 design pixels at 120 dpi, so 96 dpi gives
-// 932 × 480.
-QSize GraphSizeForDpi(int dpi);
+// The size of the graph bitmap at a screen density, in drawing units, and
+// how many device pixels one unit is. The window's graph view is 1165 × 600
+// design pixels at 120 dpi, so 96 dpi gives 932 × 480 units of 1 pixel.
+struct TGraphSize {
+    int iWidth = 0;
+    int iHeight = 0;
+    int iUnit = 1;
+};
+TGraphSize GraphSizeForDpi(int dpi);
 
 // One curve of a picture made without the window: the model's identifier
 // and the parameter texts, field by field.
@@ -32,10 +37,10 @@ struct TRecordFailure {
 // curve gives a single-curve graph, two to five a multiple-curve graph.
 // Returns false and fills `failure` for a parameter the window would reject;
 // throws TFloatError or TConversionError as Compute does.
-bool BuildGraphRecord(const std::vector<TCurveRequest>& requests, const QString& sKind, QSize size,
+bool BuildGraphRecord(const std::vector<TCurveRequest>& requests, const QString& sKind, const TGraphSize& size,
                       const QLocale& locale, TGraphRecord& record, TRecordFailure& failure);
 
-// Draws the record on a new white bitmap of its size: the window's graph
-// bitmap pixel for pixel. Needs no widget, only a QGuiApplication (the
+// Draws the record on a new white bitmap of its size (in device pixels, its
+// units times iUnit): the window's graph bitmap pixel for pixel. Needs no widget, only a QGuiApplication (the
 // offscreen platform is enough).
 QImage RenderGraph(TGraphRecord& record, const QLocale& locale = QLocale());
