@@ -77,6 +77,7 @@ void TfMuscles::CreateMenu()
     mSettingsCurveP = mSettingsCurve->addAction(QStringLiteral("Output power"));
     mSettingsCurveVP = mSettingsCurve->addAction(QStringLiteral("Velocity and power"));
     mSettingsMultCurves = mSettings->addAction(QStringLiteral("Multiple curves graph"));
+    mGraph = mMenu->addMenu(QStringLiteral("Graph"));
     mHelp = mMenu->addMenu(QStringLiteral("Help"));
     mHelpPhysio = mHelp->addAction(QStringLiteral("Physiology help"));
     mHelpHelp = mHelp->addAction(QStringLiteral("Application help"));

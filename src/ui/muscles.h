@@ -74,6 +74,7 @@ public:
     QAction* mSettingsCurveP;
     QAction* mSettingsCurveVP;
     QAction* mSettingsMultCurves;
+    QMenu* mGraph; // the commands on the graph: copy, save, export, print, measured data
     QMenu* mHelp;
     QAction* mHelpPhysio;
     QAction* mHelpHelp;
