@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Builds the Debian package into a scratch folder, unpacks it and checks that
-# the program, its help files, the desktop entry, the icon and the metainfo
-# lie where a desktop looks for them, and that the entry starts the program in
-# the folder of the help files. Then installs with cmake --install into
-# another prefix and checks that the entry follows that prefix.
+# the program, its help files, the desktop entry, the icon, the metainfo and
+# the copyright file lie where a desktop and Debian look for them, and that
+# the entry starts the program in the folder of the help files. Then installs
+# with cmake --install into another prefix and checks that the entry follows
+# that prefix.
 #
 # Run by CTest, which sets CPACK, CMAKE, BUILD_DIR, SOURCE_DIR, APP_ID,
-# BINDIR and DATADIR (the last two relative to the prefix).
+# BINDIR, DATADIR and DOCDIR (the last three relative to the prefix).
 set -euo pipefail
 
 scratch=$(mktemp -d)
@@ -23,6 +24,37 @@ entry_value() {
   sed -n "s/^$2=//p" "$1" | head -n 1
 }
 
+# Checks a copyright file in Debian's machine-readable format 1.0: the format
+# line first, every paragraph with a Files field has Copyright and License,
+# every licence named there has a paragraph of its own with the text, and all
+# files not named otherwise are under GPL-3+.
+check_copyright() {
+  awk '
+    NR == 1 && $0 != "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" {
+      print "FAIL: copyright does not start with the Format line of format 1.0"; bad = 1
+    }
+    function close_paragraph() {
+      if (files != "" && (copyright == 0 || license == "")) {
+        print "FAIL: copyright paragraph for Files: " files " lacks Copyright or License"; bad = 1
+      }
+      if (files != "" && license != "") used[license] = 1
+      if (files == "*") star = license
+      if (files == "" && license != "" && text > 0) defined[license] = 1
+      files = ""; copyright = 0; license = ""; text = 0
+    }
+    /^$/ { close_paragraph(); next }
+    /^Files:/ { files = $2 }
+    /^Copyright:/ { copyright = 1 }
+    /^License:/ { license = $2 }
+    /^ / { text++ }
+    END {
+      close_paragraph()
+      if (star != "GPL-3+") { print "FAIL: copyright puts Files: * under \"" star "\", not GPL-3+"; bad = 1 }
+      for (l in used) if (!(l in defined)) { print "FAIL: copyright has no text for licence " l; bad = 1 }
+      exit bad
+    }' "$1"
+}
+
 # Checks an installed tree: $1 the folder the files were written to, $2 the
 # prefix the installed program sees (/usr in the package).
 check_tree() {
@@ -32,6 +64,7 @@ check_tree() {
   local entry=$root$prefix/$DATADIR/applications/$APP_ID.desktop
   local icon=$root$prefix/$DATADIR/icons/hicolor/scalable/apps/$APP_ID.svg
   local metainfo=$root$prefix/$DATADIR/metainfo/$APP_ID.metainfo.xml
+  local copyright=$root$prefix/$DOCDIR/copyright
 
   [ -f "$root$program" ] && [ -x "$root$program" ] || fail "no program at $program"
   for f in help.txt physio.txt; do
@@ -39,6 +72,9 @@ check_tree() {
   done
   cmp -s "$SOURCE_DIR/packaging/$APP_ID.svg" "$icon" || fail "icon missing or changed: $icon"
   [ -f "$metainfo" ] || fail "no metainfo at $metainfo"
+  grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" ||
+    fail "metainfo does not give the licence GPL-3.0-or-later"
+  cmp -s "$SOURCE_DIR/packaging/copyright" "$copyright" || fail "copyright file missing or changed: $copyright"
   if [ ! -f "$entry" ]; then
     fail "no desktop entry at $entry"
     return
@@ -99,6 +135,8 @@ if grep -rl -e "$scratch" -e _CPack_Packages "$scratch/root"; then
   fail "the files above name the staging folder"
 fi
 check_tree "$scratch/root" /usr
+[ -f "$scratch/root/usr/share/doc/tensigraph/copyright" ] || fail "no /usr/share/doc/tensigraph/copyright in the package"
+check_copyright "$scratch/root/usr/share/doc/tensigraph/copyright" || failures=$((failures + 1))
 
 # A plain install into a prefix of the user's choice, one with a blank.
 if ! "$CMAKE" --install "$BUILD_DIR" --prefix "$scratch/my apps" >"$scratch/install.log" 2>&1; then

@@ -10,6 +10,7 @@ set(TENSI_CORE_SOURCES
   core/compute.h core/compute.cpp
   core/scales.h core/scales.cpp
   core/texts.h core/texts.cpp
+  core/files.h core/files.cpp
 )
 set(TENSI_GRAPH_SOURCES
   graph/canvas.h graph/canvas.cpp

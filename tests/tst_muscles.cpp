@@ -26,6 +26,8 @@
 #include <functional>
 #include <memory>
 
+#include <sys/stat.h>
+
 namespace {
 
 const QColor clCream(0xFF, 0xFB, 0xF0);
@@ -141,6 +143,8 @@ private slots:
     void helpShowsFile();
     void helpMissingFile_data();
     void helpMissingFile();
+    void helpRefusesIrregularFile_data();
+    void helpRefusesIrregularFile();
     void helpRealDataFiles();
 
     void aboutBox();
@@ -1220,6 +1224,71 @@ void TestMuscles::helpMissingFile()
     QCOMPARE(dialogs.calls.size(), 1);
     QVERIFY(help->isVisible());
     QCOMPARE(help->edHelp->toPlainText(), QString(command == "physio" ? "S\u2081" : "S1"));
+}
+
+// A help file that is no ordinary file, or far too large, is refused at once
+// and leaves the window as a missing file does; a named pipe or /dev/zero
+// read as a file would freeze the window or fill the memory.
+void TestMuscles::helpRefusesIrregularFile_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("open");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("physiology: named pipe, hidden window")
+        << "physio"
+        << "physio.txt"
+        << "named pipe" << false << "Is a named pipe (FIFO), not an ordinary file";
+    QTest::newRow("physiology: link to /dev/zero, open window")
+        << "physio"
+        << "physio.txt"
+        << "link to /dev/zero" << true << "Is a device, not an ordinary file";
+    QTest::newRow("application help: folder, open window") << "help"
+                                                           << "help.txt"
+                                                           << "folder" << true << "Is a folder, not an ordinary file";
+    QTest::newRow("application help: 400 MiB file, hidden window")
+        << "help"
+        << "help.txt"
+        << "400 MiB file" << false << "File too large (more than 16 MiB)";
+}
+
+void TestMuscles::helpRefusesIrregularFile()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, file);
+    QFETCH(QString, kind);
+    QFETCH(bool, open);
+    QFETCH(QString, reason);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(file);
+    if (kind == "named pipe") {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (kind == "link to /dev/zero") {
+        QVERIFY(QFile::link("/dev/zero", path));
+    } else if (kind == "folder") {
+        QVERIFY(QDir(dir.path()).mkdir(file));
+    } else {
+        QFile big(path);
+        QVERIFY(big.open(QIODevice::WriteOnly));
+        QVERIFY(big.resize(qint64(400) << 20)); // sparse: costs no disk space
+    }
+    QVERIFY(QDir::setCurrent(dir.path()));
+    if (open)
+        help->show();
+    help->edHelp->setPlainText("text of an earlier help command");
+
+    (command == "physio" ? w->mHelpPhysio : w->mHelpHelp)->trigger();
+
+    QCOMPARE(dialogs.calls.size(), 1);
+    QCOMPARE(dialogs.calls[0].sCaption, sErrorCaption);
+    QCOMPARE(dialogs.calls[0].type, TMsgDlgType::mtError);
+    QCOMPARE(dialogs.calls[0].sText, QString("Unable to open file \"%1\": %2").arg(file, reason));
+    QCOMPARE(help->isVisible(), open);
+    QVERIFY(help->edHelp->toPlainText().isEmpty());
 }
 
 void TestMuscles::helpRealDataFiles()

@@ -1,10 +1,61 @@
 // Subscript rewriting of the physiology text, loading of the help files and
 // the About text.
 #include "core/errors.h"
+#include "core/files.h"
 #include "core/texts.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace {
+
+// Makes at dir/name the kind of file a test row names; false if it cannot.
+bool MakeFile(const QTemporaryDir& dir, const QString& name, const QString& kind, const QByteArray& content)
+{
+    const QString path = dir.filePath(name);
+    const QByteArray nativePath = QFile::encodeName(path);
+    if (kind == "ordinary") {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+    }
+    if (kind.startsWith("sparse ")) {
+        // Holes cost no disk space, so a file of hundreds of MiB is cheap.
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.resize(kind.mid(7).toLongLong());
+    }
+    if (kind == "named pipe")
+        return ::mkfifo(nativePath.constData(), 0600) == 0;
+    if (kind == "link to a named pipe")
+        return ::mkfifo(QFile::encodeName(dir.filePath("pipe")).constData(), 0600) == 0
+            && QFile::link(dir.filePath("pipe"), path);
+    if (kind == "link to /dev/zero")
+        return QFile::link("/dev/zero", path);
+    if (kind == "folder")
+        return QDir(dir.path()).mkdir(name);
+    if (kind == "socket") {
+        // The socket file stays after its descriptor is closed.
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        if (nativePath.size() >= qsizetype(sizeof address.sun_path))
+            return false;
+        qstrcpy(address.sun_path, nativePath.constData());
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        const bool bound = fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+        if (fd >= 0)
+            ::close(fd);
+        return bound;
+    }
+    if (kind == "dangling link")
+        return QFile::link(dir.filePath("nowhere"), path);
+    return kind == "missing";
+}
+
+} // namespace
 
 class TestTexts : public QObject {
     Q_OBJECT
@@ -15,6 +66,10 @@ private slots:
     void loadsTextFiles_data();
     void loadsTextFiles();
     void missingFileNamesTheFile();
+    void loadsOnlyOrdinaryFiles_data();
+    void loadsOnlyOrdinaryFiles();
+    void readsUpToTheLimit_data();
+    void readsUpToTheLimit();
     void aboutText();
 };
 
@@ -87,6 +142,118 @@ void TestTexts::missingFileNamesTheFile()
         QFAIL("no file error");
     } catch (const TFileError& error) {
         QVERIFY2(error.Message().contains("physio.txt"), qPrintable(error.Message()));
+    }
+}
+
+// Every help-file case in one table: what loads and what is refused, and why.
+// None of them may wait: a named pipe without a writer or /dev/zero would
+// keep a read going for ever.
+void TestTexts::loadsOnlyOrdinaryFiles_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("reason");
+
+    const QString tooLarge = "File too large (more than 16 MiB)";
+    QTest::newRow("named pipe") << "named pipe" << QByteArray() << ""
+                                << "Is a named pipe (FIFO), not an ordinary file";
+    QTest::newRow("link to a named pipe") << "link to a named pipe" << QByteArray() << ""
+                                          << "Is a named pipe (FIFO), not an ordinary file";
+    QTest::newRow("link to the device /dev/zero") << "link to /dev/zero" << QByteArray() << ""
+                                                  << "Is a device, not an ordinary file";
+    QTest::newRow("folder") << "folder" << QByteArray() << ""
+                            << "Is a folder, not an ordinary file";
+    QTest::newRow("socket") << "socket" << QByteArray() << ""
+                            << "Is a socket, not an ordinary file";
+    QTest::newRow("400 MiB file") << "sparse 419430400" << QByteArray() << "" << tooLarge;
+    QTest::newRow("one byte over the limit")
+        << QString("sparse %1").arg(iMaxHelpFileBytes + 1) << QByteArray() << "" << tooLarge;
+    QTest::newRow("missing file") << "missing" << QByteArray() << ""
+                                  << "No such file or directory";
+    QTest::newRow("dangling link") << "dangling link" << QByteArray() << ""
+                                   << "No such file or directory";
+    QTest::newRow("empty file loads") << "ordinary" << QByteArray() << ""
+                                      << "";
+    QTest::newRow("byte-order mark dropped")
+        << "ordinary" << QByteArray("\xEF\xBB\xBFS1 \xE2\x86\x92 S2\r\n") << "S1 → S2"
+        << "";
+}
+
+void TestTexts::loadsOnlyOrdinaryFiles()
+{
+    QFETCH(QString, kind);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, text);
+    QFETCH(QString, reason);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("physio.txt");
+    QVERIFY2(MakeFile(dir, "physio.txt", kind, content), qPrintable(kind));
+    if (reason.isEmpty()) {
+        QCOMPARE(LoadTextFile(path), text);
+        return;
+    }
+    try {
+        LoadTextFile(path);
+        QFAIL("no file error");
+    } catch (const TFileError& error) {
+        QCOMPARE(error.Message(), QString("Unable to open file \"%1\": %2").arg(path, reason));
+    }
+}
+
+// The limit holds to the byte, also for a file whose size is not known before
+// it is read: files under /proc report a size of 0, much as a file that grows
+// after it was measured.
+void TestTexts::readsUpToTheLimit_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<qint64>("maxBytes");
+    QTest::addColumn<bool>("read");
+
+    QTest::newRow("empty file, limit 0") << "" << QByteArray() << qint64(0) << true;
+    QTest::newRow("one byte, limit 0") << "" << QByteArray("x") << qint64(0) << false;
+    QTest::newRow("exactly at the limit") << "" << QByteArray("0123456789") << qint64(10) << true;
+    QTest::newRow("one byte over the limit") << "" << QByteArray("0123456789A") << qint64(10) << false;
+    QTest::newRow("file far over the limit") << "" << QByteArray(5000, 'a') << qint64(1) << false;
+    QTest::newRow("size shown as 0, content within the limit")
+        << "/proc/self/status" << QByteArray() << qint64(1 << 20) << true;
+    QTest::newRow("size shown as 0, content beyond the limit")
+        << "/proc/self/status" << QByteArray() << qint64(16) << false;
+}
+
+void TestTexts::readsUpToTheLimit()
+{
+    QFETCH(QString, path);
+    QFETCH(QByteArray, content);
+    QFETCH(qint64, maxBytes);
+    QFETCH(bool, read);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    if (path.isEmpty()) {
+        path = dir.filePath("data.csv");
+        QVERIFY(MakeFile(dir, "data.csv", "ordinary", content));
+    } else if (!QFileInfo(path).isFile() || QFileInfo(path).size() != 0) {
+        QSKIP("no system file that reports a size of 0");
+    }
+    try {
+        const QByteArray bytes = ReadRegularFile(path, maxBytes);
+        QVERIFY(read);
+        if (content.isEmpty() && !path.startsWith(dir.path())) {
+            // The whole status text, not just the 0 bytes reported.
+            QVERIFY(bytes.startsWith("Name:"));
+            QVERIFY(bytes.endsWith('\n'));
+        } else {
+            QCOMPARE(bytes, content);
+        }
+    } catch (const TFileError& error) {
+        QVERIFY2(!read, qPrintable(error.Message()));
+        QCOMPARE(error.Message(),
+                 QString("Unable to open file \"%1\": File too large (more than %2 bytes)")
+                     .arg(path, QString::number(maxBytes)));
     }
 }
 

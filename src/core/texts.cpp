@@ -1,8 +1,6 @@
 #include "core/texts.h"
 
-#include "core/errors.h"
-
-#include <QFile>
+#include "core/files.h"
 
 const std::array<QString, 4> sSubscripts
     = {QString(), QStringLiteral("\u2081"), QStringLiteral("\u2082"), QStringLiteral("\u2083")};
@@ -30,13 +28,7 @@ QString AboutText()
 
 QString LoadTextFile(const QString& fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw TFileError(QStringLiteral("Unable to open file \"%1\": %2").arg(fileName, file.errorString()));
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw TFileError(QStringLiteral("Unable to read file \"%1\": %2").arg(fileName, file.errorString()));
-    QString text = QString::fromUtf8(bytes);
+    QString text = QString::fromUtf8(ReadRegularFile(fileName, iMaxHelpFileBytes));
     if (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

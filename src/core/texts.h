@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 #include <array>
 
 // The subscript digits "₁", "₂", "₃", index 1 to 3 (entry 0 is empty).
@@ -14,6 +15,12 @@ QString RewriteSubscripts(QString text);
 // The text of the About box.
 QString AboutText();
 
+// The largest help file loaded: far above any real help text (tens of KiB),
+// yet small enough to read without keeping the window waiting.
+inline constexpr qint64 iMaxHelpFileBytes = 16 * 1024 * 1024;
+
 // Loads a UTF-8 text file (a byte-order mark is dropped; CR LF, CR and LF all
-// end a line) as lines joined by "\n". Throws TFileError naming the file.
+// end a line) as lines joined by "\n". Only an ordinary file of at most
+// iMaxHelpFileBytes is read (see ReadRegularFile). Throws TFileError naming
+// the file and the reason.
 QString LoadTextFile(const QString& fileName);

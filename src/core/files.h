@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Reads the whole of an outside file, such as a help text or a data file the
+// user names. Only an ordinary file of at most maxBytes bytes is read; a named
+// pipe, a device, a folder or a socket (after following symbolic links) and a
+// larger file are refused before any byte is read, so a read never waits for a
+// writer and never runs on without end. Reading also stops one byte past
+// maxBytes, so a file that grows while it is read is refused too.
+// Throws TFileError: "Unable to open file "<name>": <reason>" when the file
+// is missing, refused or cannot be opened, "Unable to read file ..." when the
+// reading itself fails.
+QByteArray ReadRegularFile(const QString& fileName, qint64 maxBytes);
