@@ -1,12 +1,14 @@
 // The main window as the user drives it: start-up, the four model
 // presentations, the Settings menu, Compute, Draw, the help window and the
 // About box.
+#include "support/recording_dialogs.h"
 #include "core/texts.h"
 #include "graph/graph.h"
 #include "ui/dialogs.h"
 #include "ui/graphview.h"
 #include "ui/help.h"
 #include "ui/muscles.h"
+#include "graph/render.h"
 
 #include <QAction>
 #include <QApplication>
@@ -31,26 +33,6 @@
 namespace {
 
 const QColor clCream(0xFF, 0xFB, 0xF0);
-
-// One MessageDlg call as the window made it.
-struct TDialogCall {
-    QString sCaption;
-    QString sText;
-    TMsgDlgType type;
-};
-
-// Records every message instead of showing it, and answers OK.
-class TRecordingDialogs : public TDialogs {
-public:
-    QList<TDialogCall> calls;
-
-    QMessageBox::StandardButton MessageDlg(QWidget*, const QString& caption, const QString& text, TMsgDlgType type,
-                                           QMessageBox::StandardButtons) override
-    {
-        calls.append({caption, text, type});
-        return QMessageBox::Ok;
-    }
-};
 
 // White inside, black on the outermost rows and columns.
 bool IsClearedGraph(const QImage& image)
@@ -148,6 +130,12 @@ private slots:
     void helpRealDataFiles();
 
     void aboutBox();
+
+    void graphRecordReplaysTheBitmap_data();
+    void graphRecordReplaysTheBitmap();
+    void graphRecordEmptiedWithTheGraph_data();
+    void graphRecordEmptiedWithTheGraph();
+    void legendShowsKText();
     void aboutKeepsMultipleCurveGraph();
     void realMessageBox();
 
@@ -1394,6 +1382,166 @@ void TestMuscles::realMessageBox()
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QCOMPARE(QApplication::focusWidget(), window.edParamB);
+}
+
+// ---- The graph's record ----
+
+void TestMuscles::graphRecordReplaysTheBitmap_data()
+{
+    QTest::addColumn<QStringList>("setup");
+    QTest::addColumn<QList<QStringList>>("curves");
+    QTest::addColumn<QString>("kind");
+
+    QList<QStringList> hill;
+    for (int c : {110, 120, 135, 150, 190})
+        hill << QStringList{"10", "1", QString::number(c)};
+    const QList<QStringList> norm
+        = {{"", "", "", "0.1"}, {"", "", "", "0.25"}, {"", "", "", "1"}, {"", "", "", "4"}, {"", "", "", "0.05"}};
+    const QList<QStringList> twoState
+        = {{"", "", "", "", "2", "", "8"}, {"", "", "", "", "3", "", "2"}, {"", "", "", "", "1", "", "9"}};
+    const QList<QStringList> threeState = {{"", "", "", "", "2", "3", "4"}, {"", "", "", "", "1", "1", "5"}};
+
+    QTest::newRow("Hill1 velocity, five curves")
+        << QStringList{"mSettingsCurveV", "mSettingsMultCurves"} << hill << "V";
+    QTest::newRow("Hill1 power, five curves") << QStringList{"mSettingsCurveP", "mSettingsMultCurves"} << hill << "P";
+    QTest::newRow("Hill2 power, five curves")
+        << QStringList{"rbHillNorm", "mSettingsCurveP", "mSettingsMultCurves"} << norm << "P";
+    QTest::newRow("Kinetics1 velocity, three curves")
+        << QStringList{"mModelKinetic", "mSettingsCurveV", "mSettingsMultCurves"} << twoState << "V";
+    QTest::newRow("Kinetics2 power, two curves")
+        << QStringList{"mModelKinetic", "rbKinetics3", "mSettingsCurveP", "mSettingsMultCurves"} << threeState << "P";
+    QTest::newRow("Hill1 both, single curve") << QStringList{} << hill.mid(0, 1) << "VP";
+    QTest::newRow("Kinetics2 both, single curve")
+        << QStringList{"mModelKinetic", "rbKinetics3"} << threeState.mid(0, 1) << "VP";
+}
+
+// Each Draw adds what it drew to the record, and the record drawn again on a
+// new bitmap gives the window's bitmap pixel for pixel.
+void TestMuscles::graphRecordReplaysTheBitmap()
+{
+    QFETCH(QStringList, setup);
+    QFETCH(QList<QStringList>, curves);
+    QFETCH(QString, kind);
+
+    DoAll(setup);
+    const QString model = w->State().sModel;
+    for (const QStringList& texts : curves) {
+        Fill(texts);
+        DoAll({"Compute", "Draw"});
+    }
+    const TGraphRecord& record = w->GraphRecord();
+    QCOMPARE(int(record.curves.size()), int(curves.size()));
+    QCOMPARE(record.sKind, kind);
+    QCOMPARE(record.bMultCurves, curves.size() > 1);
+    QCOMPARE(record.titles.sAxisX, w->State().sAxisX);
+    QCOMPARE(record.titles.sAxisY1, w->State().sAxisY1);
+    QCOMPARE(record.titles.sAxisY2, w->State().sAxisY2);
+    for (int i = 0; i < curves.size(); ++i) {
+        const TCurveRecord& curve = record.curves[size_t(i)];
+        QCOMPARE(curve.iCurve, curves.size() > 1 ? i + 1 : 0);
+        QCOMPARE(curve.computation.sModel, model);
+        // The parameters as they were typed for this curve, not as the
+        // fields stand now.
+        QStringList typed;
+        for (const TParamValue& p : curve.computation.params) {
+            typed << p.sText;
+            QCOMPARE(p.rValue, p.sText.toDouble());
+        }
+        QStringList expected;
+        for (const QString& text : curves[i])
+            if (!text.isEmpty())
+                expected << text;
+        QCOMPARE(typed, expected);
+        // The K legend text is the K field as Compute left it.
+        if (curve.computation.bShowK)
+            QCOMPARE(curve.sKText, QString::number(curve.computation.rK, 'f', 3));
+        else
+            QCOMPARE(curve.sKText, curves[i].value(3));
+    }
+    // The last curve's points are those of the last Compute.
+    QVERIFY(record.curves.back().computation.curve.aV == w->State().computed.curve.aV);
+
+    TGraphRecord replay = record;
+    QCOMPARE(RenderGraph(replay), Graph());
+    QCOMPARE(replay.axisMax.rFAxisMax, w->State().rFAxisMax);
+    QCOMPARE(replay.axisMax.rPAxisMax, w->State().rPAxisMax);
+}
+
+void TestMuscles::graphRecordEmptiedWithTheGraph_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<int>("curvesLeft");
+
+    QTest::newRow("Draw adds a curve") << QStringList{"Compute", "Draw"} << 1;
+    QTest::newRow("Clear empties it") << QStringList{"Compute", "Draw", "Clear"} << 0;
+    QTest::newRow("a new Compute after a single curve starts anew") << QStringList{"Compute", "Draw", "Compute"} << 0;
+    QTest::newRow("a model change empties it") << QStringList{"Compute", "Draw", "rbHillNorm"} << 0;
+    QTest::newRow("the Model menu empties it") << QStringList{"Compute", "Draw", "mModelHill"} << 0;
+    QTest::newRow("a curve setting keeps it until the next Compute")
+        << QStringList{"Compute", "Draw", "mSettingsCurveV"} << 1;
+    QTest::newRow("then Compute starts anew") << QStringList{"Compute", "Draw", "mSettingsCurveV", "Compute"} << 0;
+    QTest::newRow("multiple curves accumulate")
+        << QStringList{"mSettingsCurveP", "mSettingsMultCurves", "Compute", "Draw", "Compute", "Draw"} << 2;
+    QTest::newRow("a rejected Compute on a new graph still starts it")
+        << QStringList{"Compute", "Draw", "Reject", "Compute"} << 0;
+}
+
+// The record holds the curves on the graph: it is emptied exactly when the
+// bitmap is cleared.
+void TestMuscles::graphRecordEmptiedWithTheGraph()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(int, curvesLeft);
+
+    Fill({"10", "1", "110"});
+    for (const QString& step : steps) {
+        if (step == "Reject") {
+            Fill({"10", "1", "5"});
+            continue;
+        }
+        Do(step);
+        QCOMPARE(w->GraphRecord().IsEmpty(), IsClearedGraph(Graph()));
+    }
+    QCOMPARE(int(w->GraphRecord().curves.size()), curvesLeft);
+}
+
+// The legend line of each curve is "K = " and the K text, in bold and in the
+// curve's colour: the same pixels the canvas draws for that text.
+void TestMuscles::legendShowsKText()
+{
+    DoAll({"mSettingsCurveV", "mSettingsMultCurves"});
+    const QStringList cs = {"110", "130", "170"};
+    for (const QString& c : cs) {
+        Fill({"10", "1", c});
+        DoAll({"Compute", "Draw"});
+    }
+    const QImage graph = Graph();
+    const TMusclesState& st = w->State();
+    for (int curve = 1; curve <= 3; ++curve) {
+        const QString kText = w->GraphRecord().curves[size_t(curve - 1)].sKText;
+        QVERIFY(!kText.isEmpty());
+        const int row = st.iYTop - 35 + 20 * (curve - 1);
+        QImage expected(graph.size(), QImage::Format_RGB32);
+        expected.fill(Qt::white);
+        {
+            TCanvas canvas(&expected);
+            canvas.SetFontBold(true);
+            canvas.SetFontColor(VelocityColour(curve));
+            canvas.TextOut(st.iXRight, row, QStringLiteral("K = ") + kText);
+        }
+        const QRgb colour = VelocityColour(curve).rgb() & 0xFFFFFF;
+        const QRect line(st.iXRight - 2, row, graph.width() - st.iXRight, 20);
+        int ink = 0;
+        for (int y = line.top(); y <= line.bottom(); ++y) {
+            for (int x = line.left(); x <= line.right(); ++x) {
+                const bool want = (expected.pixel(x, y) & 0xFFFFFF) == colour;
+                QVERIFY2(want == ((graph.pixel(x, y) & 0xFFFFFF) == colour),
+                         qPrintable(QString("curve %1, pixel (%2, %3)").arg(curve).arg(x).arg(y)));
+                ink += want;
+            }
+        }
+        QVERIFY(ink > 50);
+    }
 }
 
 QTEST_MAIN(TestMuscles)

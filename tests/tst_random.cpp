@@ -4,6 +4,7 @@
 // fixed unless TENSI_SEED gives another, and TENSI_ACTIONS sets the number of
 // actions. A failure names the seed, the action's index and the actions that
 // led to it.
+#include "support/recording_dialogs.h"
 #include "core/numbers.h"
 #include "ui/dialogs.h"
 #include "ui/help.h"
@@ -32,24 +33,6 @@ namespace {
 
 constexpr quint64 iDefaultSeed = 20240601;
 constexpr int iDefaultActions = 3000;
-
-struct TDialogCall {
-    QString sCaption;
-    QString sText;
-};
-
-// Records every message instead of showing it, and answers OK.
-class TRecordingDialogs : public TDialogs {
-public:
-    QList<TDialogCall> calls;
-
-    QMessageBox::StandardButton MessageDlg(QWidget*, const QString& caption, const QString& text, TMsgDlgType,
-                                           QMessageBox::StandardButtons) override
-    {
-        calls.append({caption, text});
-        return QMessageBox::Ok;
-    }
-};
 
 const QString sHelpText = QStringLiteral("Using the program\nS1 and c23 stay plain here.");
 const QString sPhysioText = QStringLiteral("From S1 to S2 at c12, then S3 via c23.\nS4 and c40 stay.");

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "ui/dialogs.h"
+
+#include <QList>
+#include <QString>
+
+// One MessageDlg call as the window made it.
+struct TDialogCall {
+    QString sCaption;
+    QString sText;
+    TMsgDlgType type;
+};
+
+// Records every message instead of showing it, and answers OK.
+class TRecordingDialogs : public TDialogs {
+public:
+    QList<TDialogCall> calls;
+
+    QMessageBox::StandardButton MessageDlg(QWidget*, const QString& caption, const QString& text, TMsgDlgType type,
+                                           QMessageBox::StandardButtons) override
+    {
+        calls.append({caption, text, type});
+        return QMessageBox::Ok;
+    }
+};
