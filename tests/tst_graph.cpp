@@ -3,6 +3,7 @@
 // K legend, and the axis-scale arithmetic underneath.
 
 #include "core/models.h"
+#include "core/numbers.h"
 #include "core/scales.h"
 #include "graph/canvas.h"
 #include "graph/graph.h"
@@ -233,6 +234,8 @@ private slots:
     void axisScales();
     void ticks_data();
     void ticks();
+    void tickLabelsUseOneDigitSystem_data();
+    void tickLabelsUseOneDigitSystem();
 
     // The canvas.
     void canvasLine_data();
@@ -1244,6 +1247,59 @@ void TestGraph::extremeStates()
     // are more of them than pixels.
     const TTickSet load = Ticks(TTickAxis::Load, normalized, axisMax, sheet.W());
     QCOMPARE(BlackInRow(image, f.iYBottom + 5), TickPixels(load, f.iXLeft, 1, 1, image.width() - 2));
+}
+
+void TestGraph::tickLabelsUseOneDigitSystem_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<bool>("normalized");
+    for (const char* name : {"en_US", "de_DE", "ar_EG", "fa_IR"}) {
+        QTest::addRow("%s, whole-number labels", name) << QString::fromLatin1(name) << false;
+        QTest::addRow("%s, decimal labels", name) << QString::fromLatin1(name) << true;
+    }
+}
+
+// Every tick label is written in the digits the result fields show: the
+// locale's own, for whole numbers and decimals alike, and reads as the
+// tick's value.
+void TestGraph::tickLabelsUseOneDigitSystem()
+{
+    QFETCH(QString, locale);
+    QFETCH(bool, normalized);
+    const QLocale regional(locale);
+    const char16_t zero = regional.zeroDigit().at(0).unicode();
+    // The digits of a result field in this locale.
+    for (QChar ch : FormatResult(123.456, regional))
+        if (ch.isDigit())
+            QVERIFY(ch.unicode() >= zero && ch.unicode() <= zero + 9);
+
+    const TAxisMax scales = normalized ? AxisScales(1, 1, 0.25) : AxisScales(100, 10, 53.667);
+    for (TTickAxis axis : {TTickAxis::Load, TTickAxis::Velocity, TTickAxis::Power}) {
+        const TTickSet set = Ticks(axis, normalized, scales, 500, regional);
+        QVERIFY(!set.ticks.empty());
+        for (size_t k = 0; k < set.ticks.size(); ++k) {
+            const QString& label = set.ticks[k].sLabel;
+            double value = 0, scale = 1;
+            bool fraction = false;
+            for (QChar ch : label) {
+                if (!ch.isDigit()) {
+                    fraction = true; // the decimal separator
+                    continue;
+                }
+                QVERIFY2(ch.unicode() >= zero && ch.unicode() <= zero + 9, qPrintable(label));
+                const int digit = ch.unicode() - zero;
+                if (fraction) {
+                    scale /= 10;
+                    value += digit * scale;
+                } else {
+                    value = value * 10 + digit;
+                }
+            }
+            const double step = normalized ? (axis == TTickAxis::Power ? 0.01 : 0.1)
+                                           : (axis == TTickAxis::Velocity ? 1 : 10);
+            QVERIFY2(std::abs(value - (k + 1) * step) < 1e-9, qPrintable(label));
+        }
+    }
 }
 
 QTEST_MAIN(TestGraph)

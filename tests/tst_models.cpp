@@ -31,6 +31,20 @@ TParamTexts KineticsTexts(const QString& rate1, const QString& rate2, const QStr
     return t;
 }
 
+TParamTexts NormTexts(const QString& K)
+{
+    TParamTexts t;
+    t.sParamK = K;
+    return t;
+}
+
+// The largest power of a normalized curve, (sqrt(K(K + 1)) - K)², written
+// so that no step overflows for K near the top of the double range.
+double NormalizedPMax(double K)
+{
+    return std::pow(1 / (std::sqrt(1 + 1 / K) + 1), 2);
+}
+
 TComputation Compute(const QString& model, const TParamTexts& texts)
 {
     TParamFailure failure;
@@ -67,6 +81,10 @@ private slots:
     void unrepresentableResultsAreErrors_data();
     void unrepresentableResultsAreErrors();
     void rejectedParametersComputeNothing();
+    void ordinaryInputsKeepTheUsualFormula_data();
+    void ordinaryInputsKeepTheUsualFormula();
+    void edgeOfTheDoubleRange_data();
+    void edgeOfTheDoubleRange();
 };
 
 void TestModels::referenceCases_data()
@@ -274,3 +292,83 @@ void TestModels::rejectedParametersComputeNothing()
 
 QTEST_GUILESS_MAIN(TestModels)
 #include "tst_models.moc"
+
+void TestModels::ordinaryInputsKeepTheUsualFormula_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<TParamTexts>("texts");
+
+    QTest::newRow("full 10/1/110") << "Hill1" << HillTexts("10", "1", "110");
+    QTest::newRow("full 0.5/0.02/3") << "Hill1" << HillTexts("0.5", "0.02", "3");
+    QTest::newRow("full 1e150/1e-150/3") << "Hill1" << HillTexts("1e150", "1e-150", "3");
+    QTest::newRow("normalized K 0.25") << "Hill2" << NormTexts("0.25");
+    QTest::newRow("normalized K 1e300") << "Hill2" << NormTexts("1e300");
+    QTest::newRow("2-state 2/8") << "Kinetics1" << KineticsTexts("2", "", "8");
+    QTest::newRow("2-state 1e300/1e300") << "Kinetics1" << KineticsTexts("1e300", "", "1e300");
+    QTest::newRow("3-state 2/3/4") << "Kinetics2" << KineticsTexts("2", "3", "4");
+}
+
+// Every point is the usual formula's value, bit for bit, whenever nothing
+// on the way leaves the double range.
+void TestModels::ordinaryInputsKeepTheUsualFormula()
+{
+    QFETCH(QString, model);
+    QFETCH(TParamTexts, texts);
+    const TComputation r = Compute(model, texts);
+    const double a = texts.sParamA.toDouble(), b = texts.sParamB.toDouble(), c = texts.sParamC.toDouble();
+    const double K = texts.sParamK.toDouble();
+    const double rate1 = texts.sKinetics1.toDouble(), k = texts.sKGApp.toDouble();
+    const double fApp = model == "Kinetics2" ? rate1 * texts.sKinetics2.toDouble() : rate1;
+    for (int i = 0; i < iCurvePoints; ++i) {
+        const double F = r.curve.aF[i];
+        double usual = 0;
+        if (model == "Hill1")
+            usual = c / (F + a) - b;
+        else if (model == "Hill2")
+            usual = ((1 - F) * K) / (F + K);
+        else
+            usual = (fApp - fApp * F) / (F * k + fApp);
+        QVERIFY2(r.curve.aV[i] == usual, qPrintable(QString("point %1").arg(i)));
+        QVERIFY(r.power.aP[i] == F * usual);
+    }
+}
+
+void TestModels::edgeOfTheDoubleRange_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<TParamTexts>("texts");
+    QTest::addColumn<double>("analyticPMax");
+
+    // k F + fApp leaves the double range for the larger loads.
+    QTest::newRow("2-state fApp 1.5e308, k 1e308")
+        << "Kinetics1" << KineticsTexts("1.5e308", "", "1e308") << NormalizedPMax(1.5);
+    QTest::newRow("2-state fApp 1e308, k 1.7e308")
+        << "Kinetics1" << KineticsTexts("1e308", "", "1.7e308") << NormalizedPMax(1e308 / 1.7e308);
+    QTest::newRow("3-state rates 1e154 × 1.5e154, k 1e308")
+        << "Kinetics2" << KineticsTexts("1e154", "1.5e154", "1e308") << NormalizedPMax(1.5);
+    QTest::newRow("normalized K 1.7e308") << "Hill2" << NormTexts("1.7e308") << NormalizedPMax(1.7e308);
+    // F + a leaves the double range: Fmax = 1e308 and a = 1.5e308.
+    const double a = 1.5e308, b = 1e-300, c = 2.5e8;
+    QTest::newRow("full a 1.5e308, b 1e-300, c 2.5e8")
+        << "Hill1" << HillTexts("1.5e308", "1e-300", "2.5e8") << std::pow(std::sqrt(c) - std::sqrt(a * b), 2);
+}
+
+// At the edge of the double range the curve is still the true one: a finite
+// velocity at every load, falling from Vmax to 0, and the largest power
+// where the analytic maximum lies, never a silent 0.
+void TestModels::edgeOfTheDoubleRange()
+{
+    QFETCH(QString, model);
+    QFETCH(TParamTexts, texts);
+    QFETCH(double, analyticPMax);
+    const TComputation r = Compute(model, texts);
+    QCOMPARE(r.curve.aV[0], r.curve.rVMax);
+    for (int i = 1; i < iCurvePoints; ++i) {
+        QVERIFY2(r.curve.aV[i] > 0 && r.curve.aV[i] <= r.curve.aV[i - 1],
+                 qPrintable(QString("point %1: %2 after %3").arg(i).arg(r.curve.aV[i]).arg(r.curve.aV[i - 1])));
+    }
+    // The last load is 99.9 % of Fmax: the velocity there is small, not 0.
+    QVERIFY(r.curve.aV[999] < r.curve.rVMax * 0.01);
+    QVERIFY2(std::abs(r.power.rPMax / analyticPMax - 1) < 1e-4,
+             qPrintable(QString("Pmax %1, analytic %2").arg(r.power.rPMax).arg(analyticPMax)));
+}

@@ -11,7 +11,12 @@ namespace {
 // model gives the same numbers bit for bit.
 double LoadPoint(int i, double rFMax)
 {
-    return (static_cast<double>(i) * rFMax) / 1000;
+    const double product = static_cast<double>(i) * rFMax;
+    // Near the top of the double range the product overflows although the
+    // load itself does not.
+    if (std::isinf(product))
+        return static_cast<double>(i) * (rFMax / 1000);
+    return product / 1000;
 }
 
 TForceVelocity NewCurve(double rFMax, double rVMax)
