@@ -1,18 +1,17 @@
 // libFuzzer target for the whole path from typed texts to the graph bitmap:
 // the texts of the parameter fields go through ComputeModel and, when the
-// model accepts them, the curves are drawn with DrawAxes and DrawCurves onto a
-// 1165 × 600 bitmap, as Compute and Draw do in the window.
+// model accepts them, the graph is laid out and drawn by the headless
+// renderer onto a 1165 × 600 bitmap, as Compute and Draw do in the window.
 //
 // Input: one control byte, then text lines. Bits 0-1 of the control byte pick
 // the model, bits 2-3 the curve kind (V, P, VP, VP), bit 4 the multiple-curve
-// graph and bits 5-7 the curve's place in it. Lines 1 to 7 are the fields a,
-// b, c, K, fApp or c12, c23 and k; lines 8 to 14 are the fields of the first
-// curve of the same graph, drawn first when the curve is a later one.
+// graph and bits 5-7 its number of curves (1 to 5). Lines 1 to 7 are the
+// fields a, b, c, K, fApp or c12, c23 and k of the first curve, lines 8 to 14
+// those of the second, and so on.
 #include "core/compute.h"
 #include "core/errors.h"
 #include "core/numbers.h"
-#include "graph/canvas.h"
-#include "graph/graph.h"
+#include "graph/render.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -86,35 +85,6 @@ std::optional<TComputation> Compute(const QString& sModel, const TParamTexts& te
     return result;
 }
 
-void Draw(TCanvas& canvas, const TGraphFrame& frame, const TComputation& r, const QString& sKind, const QString& sKText,
-          int iCurve, bool bMultCurves, TAxisMax& axisMax)
-{
-    const bool both = sKind == QLatin1String("VP");
-    DrawAxes(canvas, sKind, frame, QStringLiteral("F [g]"),
-             sKind == QLatin1String("P") ? QStringLiteral("P (cm\u00B7g/s)") : QStringLiteral("V [cm/s]"),
-             both ? QStringLiteral("P (cm\u00B7g/s)") : QString());
-    TPlot plot;
-    plot.sKind = sKind;
-    plot.sKText = sKText;
-    plot.rFMax = r.curve.rFMax;
-    plot.rVMax = r.curve.rVMax;
-    plot.rFAtPMax = r.power.rFAtPMax;
-    plot.rVAtPMax = r.power.rVAtPMax;
-    plot.rPMax = r.power.rPMax;
-    plot.iCurve = iCurve;
-    plot.aF = &r.curve.aF;
-    plot.aV = &r.curve.aV;
-    plot.aP = &r.power.aP;
-    plot.bMultCurves = bMultCurves;
-    DrawCurves(canvas, frame, plot, axisMax);
-}
-
-// The K text that Draw takes from the window: the user's own for "Hill2".
-QString KText(const TParamTexts& texts, const TComputation& r)
-{
-    return r.bShowK ? FormatResult(r.rK) : texts.sParamK;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -139,39 +109,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString& sKind = sKinds[(control >> 2) & 3];
     // As in the window: "Velocity and power" switches the multiple-curve graph off.
     const bool bMultCurves = ((control >> 4) & 1) && sKind != QLatin1String("VP");
-    int iCurve = bMultCurves ? 1 + (control >> 5) % 5 : 0;
+    const int curves = bMultCurves ? 1 + (control >> 5) % 5 : 1;
     const QStringList lines
         = QString::fromUtf8(reinterpret_cast<const char*>(data + 1), static_cast<qsizetype>(size - 1))
               .split(QLatin1Char('\n'));
 
-    const TParamTexts texts = TextsFrom(lines, 0);
-    const std::optional<TComputation> result = Compute(sModel, texts);
-    if (!result)
-        return 0;
-
-    static QImage image(1165, 600, QImage::Format_RGB32);
-    const QSize size0 = image.size();
-    const TGraphFrame frame = FrameForImage(image.width(), image.height());
-    TAxisMax axisMax;
-    {
-        TCanvas canvas(&image);
-        ClearGraph(canvas, image.width(), image.height());
-        // A later curve of a multiple-curve graph is drawn on the scale that
-        // the graph's first curve fixed.
-        if (iCurve >= 2) {
-            const TParamTexts firstTexts = TextsFrom(lines, 7);
-            if (const std::optional<TComputation> first = Compute(sModel, firstTexts))
-                Draw(canvas, frame, *first, sKind, KText(firstTexts, *first), 1, bMultCurves, axisMax);
-            else
-                iCurve = 1;
-        }
-        Draw(canvas, frame, *result, sKind, KText(texts, *result), iCurve, bMultCurves, axisMax);
+    std::vector<TCurveRequest> requests;
+    for (int i = 0; i < curves; ++i) {
+        const TParamTexts texts = TextsFrom(lines, 7 * i);
+        if (!Compute(sModel, texts))
+            return 0;
+        requests.push_back({sModel, texts});
     }
-    if (image.size() != size0 || image.format() != QImage::Format_RGB32)
-        Fail("drawing changed the bitmap");
-    // The graph is framed in black whatever was drawn; the first curve's
-    // scale covers all of it.
-    if (iCurve <= 1 && (image.pixel(0, 0) & 0xFFFFFF) != 0)
+
+    TGraphRecord record;
+    TRecordFailure failure;
+    if (!BuildGraphRecord(requests, sKind, {1165, 600, 1}, QLocale::c(), record, failure))
+        Fail("a graph of accepted curves was refused");
+    if (record.curves.size() != requests.size() || record.bMultCurves != (curves > 1))
+        Fail("the record does not hold the requested curves");
+    const QImage image = RenderGraph(record, QLocale::c());
+    if (image.size() != QSize(1165, 600) || image.format() != QImage::Format_RGB32)
+        Fail("the bitmap is not the graph's size");
+    // The graph is framed in black whatever was drawn.
+    if ((image.pixel(0, 0) & 0xFFFFFF) != 0)
         Fail("the frame's corner is not black");
     return 0;
 }
