@@ -8,6 +8,7 @@
 #include "ui/graphview.h"
 #include "ui/help.h"
 #include "ui/layout.h"
+#include "ui/palette.h"
 
 #include <QAction>
 #include <QLabel>
@@ -31,10 +32,7 @@ const QString sKinetics2 = QStringLiteral("Kinetics2");
 
 void SetCream(QLineEdit* edit, bool cream)
 {
-    QPalette palette;
-    if (cream)
-        palette.setColor(QPalette::Base, clCream);
-    edit->setPalette(palette);
+    SetFieldBase(edit, cream ? std::optional(clCream) : std::nullopt);
 }
 
 QLineEdit* NewEdit(QWidget* parent, bool cream)
@@ -57,6 +55,7 @@ TfMuscles::TfMuscles(TDialogs* dialogs, TfHelp* help) : dialogs(dialogs), fHelp(
     CreateControls();
     FormCreate();
     ConnectHandlers();
+    FollowPaletteChanges(this);
 }
 
 TfMuscles::~TfMuscles() = default;
