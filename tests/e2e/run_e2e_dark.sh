@@ -298,7 +298,7 @@ check_readable() {
 
 # ============================================================
 
-step "the dark theme took hold"
+step "checking that the dark theme took hold"
 file=$(shot start)
 # The GTK platform theme gives the window Adwaita-dark's palette: the window
 # and the parameter fields turn dark. Without it this test proves nothing.
