@@ -11,6 +11,7 @@ set(TENSI_CORE_SOURCES
   core/scales.h core/scales.cpp
   core/texts.h core/texts.cpp
   core/files.h core/files.cpp
+  core/contrast.h core/contrast.cpp
 )
 set(TENSI_GRAPH_SOURCES
   graph/canvas.h graph/canvas.cpp

@@ -9,6 +9,7 @@
 #include "ui/graphview.h"
 #include "ui/help.h"
 #include "ui/layout.h"
+#include "ui/palette.h"
 
 #include <QAction>
 #include <QLabel>
@@ -27,10 +28,7 @@ const QColor clCream(0xFF, 0xFB, 0xF0);
 
 void SetCream(QLineEdit* edit, bool cream)
 {
-    QPalette palette;
-    if (cream)
-        palette.setColor(QPalette::Base, clCream);
-    edit->setPalette(palette);
+    SetFieldBase(edit, cream ? std::optional(clCream) : std::nullopt);
 }
 
 QLineEdit* NewEdit(QWidget* parent, bool cream)
@@ -53,6 +51,7 @@ TfMuscles::TfMuscles(TDialogs* dialogs, TfHelp* help) : dialogs(dialogs), fHelp(
     CreateControls();
     FormCreate();
     ConnectHandlers();
+    FollowPaletteChanges(this);
 }
 
 TfMuscles::~TfMuscles() = default;
