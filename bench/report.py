@@ -168,7 +168,8 @@ def main():
         "the curve or curves as 2-pixel segments through the 1000 points, as many drawText "
         "labels as the graph writes (and the Pmax marker for VP), and the bitmap shown by a bare "
         f"widget. Google Benchmark, medians of {repetitions} repetitions.",
-        "- Picture: bench_picture_tensigraph (offscreen, 120 dpi) and bench/peer_matplotlib.py "
+        "- Picture: bench_picture_tensigraph (the headless renderer, offscreen, no window, the "
+        "bitmap of a 120-dpi screen) and bench/peer_matplotlib.py "
         "(Debian's python3-matplotlib, Agg) each compute Hill's curve a = 10, b = 1, c = 110 at "
         "1000 loads, draw velocity and power on two axes and write a PNG "
         f"(ours {png_size(os.path.join(data, 'tensigraph.png'))}, "
