@@ -1,17 +1,19 @@
 // Start to finished picture: the Hill curve a = 10, b = 1, c = 110 computed
-// and drawn (velocity and power) through the main window, off screen at the
-// designed 120 dpi, and the 1165 × 600 graph bitmap saved as a PNG file.
+// and drawn (velocity and power) by the headless renderer on the 1165 × 600
+// bitmap of the designed 120-dpi screen, and saved as a PNG file, as the
+// command line makes it. No window: a QGuiApplication on the offscreen
+// platform.
 // Usage: bench_picture_tensigraph out.png
-#include "designed_screen.h"
-#include "ui/dialogs.h"
-#include "ui/muscles.h"
+#include "core/modelid.h"
+#include "graph/render.h"
 
-#include <QAction>
-#include <QApplication>
-#include <QLineEdit>
-#include <QPushButton>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLocale>
+#include <QSaveFile>
 
 #include <cstdio>
+#include <vector>
 
 int main(int argc, char* argv[])
 {
@@ -19,23 +21,24 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "usage: %s out.png\n", argv[0]);
         return 2;
     }
-    UseDesignedScreen();
-    QApplication app(argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
 
-    TQtDialogs dialogs;
-    TfMuscles fMuscles(&dialogs);
-    fMuscles.mSettingsCurveVP->trigger();
-    fMuscles.edParamA->setText(QStringLiteral("10"));
-    fMuscles.edParamB->setText(QStringLiteral("1"));
-    fMuscles.edParamC->setText(QStringLiteral("110"));
-    fMuscles.btCompute->click();
-    fMuscles.btDraw->click();
-    if (fMuscles.edPMax->text().isEmpty()) {
-        std::fprintf(stderr, "Compute gave no result\n");
+    TCurveRequest request;
+    request.sModel = sHill1;
+    request.texts.sParamA = QStringLiteral("10");
+    request.texts.sParamB = QStringLiteral("1");
+    request.texts.sParamC = QStringLiteral("110");
+    const QLocale locale = QLocale::c();
+    TGraphRecord record;
+    TRecordFailure failure;
+    if (!BuildGraphRecord({request}, sKindVP, GraphSizeForDpi(120), locale, record, failure)) {
+        std::fprintf(stderr, "%s\n", qPrintable(failure.sMessage));
         return 1;
     }
-    const QImage& bitmap = fMuscles.GraphBitmap();
-    if (!bitmap.save(QString::fromLocal8Bit(argv[1]), "PNG")) {
+    const QImage image = RenderGraph(record, locale);
+    QSaveFile file(QString::fromLocal8Bit(argv[1]));
+    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit()) {
         std::fprintf(stderr, "cannot write %s\n", argv[1]);
         return 1;
     }

@@ -125,18 +125,18 @@ def main():
 
     medians, repetitions, bitmap = gbench_medians(os.path.join(data, "interaction.json"))
     for model in ("Hill1", "Hill2", "Kinetics1", "Kinetics2"):
-        floor = medians.get(f"Floor/{model}")
         for kind in ("V", "P", "VP"):
             m = medians.get(f"ComputeDraw/{model}/{kind}")
+            floor = medians.get(f"Floor/{model}/{kind}")
             label = f"Compute + Draw {model} {kind}, wall / CPU"
             if m is None or floor is None:
-                rows.append((label, "failed", "", "", "< 2 ms, ≤ 3×", ""))
+                rows.append((label, "failed", "", "", "< 2 ms, ≤ 1.5×", ""))
                 continue
             wall_ratio, cpu_ratio = m[0] / floor[0], m[1] / floor[1]
-            met = m[0] < 2000 and m[1] < 2000 and wall_ratio <= 3 and cpu_ratio <= 3
+            met = m[0] < 2000 and m[1] < 2000 and wall_ratio <= 1.5 and cpu_ratio <= 1.5
             rows.append((label, f"{fmt_us(m[0])} / {fmt_us(m[1])}",
                          f"{fmt_us(floor[0])} / {fmt_us(floor[1])}",
-                         f"{wall_ratio:.1f}× / {cpu_ratio:.1f}×", "< 2 ms, ≤ 3×",
+                         f"{wall_ratio:.2f}× / {cpu_ratio:.2f}×", "< 2 ms, ≤ 1.5×",
                          "yes" if met else "no"))
 
     picture = hyperfine(os.path.join(data, "picture-tensigraph.json"))["tensigraph"]
@@ -162,10 +162,14 @@ def main():
         "plus a normal exit. hyperfine, no shell, in rounds of alternating order; peak memory "
         "from GNU time's %M.",
         "- Compute + Draw: the Compute and Draw buttons clicked through the real window and the "
-        f"graph repainted, offscreen at 120 dpi (graph bitmap {bitmap}); the floor is the model's "
-        "arithmetic (curve and power) plus one 1000-segment polyline drawn with QPainter on a "
-        f"QImage of the same size. Google Benchmark, medians of {repetitions} repetitions.",
-        "- Picture: bench_picture_tensigraph (offscreen, 120 dpi) and bench/peer_matplotlib.py "
+        f"graph repainted, offscreen at 120 dpi (graph bitmap {bitmap}); the floor does the same "
+        "work in the plainest way: the model's arithmetic (curve and power), then with one "
+        "QPainter on a QImage of the same size the fill, the 1-pixel frame, the axes and ticks, "
+        "the curve or curves as 2-pixel segments through the 1000 points, as many drawText "
+        "labels as the graph writes (and the Pmax marker for VP), and the bitmap shown by a bare "
+        f"widget. Google Benchmark, medians of {repetitions} repetitions.",
+        "- Picture: bench_picture_tensigraph (the headless renderer, offscreen, no window, the "
+        "bitmap of a 120-dpi screen) and bench/peer_matplotlib.py "
         "(Debian's python3-matplotlib, Agg) each compute Hill's curve a = 10, b = 1, c = 110 at "
         "1000 loads, draw velocity and power on two axes and write a PNG "
         f"(ours {png_size(os.path.join(data, 'tensigraph.png'))}, "

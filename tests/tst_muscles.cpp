@@ -2,6 +2,7 @@
 // presentations, the Settings menu, Compute, Draw, the help window and the
 // About box.
 #include "support/recording_dialogs.h"
+#include "core/files.h"
 #include "core/texts.h"
 #include "graph/graph.h"
 #include "ui/dialogs.h"
@@ -17,6 +18,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -102,6 +105,7 @@ private slots:
     void settingsCommandOnlyResetsCounter();
     void clearWipesOnlyTheGraph();
     void exitClosesTheWindow();
+    void menusMirroredForEndToEndScripts();
 
     void computeResults_data();
     void computeResults();
@@ -685,6 +689,53 @@ void TestMuscles::exitClosesTheWindow()
     w->mModelExit->trigger();
     QVERIFY(!w->isVisible());
     QVERIFY(dialogs.calls.isEmpty());
+}
+
+namespace {
+
+// The lines tests/e2e/menus.txt has for a menu and its submenus: one per
+// entry as "PATH<tab>ENTRY", "-" for a separator, the title alone for a menu
+// without entries.
+void MenuLines(const QMenu* menu, const QString& path, QStringList& lines)
+{
+    const QList<QAction*> entries = menu->actions();
+    if (entries.isEmpty())
+        lines << path;
+    for (const QAction* entry : entries) {
+        lines << path + QLatin1Char('\t') + (entry->isSeparator() ? QStringLiteral("-") : entry->text());
+        if (entry->menu())
+            MenuLines(entry->menu(), path + QStringLiteral(" > ") + entry->text(), lines);
+    }
+}
+
+} // namespace
+
+// The end-to-end scripts find menu entries through menus.txt: any menu
+// change not written there would send them to the wrong entry.
+void TestMuscles::menusMirroredForEndToEndScripts()
+{
+    QStringList actual;
+    for (const QAction* title : w->menuBar()->actions()) {
+        QVERIFY2(title->menu(), qPrintable("the menu bar holds \"" + title->text() + "\", which is no menu"));
+        MenuLines(title->menu(), title->text(), actual);
+    }
+
+    QStringList listed;
+    const QString text = QString::fromUtf8(ReadRegularFile(TENSI_MENUS_FILE, 64 * 1024));
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        if (!line.isEmpty() && !line.startsWith(QLatin1Char('#')))
+            listed << line;
+
+    for (qsizetype i = 0; i < qMax(actual.size(), listed.size()); ++i) {
+        const QString want = i < actual.size() ? actual[i] : QStringLiteral("(nothing more)");
+        const QString got = i < listed.size() ? listed[i] : QStringLiteral("(nothing more)");
+        QVERIFY2(got == want,
+                 qPrintable(QStringLiteral("%1: entry %2 is \"%3\" in the window but \"%4\" in the file")
+                                .arg(TENSI_MENUS_FILE)
+                                .arg(i + 1)
+                                .arg(want, got)
+                                .replace(QLatin1Char('\t'), QStringLiteral(" | "))));
+    }
 }
 
 // ---- Compute ----

@@ -2,13 +2,17 @@
 # Uses the built Tensigraph as a person would: on an X server of its own
 # (Xvfb), with the mouse and the keyboard (xdotool). It reads the fields and
 # the dialogs by selecting their text and copying it to the clipboard (xclip),
-# and the graph from screenshots (ImageMagick).
+# and the graph from screenshots (ImageMagick), which it compares with the
+# graph the headless renderer draws for the same curves (render_graph). It
+# finds menu entries through menus.txt (see lib.sh).
 #
-# Usage: run_e2e.sh PROGRAM DATA_DIR ARTIFACT_DIR
+# Usage: run_e2e.sh PROGRAM DATA_DIR ARTIFACT_DIR RENDER
 #   PROGRAM       the built tensigraph executable
 #   DATA_DIR      the folder with help.txt and physio.txt
-#   ARTIFACT_DIR  receives the screenshots of a failed run, and the picture of
-#                 the window in typical use (typical-use.png) of a good one
+#   ARTIFACT_DIR  receives the screenshots of a failed run (with the expected
+#                 graphs and their differences), and the picture of the
+#                 window in typical use (typical-use.png) of a good one
+#   RENDER        the built render_graph
 #
 # Every tool is required: a missing one fails the test.
 
@@ -16,32 +20,29 @@ set -u -o pipefail
 # Numbers in the C format, texts in UTF-8, for the tools and the program.
 export LC_ALL=C.UTF-8
 
-if [ $# -ne 3 ]; then
-    echo "usage: $0 PROGRAM DATA_DIR ARTIFACT_DIR" >&2
+if [ $# -ne 4 ]; then
+    echo "usage: $0 PROGRAM DATA_DIR ARTIFACT_DIR RENDER" >&2
     exit 2
 fi
 program=$1
 data_dir=$2
 artifacts=$3
+render=$4
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source-path=SCRIPTDIR
+. "$here/lib.sh"
 
-missing=()
-for tool in Xvfb xdotool xclip import convert od awk sed timeout; do
-    command -v "$tool" >/dev/null 2>&1 || missing+=("$tool")
+e2e_require_tools Xvfb xdotool xclip import convert compare od awk sed timeout
+for built in "$program" "$render"; do
+    if [ ! -x "$built" ]; then
+        echo "FAIL: no program at $built" >&2
+        exit 1
+    fi
 done
-if [ ${#missing[@]} -gt 0 ]; then
-    echo "FAIL: missing tools: ${missing[*]} (tools/install-deps.sh test installs them)" >&2
-    exit 1
-fi
-if [ ! -x "$program" ]; then
-    echo "FAIL: no program at $program" >&2
-    exit 1
-fi
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/tensigraph-e2e.XXXXXX")
 shots=$work/shots
-mkdir -p "$shots" "$work/runtime"
-chmod 700 "$work/runtime"
+mkdir -p "$shots"
 rm -rf "$artifacts"
 mkdir -p "$artifacts"
 
@@ -84,60 +85,13 @@ die() {
     exit 1
 }
 
-step() {
-    echo "--- [${SECONDS}s] $*"
-}
-
-# Runs a command every 50 ms until it succeeds; gives up after $1 seconds.
-wait_for() {
-    local tries=$(($1 * 20))
-    shift
-    while ! "$@"; do
-        tries=$((tries - 1))
-        [ "$tries" -gt 0 ] || return 1
-        sleep 0.05
-    done
-}
-
 # ---- The X server and the program ----
 
 step "starting Xvfb"
-# Xvfb picks a free display number itself and writes it to descriptor 3 once
-# it accepts connections, so parallel runs never share a display.
-timeout 170 Xvfb -displayfd 3 -screen 0 1400x700x24 -nolisten tcp \
-    3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-wait_for 20 test -s "$work/display" || die "Xvfb did not start"
-DISPLAY=":$(head -n 1 "$work/display")"
-export DISPLAY
-echo "display $DISPLAY"
+e2e_start_xvfb 1400x700x24
 
 step "starting $program"
-cp -r "$data_dir" "$work/data"
-# Nothing may scale the window: under Xvfb without Xft.dpi Qt's logical DPI
-# is 96, so the window appears at 96/120 of its design size. Without a
-# desktop's theme Qt draws with its Fusion style, whose message boxes let the
-# user select their text.
-(
-    cd "$work/data" &&
-        exec env -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u QT_AUTO_SCREEN_SCALE_FACTOR \
-            -u QT_ENABLE_HIGHDPI_SCALING -u QT_FONT_DPI -u QT_USE_PHYSICAL_DPI -u QT_QPA_PLATFORMTHEME \
-            -u QT_STYLE_OVERRIDE -u QT_QPA_PLATFORM_PLUGIN_PATH -u XDG_CURRENT_DESKTOP -u XDG_SESSION_DESKTOP \
-            -u DESKTOP_SESSION -u KDE_FULL_SESSION -u GNOME_DESKTOP_SESSION_ID \
-            QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" \
-            timeout 160 "$program"
-) >"$work/app.log" 2>&1 &
-app_pid=$!
-
-app_running() {
-    kill -0 "$app_pid" 2>/dev/null
-}
-
-# The program's visible windows: the main window, the help window, dialogs
-# and open menus.
-app_windows() {
-    xdotool search --onlyvisible --class '^Tensigraph$' 2>/dev/null
-}
+e2e_start_program "$program" "$data_dir"
 
 first_window() {
     app_running || die "the program ended at start"
@@ -145,11 +99,6 @@ first_window() {
     [ -n "$main" ]
 }
 wait_for 20 first_window || die "the main window did not appear"
-
-# Sets X, Y, WIDTH and HEIGHT to a window's place on the screen.
-geometry() {
-    eval "$(xdotool getwindowgeometry --shell "$1" | grep -E '^(X|Y|WIDTH|HEIGHT)=')"
-}
 
 # The design is for 120 pixels per inch; Qt rounds every scaled value.
 s() {
@@ -167,6 +116,7 @@ if [ "$HEIGHT" -le "$client_h" ] || [ "$HEIGHT" -ge $((client_h + 60)) ]; then
 fi
 menu_x=$X
 menu_y=$Y
+menu_w=$client_w
 menu_h=$((HEIGHT - client_h))
 client_x=$X
 client_y=$((Y + menu_h))
@@ -195,17 +145,7 @@ y_top=65
 y_bottom=$((graph_h - 35))
 echo "main window $main at $X,$Y; graph at $graph_x,$graph_y, ${graph_w}x$graph_h; frame $x_left $x_right $y_top $y_bottom"
 
-# ---- Mouse, keyboard and clipboard ----
-
-click_at() {
-    local X Y
-    eval "$(xdotool getmouselocation --shell | grep -E '^(X|Y)=')"
-    # --sync waits for the pointer to move, so only when it has to.
-    if [ "$X" != "$1" ] || [ "$Y" != "$2" ]; then
-        xdotool mousemove --sync "$1" "$2"
-    fi
-    xdotool click 1
-}
+# ---- The controls ----
 
 # The centres of the controls on the screen.
 declare -A centre_x centre_y
@@ -217,29 +157,6 @@ done
 
 click_control() {
     click_at "${centre_x[$1]}" "${centre_y[$1]}"
-}
-
-sentinel="tensigraph-e2e-nothing-copied"
-clipboard() {
-    xclip -o -selection clipboard 2>/dev/null
-}
-clipboard_is_sentinel() {
-    [ "$(clipboard)" = "$sentinel" ]
-}
-clipboard_changed() {
-    copied=$(clipboard) && [ "$copied" != "$sentinel" ]
-}
-
-# Selects all text of the control that has the keyboard focus, copies it and
-# prints it. The clipboard first gets a marker, so that an old text is never
-# taken for the new one; since the program handles keys in order, the copy
-# also shows that every earlier key and click has been handled.
-copy_focused() {
-    printf '%s' "$sentinel" | xclip -selection clipboard -i >/dev/null 2>&1
-    wait_for 5 clipboard_is_sentinel || return 1
-    xdotool key ctrl+a ctrl+c
-    wait_for 10 clipboard_changed || return 1
-    printf '%s' "$copied"
 }
 
 read_control() {
@@ -293,35 +210,7 @@ read_message() {
     wait_for 10 not_visible "^$caption\$" "$dialog" || fail "the dialog \"$caption\" did not close on Return"
 }
 
-# The program's windows other than those given.
-other_windows() {
-    local w known
-    for w in $(app_windows); do
-        known=0
-        for k in "$@"; do [ "$w" = "$k" ] && known=1; done
-        [ $known -eq 0 ] && echo "$w"
-    done
-}
-new_window() {
-    found=$(other_windows "$@" | head -n 1)
-    [ -n "$found" ]
-}
-no_new_window() {
-    [ -z "$(other_windows "$@")" ]
-}
-
-# ---- Screenshots ----
-
-# Takes a screenshot of the whole screen and prints its file name; the
-# files are numbered in the order taken.
-shot() {
-    local name=${1// /-} file taken
-    taken=("$shots"/*.png)
-    [ -e "${taken[0]}" ] || taken=()
-    file=$(printf '%s/%02d-%s.png' "$shots" $((${#taken[@]} + 1)) "$name")
-    import -window root "$file" || return 1
-    echo "$file"
-}
+# ---- The graph on screenshots ----
 
 # Prints the pixels of the graph bitmap on a screenshot, with a margin of
 # one pixel, for pixels.awk.
@@ -341,6 +230,31 @@ check_graph() {
     fi
 }
 
+# Compares the graph on a screenshot, pixel for pixel, with the one the
+# headless renderer draws for the curves given as render_graph's arguments
+# after the kind (MODEL NAME=VALUE...). The window is at 96 dpi, where the
+# bitmap is the graph view's size. On a difference the expected graph and a
+# picture of the differing pixels (red) join the screenshots.
+check_graph_rendered() {
+    local file=$1 what=$2 kind=$3 name expected size differing
+    shift 3
+    name=$(basename "$file" .png)
+    expected=$shots/$name-expected.png
+    "$render" "$expected" 96 "$kind" "$@" 2>"$work/render.log" || {
+        fail "$what: render_graph failed: $(cat "$work/render.log")"
+        return
+    }
+    size=$(identify -format %wx%h "$expected")
+    [ "$size" = "${graph_w}x$graph_h" ] || fail "$what: render_graph drew ${size}, the graph view is ${graph_w}x$graph_h"
+    convert "$file" -crop "${graph_w}x$graph_h+$graph_x+$graph_y" +repage "$work/graph.png"
+    differing=$(compare -metric AE "$work/graph.png" "$expected" "$shots/$name-difference.png" 2>&1 >/dev/null)
+    if [ "$differing" = 0 ]; then
+        rm -f "$expected" "$shots/$name-difference.png"
+    else
+        fail "$what: $differing pixels differ from render_graph's graph (see $name-expected.png, $name-difference.png)"
+    fi
+}
+
 # Succeeds when a rectangle of the graph on a fresh screenshot holds a pixel
 # of the colour.
 graph_shows() {
@@ -349,56 +263,15 @@ graph_shows() {
         convert ppm:- -depth 8 -format %c histogram:info:- | grep -qi "#$colour"
 }
 
-# The centres of the words of the menu bar, left to right, found on a
-# screenshot as columns of dark pixels.
-menu_titles() {
-    convert "$1" -crop "${client_w}x$menu_h+$menu_x+$menu_y" +repage -depth 8 rgb:- | od -An -v -tu1 -w3 |
-        awk -v width="$client_w" '
-            { x = (NR - 1) % width; if ($1 + $2 + $3 < 300) dark[x] = 1 }
-            END {
-                start = -1
-                for (x = 0; x <= width; x++) {
-                    if (x in dark) { if (start < 0) start = x; last = x }
-                    else if (start >= 0 && x - last > 8) { print int((start + last) / 2); start = -1 }
-                }
-            }'
-}
-
-# Opens the n-th menu of the menu bar by clicking its title and waits for
-# it to drop down.
-open_menu() {
-    local n=$1 x
-    x=${menu_title_x[n - 1]:-}
-    [ -n "$x" ] || die "the menu bar shows fewer than $n titles"
-    click_at $((menu_x + x)) $((menu_y + menu_h / 2))
-    wait_for 10 new_window "$main" "${help_window:-}" || die "menu $n did not open"
-    menu_popup=$found
-}
-
-# Moves through an open menu with the keyboard: each argument a key.
-menu_keys() {
-    local key
-    for key in "$@"; do
-        xdotool key "$key"
-        if [ "$key" = Right ]; then
-            wait_for 10 new_window "$main" "${help_window:-}" "$menu_popup" || die "the submenu did not open"
-        fi
-    done
-}
-
-menu_closed() {
-    wait_for 10 no_new_window "$main" "${help_window:-}" || die "the menu did not close"
-}
-
 # ============================================================
 # Scenarios
 # ============================================================
 
 step "the window at start"
 file=$(shot start)
-# Model, Settings and Help.
-mapfile -t menu_title_x < <(menu_titles "$file")
-[ ${#menu_title_x[@]} -eq 3 ] || fail "the menu bar shows ${#menu_title_x[@]} titles, expected 3"
+# The menus as menus.txt lists them.
+menu_load "$here/menus.txt"
+menu_bar_check "$file"
 # The graph is white inside a one-pixel black frame on its outermost pixels,
 # and the window's own background lies just outside.
 frame_expectations() {
@@ -470,11 +343,11 @@ convert "$file" -crop "${client_w}x$((client_h + menu_h))+$menu_x+$menu_y" +repa
     echo "count velocity-title-alone 6 6 100 26 FF0000 0 0"
     echo "count power-title $((x_right + 26)) 6 $((graph_w - 2)) 26 FF0000 20 2000"
     echo "count load-title $((x_right + 26)) $((y_bottom + 8)) $((graph_w - 2)) $((y_bottom + 28)) 000000 10 2000"
-    awk -v a=10 -v b=1 -v c=110 -v a1=10 -v b1=1 -v c1=110 -v kind=VP -v vColour=0000FF -v pColour=FF0000 \
-        -v first=1 -v xLeft=$x_left -v xRight=$x_right -v yTop=$y_top -v yBottom=$y_bottom -v tag=typical \
-        -f "$here/hill.awk"
 } >"$work/expected.txt"
 check_graph "$file" "the typical graph is wrong"
+# The curves, the ticks, the numbers and the Pmax marker, as the headless
+# renderer draws them.
+check_graph_rendered "$file" "the typical graph" VP hill1 a=10 b=1 c=110
 
 step "letters in a field"
 type_into edParamA abc
@@ -490,12 +363,8 @@ check_field edParamK 0.100
 check_field edPMax 53.667
 
 step "three curves of a multiple-curve graph"
-open_menu 2                    # Settings
-menu_keys Down Right Down Return # Curve to be drawn > Output power
-menu_closed
-open_menu 2
-menu_keys Down Down Return     # Multiple curves graph
-menu_closed
+menu_choose Settings "Curve to be drawn" "Output power"
+menu_choose Settings "Multiple curves graph"
 type_into edParamA 10
 colours=(FF8C00 FF69B4 FF0000) # dark orange, hot pink, red
 cs=(110 90 70)
@@ -529,16 +398,16 @@ file=$(shot multiple-curves)
             [ $other -eq $n ] && continue
             echo "count legend-$n-alone $x_right $top $((graph_w - 2)) $bottom ${colours[other - 1]} 0 0"
         done
-        awk -v a=10 -v b=1 -v c="${cs[n - 1]}" -v a1=10 -v b1=1 -v c1="${cs[0]}" -v kind=P -v pColour="$colour" \
-            -v first=$((n == 1)) -v xLeft=$x_left -v xRight=$x_right -v yTop=$y_top -v yBottom=$y_bottom \
-            -v tag="curve-$n" -f "$here/hill.awk"
     done
 } >"$work/expected.txt"
 check_graph "$file" "the multiple-curve graph is wrong"
+# The three curves on the scales of the first, with their legends.
+curves=()
+for c in "${cs[@]}"; do curves+=(hill1 a=10 b=1 "c=$c"); done
+check_graph_rendered "$file" "the multiple-curve graph" P "${curves[@]}"
 
 step "the physiology help"
-open_menu 3                    # Help
-menu_keys Down Return          # Physiology help
+menu_choose Help "Physiology help"
 help_w=$(s 1004)
 help_h=$(s 597)
 help_shown() {
@@ -584,8 +453,7 @@ wait_for 10 help_closed || fail "Close did not close the help window"
 help_window=
 
 step "Model > Exit"
-open_menu 1                    # Model
-menu_keys Down Down Down Return # Exit
+menu_choose Model Exit
 app_ended() {
     ! app_running
 }
