@@ -62,6 +62,7 @@ private:
     void ApplyPen();
 
     QPaintDevice* device;
+    int unit; // device pixels per drawing unit: the device's pixel ratio, a whole number
     std::unique_ptr<QPainter> painter;
     QColor penColor = Qt::black;
     int penWidth = 1;
