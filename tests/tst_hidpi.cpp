@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -318,26 +319,37 @@ void TestHiDpi::linesDoubled()
              qPrintable(QStringLiteral("%1 curve pixels, %2 enlarged").arg(curvePixels).arg(enlargedCurvePixels)));
 }
 
-// The window on a screen of ratio 2: a bitmap of 932 × 480 units of 2 pixels,
-// the graph laid out in units, drawn as RenderGraph draws its record, and
-// shown one bitmap pixel to one device pixel.
+// The window on a screen of ratio 2 (or 2.25, the same test on another
+// screen): a bitmap of whole units of 2 pixels, the graph laid out in units,
+// drawn as RenderGraph draws its record and shown one bitmap pixel to one
+// device pixel, white beyond the last whole unit.
 void TestHiDpi::window()
 {
+    struct TScreenCase {
+        qreal ratio;
+        QSize view;  // the view in device pixels: 932 × 480 logical pixels
+        QSize units; // the bitmap in units of 2 pixels
+    };
+    const TScreenCase cases[] = {{2.0, {1864, 960}, {932, 480}}, {2.25, {2097, 1080}, {1048, 540}}};
     TQtDialogs dialogs;
     TfMuscles w(&dialogs);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    QCOMPARE(w.devicePixelRatioF(), 2.0);
+    const auto found = std::find_if(std::begin(cases), std::end(cases),
+                                    [&](const TScreenCase& c) { return c.ratio == w.devicePixelRatioF(); });
+    QVERIFY2(found != std::end(cases), qPrintable(QStringLiteral("ratio %1").arg(w.devicePixelRatioF())));
+    const TScreenCase& expected = *found;
+    const int width = expected.units.width(), height = expected.units.height();
 
     const TMusclesState& st = w.State();
-    QCOMPARE(st.iImageWidth, 932);
-    QCOMPARE(st.iImageHeight, 480);
-    QCOMPARE(st.iXRight, 832);
-    QCOMPARE(st.iYBottom, 445);
-    QCOMPARE(w.GraphRecord().iWidth, 932);
-    QCOMPARE(w.GraphRecord().iHeight, 480);
+    QCOMPARE(st.iImageWidth, width);
+    QCOMPARE(st.iImageHeight, height);
+    QCOMPARE(st.iXRight, width - 100);
+    QCOMPARE(st.iYBottom, height - 35);
+    QCOMPARE(w.GraphRecord().iWidth, width);
+    QCOMPARE(w.GraphRecord().iHeight, height);
     QCOMPARE(w.GraphRecord().iUnit, 2);
-    QCOMPARE(w.GraphBitmap().size(), QSize(1864, 960));
+    QCOMPARE(w.GraphBitmap().size(), expected.units * 2);
     QCOMPARE(w.GraphBitmap().devicePixelRatio(), 2.0);
 
     w.edParamA->setText(QStringLiteral("10"));
@@ -349,15 +361,26 @@ void TestHiDpi::window()
     QCOMPARE(w.GraphRecord().curves.size(), size_t(1));
 
     const QImage bitmap = w.GraphBitmap().convertToFormat(QImage::Format_RGB32);
-    QVERIFY(UnitIs(bitmap, 2, 35, 445, rgbBlack));
-    QVERIFY(UnitIs(bitmap, 2, 35, 444, rgbWhite));
+    QVERIFY(UnitIs(bitmap, 2, 35, height - 35, rgbBlack));
+    QVERIFY(UnitIs(bitmap, 2, 35, height - 36, rgbWhite));
     TGraphRecord record = w.GraphRecord();
     QCOMPARE(RenderGraph(record, QLocale()).convertToFormat(QImage::Format_RGB32), bitmap);
 
-    // What the view shows, at the screen's ratio, is the bitmap itself.
+    // What the view shows at the screen's ratio is the bitmap itself, and
+    // white in the pixels left over.
     const QImage shown = w.imGraph->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(shown.size(), bitmap.size());
-    QVERIFY(shown == bitmap);
+    QCOMPARE(shown.size(), expected.view);
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            const QRgb want = bitmap.rect().contains(x, y) ? Rgb(bitmap, x, y) : rgbWhite;
+            if (Rgb(shown, x, y) != want)
+                QFAIL(qPrintable(QStringLiteral("the view shows %1 at (%2, %3), the bitmap %4")
+                                     .arg(Rgb(shown, x, y), 6, 16)
+                                     .arg(x)
+                                     .arg(y)
+                                     .arg(want, 6, 16)));
+        }
+    }
 }
 
 QTEST_MAIN(TestHiDpi)
