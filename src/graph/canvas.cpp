@@ -1,8 +1,12 @@
 #include "graph/canvas.h"
 
 #include <QFontMetrics>
+#include <QTransform>
+#include <algorithm>
 
-TCanvas::TCanvas(QPaintDevice* device) : device(device), normalFont(DefaultFont()), boldFont(DefaultFont())
+TCanvas::TCanvas(QPaintDevice* device)
+    : device(device), unit(std::max(1, qRound(device->devicePixelRatioF()))), normalFont(DefaultFont()),
+      boldFont(DefaultFont())
 {
     boldFont.setBold(true);
     normalAscent = QFontMetrics(normalFont, device).ascent();
@@ -40,8 +44,19 @@ void TCanvas::ApplyPen()
     QPen pen(penColor);
     pen.setWidth(penWidth);
     pen.setCapStyle(Qt::SquareCap);
-    pen.setJoinStyle(Qt::BevelJoin);
+    // A mitred corner keeps the corner pixel of a rectangle outline at any
+    // number of pixels per unit; at 1 pixel per unit an odd-width outline
+    // lights the same pixels with either join, while an even-width one loses
+    // its left corner pixels to a bevel, as it always has.
+    pen.setJoinStyle(penWidth % 2 != 0 ? Qt::MiterJoin : Qt::BevelJoin);
     painter->setPen(pen);
+    // An odd pen width covers whole pixels on either side of the coordinate
+    // at 1 pixel per unit (width 1 lights the row y itself); scaled to n pixels
+    // it would be centred on the unit's top-left corner instead, n / 2 pixels
+    // too far up and left. Shifting by that much puts every line on the same
+    // units as at 1 pixel per unit; even widths already are.
+    const qreal shift = penWidth % 2 != 0 ? qreal(unit / 2) / unit : 0.0;
+    painter->setTransform(QTransform::fromTranslate(shift, shift));
 }
 
 void TCanvas::DrawPendingLines()
@@ -132,6 +147,7 @@ void TCanvas::TextOut(int x, int y, const QString& text)
     QPainter& p = Painter();
     p.setFont(fontBold ? boldFont : normalFont);
     p.setPen(fontColor);
+    p.resetTransform();
     // drawText takes the baseline; the corner is one ascent above it.
     p.drawText(x, y + (fontBold ? boldAscent : normalAscent), text);
     ApplyPen();

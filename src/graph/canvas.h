@@ -13,7 +13,10 @@
 // brush colour and font (colour, bold) between calls, like a pen plotter:
 // every operation draws with whatever was set last. Drawing is aliased, so
 // every pixel lands exactly where the coordinates say, and text is placed by
-// its top-left corner.
+// its top-left corner. On a device whose pixel ratio is a whole number n (a
+// QImage with setDevicePixelRatio(n)) coordinates, pen widths and the font are
+// in units of n pixels: lines and outlines cover the same units as at ratio 1,
+// each as an n × n block, and text is drawn at n times the resolution.
 //
 // Consecutive LineTo calls are gathered into one polyline and drawn together
 // when anything else happens; Flush() draws what is pending and releases the
@@ -62,6 +65,7 @@ private:
     void ApplyPen();
 
     QPaintDevice* device;
+    int unit; // device pixels per drawing unit: the device's pixel ratio, a whole number
     std::unique_ptr<QPainter> painter;
     QColor penColor = Qt::black;
     int penWidth = 1;

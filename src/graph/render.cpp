@@ -7,13 +7,30 @@
 #include "graph/graph.h"
 
 #include <QtMath>
+#include <cmath>
+
+int GraphUnitForRatio(double ratio)
+{
+    return ratio >= 1.5 ? static_cast<int>(std::floor(ratio)) : 1;
+}
+
+TGraphSize GraphSizeForView(int logicalWidth, int logicalHeight, double ratio)
+{
+    const int unit = GraphUnitForRatio(ratio);
+    const int deviceWidth = qRound(logicalWidth * ratio);
+    const int deviceHeight = qRound(logicalHeight * ratio);
+    return {deviceWidth / unit, deviceHeight / unit, unit};
+}
+
+TGraphSize GraphSizeForRatio(double ratio)
+{
+    // The view is 932 × 480 logical pixels at the base density of 96 dpi.
+    return GraphSizeForView(932, 480, ratio);
+}
 
 TGraphSize GraphSizeForDpi(int dpi)
 {
-    // The view is 932 × 480 logical pixels at the base density of 96 dpi; the
-    // bitmap is that times the device pixel ratio, as the window makes it.
-    const double ratio = dpi / 96.0;
-    return {qRound(932 * ratio), qRound(480 * ratio), 1};
+    return GraphSizeForRatio(dpi / 96.0);
 }
 
 bool BuildGraphRecord(const std::vector<TCurveRequest>& requests, const QString& sKind, const TGraphSize& size,

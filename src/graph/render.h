@@ -11,11 +11,30 @@
 // The size of the graph bitmap at a screen density, in drawing units, and
 // how many device pixels one unit is. The window's graph view is 1165 × 600
 // design pixels at 120 dpi, so 96 dpi gives 932 × 480 units of 1 pixel.
+//
+// Below a device pixel ratio of 1.5 a unit is one device pixel, so the graph
+// is drawn in device pixels (1165 × 600 on the 120-dpi screen it was designed
+// for). From 1.5 up a unit is the whole part n of the ratio: the graph is laid
+// out in units with the same margins, pens and font as at ratio 1 and drawn
+// n device pixels per unit, so at ratio 2 it is the 96-dpi graph with every
+// length doubled and its text drawn at twice the resolution. A view whose
+// device size is not a multiple of n (ratio 2.25: 2097 × 1080 pixels) gets a
+// bitmap of the whole units that fit (1048 × 540 units of 2 pixels) at its
+// top-left corner; the last n - 1 pixels or fewer at its right and bottom
+// stay white.
 struct TGraphSize {
-    int iWidth = 0;
+    int iWidth = 0; // in units
     int iHeight = 0;
-    int iUnit = 1;
+    int iUnit = 1; // device pixels per unit
 };
+// Device pixels per drawing unit at a device pixel ratio.
+int GraphUnitForRatio(double ratio);
+// The bitmap of a view of the given size in logical pixels.
+TGraphSize GraphSizeForView(int logicalWidth, int logicalHeight, double ratio);
+// The bitmap of the window's graph view (932 × 480 logical pixels) at a
+// device pixel ratio, or at a density in dots per inch (96 is ratio 1,
+// 120 is 1.25, 192 is 2).
+TGraphSize GraphSizeForRatio(double ratio);
 TGraphSize GraphSizeForDpi(int dpi);
 
 // One curve of a picture made without the window: the model's identifier

@@ -7,16 +7,23 @@ TGraphView::TGraphView(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void TGraphView::AllocateBitmap()
+TGraphSize TGraphView::AllocateBitmap()
 {
-    const qreal ratio = devicePixelRatioF();
-    bitmap = QImage(qRound(width() * ratio), qRound(height() * ratio), QImage::Format_RGB32);
+    const TGraphSize size = GraphSizeForView(width(), height(), devicePixelRatioF());
+    bitmap = QImage(size.iWidth * size.iUnit, size.iHeight * size.iUnit, QImage::Format_RGB32);
+    bitmap.setDevicePixelRatio(size.iUnit);
     bitmap.fill(Qt::white);
+    return size;
 }
 
 void TGraphView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const qreal ratio = devicePixelRatioF();
-    painter.drawImage(QRectF(0, 0, bitmap.width() / ratio, bitmap.height() / ratio), bitmap);
+    const QRectF shown(0, 0, bitmap.width() / ratio, bitmap.height() / ratio);
+    // A bitmap of whole drawing units can fall short of the view by less
+    // than a unit at the right and bottom.
+    if (shown.width() < width() || shown.height() < height())
+        painter.fillRect(rect(), Qt::white);
+    painter.drawImage(shown, bitmap);
 }

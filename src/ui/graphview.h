@@ -1,5 +1,7 @@
 #pragma once
 
+#include "graph/render.h"
+
 #include <QImage>
 #include <QWidget>
 
@@ -9,10 +11,12 @@ class TGraphView : public QWidget {
 public:
     explicit TGraphView(QWidget* parent = nullptr);
 
-    // The bitmap, as large as the view in device pixels.
+    // The bitmap, as large as the view in device pixels (or the whole drawing
+    // units that fit in it), with the unit as its device pixel ratio.
     QImage& Bitmap() { return bitmap; }
-    // Makes the bitmap as large as the view in device pixels.
-    void AllocateBitmap();
+    // Makes the bitmap for the view's size and screen; returns its size in
+    // drawing units and the unit.
+    TGraphSize AllocateBitmap();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -198,17 +198,19 @@ void TfMuscles::CreateControls()
 void TfMuscles::FormCreate()
 {
     // The bitmap is as large as the image in device pixels; the frame's
-    // margins are fixed bitmap pixels.
-    imGraph->AllocateBitmap();
-    st.iImageWidth = imGraph->Bitmap().width();
-    st.iImageHeight = imGraph->Bitmap().height();
+    // margins are fixed drawing units, a unit being one device pixel or,
+    // on a dense screen, a whole number of them.
+    const TGraphSize size = imGraph->AllocateBitmap();
+    st.iImageWidth = size.iWidth;
+    st.iImageHeight = size.iHeight;
     const TGraphFrame frame = FrameForImage(st.iImageWidth, st.iImageHeight);
     st.iXLeft = frame.iXLeft;
     st.iXRight = frame.iXRight;
     st.iYTop = frame.iYTop;
     st.iYBottom = frame.iYBottom;
-    graph.iWidth = st.iImageWidth;
-    graph.iHeight = st.iImageHeight;
+    graph.iWidth = size.iWidth;
+    graph.iHeight = size.iHeight;
+    graph.iUnit = size.iUnit;
     canvas = std::make_unique<TCanvas>(&imGraph->Bitmap());
 
     const std::pair<QWidget*, QWidget*> overlays[]

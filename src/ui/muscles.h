@@ -24,7 +24,7 @@ struct TComputation;
 
 // Everything the main window knows besides its controls.
 struct TMusclesState {
-    int iImageWidth = 0; // the graph bitmap, in device pixels
+    int iImageWidth = 0; // the graph bitmap, in drawing units
     int iImageHeight = 0;
     int iXLeft = 0; // the graph frame on the bitmap
     int iXRight = 0;
