@@ -126,6 +126,7 @@ void TfMuscles::CreateControls()
     StaticText1 = s.NewHeading(client, 523);
 
     imGraph = new TGraphView(client);
+    imGraph->SetRecord(&graph);
     s.Place(imGraph, 10, 56, 1165, 600);
 
     laModel = label(QStringLiteral("Hill's muscle model."), 1192, 56, 150, 23);
