@@ -9,6 +9,7 @@
 #include "ui/graphview.h"
 #include "ui/help.h"
 #include "ui/layout.h"
+#include "ui/radiokeys.h"
 
 #include <QAction>
 #include <QLabel>
@@ -275,6 +276,7 @@ void TfMuscles::ConnectHandlers()
     onChange(rbHillNorm, &TfMuscles::rbHillNormChange);
     onChange(rbKinetics2, &TfMuscles::rbKinetics2Change);
     onChange(rbKinetics3, &TfMuscles::rbKinetics3Change);
+    new TRadioGroupKeys({rbHillFull, rbHillNorm, rbKinetics2, rbKinetics3}, this);
 }
 
 // ---- Small helpers over the controls ----
