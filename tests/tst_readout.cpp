@@ -108,6 +108,9 @@ private slots:
     void nothingOutsidePlotArea_data();
     void nothingOutsidePlotArea();
     void nearMaximumPower();
+    void overlayMapsViewToDrawingUnits_data();
+    void overlayMapsViewToDrawingUnits();
+    void overlayRepaintsOnlyWhatChanges();
 
     void windowPointerLeavesBitmapAlone();
     void windowOverlayPaintedAndRemoved();
@@ -335,6 +338,88 @@ void TestReadout::nearMaximumPower()
     const TGraphRecord velocity = DrawnRecord({{"Hill1", HillTexts("10", "1", "110")}}, sKindV);
     const TReadout r = ReadOut(velocity, {atPMax, row}, QLocale::c());
     QVERIFY(r.Lines().back().sText.contains(mark));
+}
+
+// The view's logical pixels need not be the record's drawing units (a dense
+// screen draws the bitmap in larger units): the overlay scales between them.
+void TestReadout::overlayMapsViewToDrawingUnits_data()
+{
+    QTest::addColumn<QSize>("view");
+    QTest::addColumn<int>("dpi"); // of the record's drawing units
+
+    QTest::newRow("units are view pixels") << QSize(932, 480) << 96;
+    QTest::newRow("view smaller than the units") << QSize(932, 480) << 120;
+    QTest::newRow("view larger than the units") << QSize(1864, 960) << 96;
+}
+
+void TestReadout::overlayMapsViewToDrawingUnits()
+{
+    QFETCH(QSize, view);
+    QFETCH(int, dpi);
+
+    TGraphRecord record;
+    TRecordFailure failure;
+    QVERIFY(BuildGraphRecord({{"Hill1", HillTexts("10", "1", "110")}}, sKindVP, GraphSizeForDpi(dpi), QLocale::c(),
+                             record, failure));
+    RenderGraph(record, QLocale::c());
+    const double scaleX = double(view.width()) / record.iWidth;
+    const double scaleY = double(view.height()) / record.iHeight;
+
+    // The pointer over load 30 in the view's coordinates.
+    const QPointF at(ColumnOfLoad(record, 30) * scaleX, MiddleRow(record) * scaleY);
+    TReadoutOverlay overlay;
+    overlay.MoveTo(&record, at, view, QFont());
+    QVERIFY(overlay.IsShown());
+    QVERIFY(Near(overlay.Readout().rLoad, 30));
+    QCOMPARE(overlay.Readout().curves.at(0).iPoint, 300);
+    // The crosshair spans the plot area, mapped to the view.
+    const TGraphFrame f = FrameForImage(record.iWidth, record.iHeight);
+    const QRect line = overlay.CrosshairRect();
+    QCOMPARE(line.width(), 1);
+    QVERIFY(std::abs(line.top() - f.iYTop * scaleY) <= 1);
+    QVERIFY(std::abs(line.bottom() - f.iYBottom * scaleY) <= 1);
+    QVERIFY(QRect(QPoint(), view).contains(overlay.LabelRect()));
+
+    // Just outside the plot area in the view: nothing.
+    overlay.MoveTo(&record, QPointF((f.iXLeft - 1) * scaleX, at.y()), view, QFont());
+    QVERIFY(!overlay.IsShown());
+}
+
+// A move repaints where the overlay was and where it now is, nothing more;
+// leaving repaints where it was.
+void TestReadout::overlayRepaintsOnlyWhatChanges()
+{
+    const TGraphRecord record = DrawnRecord({{"Hill1", HillTexts("10", "1", "110")}}, sKindVP);
+    const QSize view(record.iWidth, record.iHeight);
+    TReadoutOverlay overlay;
+    QRegion dirty = overlay.MoveTo(&record, {300, 200}, view, QFont());
+    const QRect line1 = overlay.CrosshairRect();
+    const QRect label1 = overlay.LabelRect();
+    QCOMPARE(dirty, QRegion(line1) + label1);
+
+    dirty = overlay.MoveTo(&record, {303, 201}, view, QFont());
+    const QRegion now = QRegion(overlay.CrosshairRect()) + overlay.LabelRect();
+    QCOMPARE(dirty, QRegion(line1) + label1 + now);
+    const QRect bounds = dirty.boundingRect();
+    QVERIFY(bounds.width() * bounds.height() < view.width() * view.height() / 4);
+
+    // At every corner of the plot area the label stays inside the view,
+    // beside the pointer and clear of it.
+    const TGraphFrame f = FrameForImage(record.iWidth, record.iHeight);
+    for (const QPoint corner : {QPoint(f.iXLeft, f.iYTop), QPoint(f.iXRight, f.iYTop), QPoint(f.iXLeft, f.iYBottom),
+                                QPoint(f.iXRight, f.iYBottom)}) {
+        overlay.MoveTo(&record, corner, view, QFont());
+        QVERIFY(overlay.IsShown());
+        const QRect label = overlay.LabelRect();
+        QVERIFY(QRect(QPoint(), view).contains(label));
+        QVERIFY(!label.contains(corner));
+        QVERIFY((label.center() - corner).manhattanLength() < 250);
+    }
+    const QRegion last = QRegion(overlay.CrosshairRect()) + overlay.LabelRect();
+
+    QCOMPARE(overlay.Hide(), last);
+    QVERIFY(!overlay.IsShown());
+    QVERIFY(overlay.Hide().isEmpty());
 }
 
 // ---- The window ----
