@@ -18,4 +18,5 @@ set(TENSI_GRAPH_SOURCES
   graph/graph.h graph/graph.cpp
   graph/record.h
   graph/render.h graph/render.cpp
+  graph/readout.h graph/readout.cpp
 )

@@ -1,10 +1,13 @@
 #include "ui/graphview.h"
 
+#include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 TGraphView::TGraphView(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
 }
 
 TGraphSize TGraphView::AllocateBitmap()
@@ -16,7 +19,7 @@ TGraphSize TGraphView::AllocateBitmap()
     return size;
 }
 
-void TGraphView::paintEvent(QPaintEvent*)
+void TGraphView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     const qreal ratio = devicePixelRatioF();
@@ -26,4 +29,21 @@ void TGraphView::paintEvent(QPaintEvent*)
     if (shown.width() < width() || shown.height() < height())
         painter.fillRect(rect(), Qt::white);
     painter.drawImage(shown, bitmap);
+    // A whole repaint follows a change of the graph: read it afresh where
+    // the pointer is.
+    if (QRegion(rect()).subtracted(event->region()).isEmpty())
+        overlay.Refresh(record, size(), font());
+    overlay.Paint(painter);
+}
+
+void TGraphView::mouseMoveEvent(QMouseEvent* event)
+{
+    update(overlay.MoveTo(record, event->position(), size(), font()));
+    QWidget::mouseMoveEvent(event);
+}
+
+void TGraphView::leaveEvent(QEvent* event)
+{
+    update(overlay.Hide());
+    QWidget::leaveEvent(event);
 }

@@ -1,12 +1,17 @@
 #pragma once
 
 #include "graph/render.h"
+#include "ui/readoutoverlay.h"
 
 #include <QImage>
 #include <QWidget>
 
+struct TGraphRecord;
+
 // Shows the graph bitmap one bitmap pixel to one device pixel, so the graph
-// stays crisp on dense screens.
+// stays crisp on dense screens. While the pointer is over the plot area a
+// crosshair and a label with the curves' values follow it, painted over the
+// bitmap.
 class TGraphView : public QWidget {
 public:
     explicit TGraphView(QWidget* parent = nullptr);
@@ -17,10 +22,19 @@ public:
     // Makes the bitmap for the view's size and screen; returns its size in
     // drawing units and the unit.
     TGraphSize AllocateBitmap();
+    // The record of the curves on the bitmap, which the pointer reads; not
+    // owned, may be null.
+    void SetRecord(const TGraphRecord* graphRecord) { record = graphRecord; }
+    // What the pointer reads now, crosshair and label included.
+    const TReadoutOverlay& Overlay() const { return overlay; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
     QImage bitmap;
+    const TGraphRecord* record = nullptr;
+    TReadoutOverlay overlay;
 };

@@ -10,6 +10,7 @@
 #include "ui/help.h"
 #include "ui/layout.h"
 #include "ui/palette.h"
+#include "ui/radiokeys.h"
 
 #include <QAction>
 #include <QLabel>
@@ -125,6 +126,7 @@ void TfMuscles::CreateControls()
     StaticText1 = s.NewHeading(client, 523);
 
     imGraph = new TGraphView(client);
+    imGraph->SetRecord(&graph);
     s.Place(imGraph, 10, 56, 1165, 600);
 
     laModel = label(QStringLiteral("Hill's muscle model."), 1192, 56, 150, 23);
@@ -275,6 +277,7 @@ void TfMuscles::ConnectHandlers()
     onChange(rbHillNorm, &TfMuscles::rbHillNormChange);
     onChange(rbKinetics2, &TfMuscles::rbKinetics2Change);
     onChange(rbKinetics3, &TfMuscles::rbKinetics3Change);
+    new TRadioGroupKeys({rbHillFull, rbHillNorm, rbKinetics2, rbKinetics3}, this);
 }
 
 // ---- Small helpers over the controls ----
