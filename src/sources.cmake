@@ -18,3 +18,8 @@ set(TENSI_GRAPH_SOURCES
   graph/record.h
   graph/render.h graph/render.cpp
 )
+# Reading the command line, without writing anything: the fuzzing build
+# takes it too.
+set(TENSI_CLI_PARSE_SOURCES
+  cli/cliparse.h cli/cliparse.cpp
+)
