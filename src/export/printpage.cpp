@@ -7,7 +7,6 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QPicture>
 
 namespace {
 
@@ -59,23 +58,20 @@ QString ResultsLine(const TCurveRecord& curve, const TModelInfo* model, const QL
 
 void PrintGraphPage(QPagedPaintDevice& device, const TGraphRecord& record, const QLocale& locale)
 {
-    // The graph is recorded once as drawing commands, in drawing units, and
-    // played back scaled: the printer gets vectors and text, not pixels.
-    QPicture picture;
-    {
-        TGraphRecord copy = record;
-        TCanvas canvas(&picture);
-        DrawGraphRecord(canvas, copy, locale);
-        canvas.Flush();
-    }
-
+    // The graph is drawn by the same routines as on the bitmap, in drawing
+    // units scaled to the page's width: the printer gets vectors and text.
     QPainter painter(&device);
     const double pageWidth = device.width();
     const double scale = record.iWidth > 0 ? pageWidth / record.iWidth : 1.0;
+    const double graphHeight = record.iHeight * scale;
     painter.save();
     painter.scale(scale, scale);
-    painter.setClipRect(QRect(0, 0, record.iWidth, record.iHeight));
-    painter.drawPicture(0, 0, picture);
+    {
+        TGraphRecord copy = record;
+        TCanvas canvas(painter);
+        DrawGraphRecord(canvas, copy, locale);
+        canvas.Flush();
+    }
     painter.restore();
 
     // The texts below in points, so they keep their size on any printer.
@@ -85,7 +81,7 @@ void PrintGraphPage(QPagedPaintDevice& device, const TGraphRecord& record, const
     bold.setBold(true);
     const QFontMetricsF metrics(plain, &device);
     const double line = metrics.lineSpacing();
-    double y = record.iHeight * scale + 1.5 * line;
+    double y = graphHeight + 1.5 * line;
     const QRectF bounds(0, 0, pageWidth, device.height());
     auto write = [&](const QFont& font, const QString& text) {
         painter.setFont(font);

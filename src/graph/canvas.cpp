@@ -9,6 +9,14 @@ TCanvas::TCanvas(QPaintDevice* device) : device(device), normalFont(DefaultFont(
     boldAscent = QFontMetrics(boldFont, device).ascent();
 }
 
+TCanvas::TCanvas(QPainter& painter) : TCanvas(painter.device())
+{
+    borrowed = &painter;
+    borrowed->setRenderHint(QPainter::Antialiasing, false);
+    borrowed->setRenderHint(QPainter::TextAntialiasing, false);
+    ApplyPen();
+}
+
 TCanvas::~TCanvas()
 {
     Flush();
@@ -24,6 +32,8 @@ QFont TCanvas::DefaultFont()
 
 QPainter& TCanvas::Painter()
 {
+    if (borrowed)
+        return *borrowed;
     if (!painter) {
         painter = std::make_unique<QPainter>(device);
         painter->setRenderHint(QPainter::Antialiasing, false);
@@ -35,13 +45,14 @@ QPainter& TCanvas::Painter()
 
 void TCanvas::ApplyPen()
 {
-    if (!painter)
+    QPainter* active = borrowed ? borrowed : painter.get();
+    if (!active)
         return;
     QPen pen(penColor);
     pen.setWidth(penWidth);
     pen.setCapStyle(Qt::SquareCap);
     pen.setJoinStyle(Qt::BevelJoin);
-    painter->setPen(pen);
+    active->setPen(pen);
 }
 
 void TCanvas::DrawPendingLines()

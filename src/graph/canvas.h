@@ -23,6 +23,9 @@ public:
     // The font metrics that place text are taken from the device, so text
     // stands where it stands on the bitmap whatever the device's resolution.
     explicit TCanvas(QPaintDevice* device);
+    // Draws with a painter that is already active, in its coordinates (a
+    // printed page scales the graph to its width); the painter stays active.
+    explicit TCanvas(QPainter& painter);
     ~TCanvas();
     TCanvas(const TCanvas&) = delete;
     TCanvas& operator=(const TCanvas&) = delete;
@@ -63,6 +66,7 @@ private:
 
     QPaintDevice* device;
     std::unique_ptr<QPainter> painter;
+    QPainter* borrowed = nullptr; // the caller's painter, if given
     QColor penColor = Qt::black;
     int penWidth = 1;
     QColor brushColor = Qt::white;
