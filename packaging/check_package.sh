@@ -6,7 +6,7 @@
 # with cmake --install into another prefix and checks that the entry follows
 # that prefix.
 #
-# Run by CTest, which sets CPACK, CMAKE, BUILD_DIR, SOURCE_DIR, APP_ID,
+# Run by CTest, which sets CPACK, CMAKE, BUILD_DIR, SOURCE_DIR, MANDIR, APP_ID,
 # BINDIR, DATADIR and DOCDIR (the last three relative to the prefix).
 set -euo pipefail
 
@@ -71,6 +71,8 @@ check_tree() {
     cmp -s "$SOURCE_DIR/data/$f" "$root$help_dir/$f" || fail "$f missing or changed in $help_dir"
   done
   cmp -s "$SOURCE_DIR/packaging/$APP_ID.svg" "$icon" || fail "icon missing or changed: $icon"
+  local manpage=$root$prefix/$MANDIR/man1/tensigraph.1
+  [ -f "$manpage" ] || [ -f "$manpage.gz" ] || fail "no manual page at $manpage"
   [ -f "$metainfo" ] || fail "no metainfo at $metainfo"
   grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" ||
     fail "metainfo does not give the licence GPL-3.0-or-later"

@@ -1,9 +1,56 @@
+#include "cli/cli.h"
+#include "cli/cliparse.h"
 #include "ui/startup.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QTextStream>
+
+#include <cstdio>
+
+namespace {
+
+// The offscreen platform notes on standard error that it made up a runtime
+// folder, and libpng repeats a failed write that we report with its reason;
+// a script reading the messages of the command line wants only ours.
+void QuietMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtWarningMsg
+        && (message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR"))
+            || message.startsWith(QLatin1String("libpng error"))))
+        return;
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
+// The command line makes its pictures without a window and without a
+// display: unless a platform is chosen, the offscreen one is used.
+int RunWithoutWindow(int argc, char* argv[])
+{
+    bool platformGiven = qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray word(argv[i]);
+        platformGiven = platformGiven || word == "-platform" || word == "--platform";
+    }
+    if (!platformGiven)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(QuietMessages);
+    QGuiApplication app(argc, argv);
+    NameApplication();
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    return RunCommandLine(QCoreApplication::arguments(), out, err);
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (WantsCommandLine(arguments))
+        return RunWithoutWindow(argc, argv);
+
     QApplication app(argc, argv);
     NameApplication();
     const std::unique_ptr<TApplicationWindows> windows = StartWindows();

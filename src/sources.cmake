@@ -20,3 +20,8 @@ set(TENSI_GRAPH_SOURCES
   graph/render.h graph/render.cpp
   graph/readout.h graph/readout.cpp
 )
+# Reading the command line, without writing anything: the fuzzing build
+# takes it too.
+set(TENSI_CLI_PARSE_SOURCES
+  cli/cliparse.h cli/cliparse.cpp
+)

@@ -7,6 +7,7 @@
 #include "support/recording_dialogs.h"
 #include "core/numbers.h"
 #include "ui/dialogs.h"
+#include "ui/graphcommands.h"
 #include "ui/help.h"
 #include "ui/muscles.h"
 
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRandomGenerator>
@@ -204,6 +206,18 @@ void TestRandomUse::randomActions()
     const QSize bitmapSize = w.GraphBitmap().size();
     QVERIFY(!bitmapSize.isEmpty());
 
+    // The graph commands write into the test's folder, never through a dialog.
+    TGraphCommands& commands = w.GraphCommands();
+    QString commandFile;
+    bool commandEnabled = false;
+    QImage graphBefore;
+    commands.askFileName = [&](TGraphCommands::TFileKind) { return commandFile; };
+    commands.askPrinter = [&](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QDir::current().filePath(commandFile));
+        return true;
+    };
+
     const QList<TField> inputs
         = {{w.edParamA, "edParamA"}, {w.edParamB, "edParamB"},       {w.edParamC, "edParamC"},
            {w.edParamK, "edParamK"}, {w.edKinetics1, "edKinetics1"}, {w.edKinetics2, "edKinetics2"},
@@ -286,7 +300,7 @@ void TestRandomUse::randomActions()
         const QString kBefore = w.edParamK->text();
 
         // Which kind of action it was, for the checks that follow it.
-        enum { Other, ModelChange, Settings, Compute, Draw, Clear, About, Help } kind = Other;
+        enum { Other, ModelChange, Settings, Compute, Draw, Clear, About, Help, GraphCommand } kind = Other;
         QString action;
         bool drawWasEnabled = false;
         QString helpFile;
@@ -386,9 +400,27 @@ void TestRandomUse::randomActions()
                     action = "restore " + name;
                     check(writeFile(name, name == "help.txt" ? sHelpText : sPhysioText), "cannot write " + name);
                 }
-            } else if (roll < 99) {
+            } else if (roll < 99 && chance(50)) {
                 action = "let the window repaint";
                 QCoreApplication::processEvents();
+            } else if (roll < 99) {
+                // Copy, save, export or print, into the test's folder.
+                QAction* entries[] = {commands.acCopy, commands.acSave, commands.acExport, commands.acPrint};
+                QAction* entry = entries[pick(4)];
+                action = "menu " + entry->text() + (entry->isEnabled() ? "" : " (disabled)");
+                kind = GraphCommand;
+                graphBefore = w.GraphBitmap().copy();
+                commandEnabled = entry->isEnabled();
+                commandFile.clear();
+                if (entry == commands.acSave)
+                    commandFile = QStringList{"graph.png", "graph.svg", "graph.pdf"}[pick(3)];
+                if (entry == commands.acExport)
+                    commandFile = "graph.csv";
+                if (entry == commands.acPrint)
+                    commandFile = "printed.pdf";
+                if (!commandFile.isEmpty())
+                    QFile::remove(commandFile);
+                entry->trigger();
             } else {
                 action = "menu Exit, then show the window again";
                 w.mModelExit->trigger();
@@ -419,6 +451,18 @@ void TestRandomUse::randomActions()
                 check(false, "unknown dialog " + shown);
         }
         check(kind != About || newDialogs.size() == 1, "About did not show exactly one dialog");
+
+        // The graph commands are there exactly while the graph has curves;
+        // one that ran wrote its file and changed nothing in the window.
+        for (QAction* entry : {commands.acCopy, commands.acSave, commands.acExport, commands.acPrint})
+            check(entry->isEnabled() == !w.GraphRecord().IsEmpty(),
+                  entry->text() + (entry->isEnabled() ? " is enabled without a graph" : " is disabled on a graph"));
+        if (kind == GraphCommand) {
+            check(w.GraphBitmap() == graphBefore, "a graph command changed the graph");
+            if (!commandFile.isEmpty())
+                check(QFileInfo(commandFile).size() > 0 == commandEnabled,
+                      commandEnabled ? "the command wrote no file" : "a disabled command wrote a file");
+        }
 
         if (kind == Compute) {
             // A Compute succeeds exactly when it reported nothing.

@@ -3,19 +3,19 @@
 # needs and that this machine lacks. Usage: install-deps.sh run|test|bench
 set -euo pipefail
 
-packages=(cmake make g++ qt6-base-dev fonts-dejavu-core)
+packages=(cmake make g++ qt6-base-dev qt6-svg-dev fonts-dejavu-core)
 if [ "${1:-run}" = test ]; then
   # The tests drive the real program under Xvfb (also under GNOME's dark
   # theme through Qt's GTK 3 platform theme), build a sanitizer and a
   # fuzzing variant with clang, and validate the desktop files.
   packages+=(xvfb xauth xdotool xclip x11-utils imagemagick clang libclang-rt-14-dev
-             libbenchmark-dev desktop-file-utils appstream dpkg-dev file
+             libbenchmark-dev desktop-file-utils appstream dpkg-dev file poppler-utils
              qt6-gtk-platformtheme gnome-themes-extra)
 fi
 if [ "${1:-run}" = bench ]; then
   # tools/bench.sh: timings with hyperfine and GNU time under Xvfb, the
   # micro-benchmarks, and the matplotlib picture it is compared with.
-  packages+=(xvfb xauth libbenchmark-dev hyperfine time python3 python3-matplotlib)
+  packages+=(xvfb xauth libbenchmark-dev hyperfine time python3 python3-matplotlib gnuplot-nox)
 fi
 
 missing=()

@@ -13,6 +13,15 @@ TCanvas::TCanvas(QPaintDevice* device)
     boldAscent = QFontMetrics(boldFont, device).ascent();
 }
 
+TCanvas::TCanvas(QPainter& painter) : TCanvas(painter.device())
+{
+    borrowed = &painter;
+    baseTransform = painter.transform();
+    borrowed->setRenderHint(QPainter::Antialiasing, false);
+    borrowed->setRenderHint(QPainter::TextAntialiasing, false);
+    ApplyPen();
+}
+
 TCanvas::~TCanvas()
 {
     Flush();
@@ -28,6 +37,8 @@ QFont TCanvas::DefaultFont()
 
 QPainter& TCanvas::Painter()
 {
+    if (borrowed)
+        return *borrowed;
     if (!painter) {
         painter = std::make_unique<QPainter>(device);
         painter->setRenderHint(QPainter::Antialiasing, false);
@@ -39,7 +50,8 @@ QPainter& TCanvas::Painter()
 
 void TCanvas::ApplyPen()
 {
-    if (!painter)
+    QPainter* active = borrowed ? borrowed : painter.get();
+    if (!active)
         return;
     QPen pen(penColor);
     pen.setWidth(penWidth);
@@ -49,14 +61,14 @@ void TCanvas::ApplyPen()
     // lights the same pixels with either join, while an even-width one loses
     // its left corner pixels to a bevel, as it always has.
     pen.setJoinStyle(penWidth % 2 != 0 ? Qt::MiterJoin : Qt::BevelJoin);
-    painter->setPen(pen);
+    active->setPen(pen);
     // An odd pen width covers whole pixels on either side of the coordinate
     // at 1 pixel per unit (width 1 lights the row y itself); scaled to n pixels
     // it would be centred on the unit's top-left corner instead, n / 2 pixels
     // too far up and left. Shifting by that much puts every line on the same
     // units as at 1 pixel per unit; even widths already are.
     const qreal shift = penWidth % 2 != 0 ? qreal(unit / 2) / unit : 0.0;
-    painter->setTransform(QTransform::fromTranslate(shift, shift));
+    active->setTransform(QTransform::fromTranslate(shift, shift) * baseTransform);
 }
 
 void TCanvas::DrawPendingLines()
@@ -147,7 +159,7 @@ void TCanvas::TextOut(int x, int y, const QString& text)
     QPainter& p = Painter();
     p.setFont(fontBold ? boldFont : normalFont);
     p.setPen(fontColor);
-    p.resetTransform();
+    p.setTransform(baseTransform); // text is placed on whole units: no shift
     // drawText takes the baseline; the corner is one ascent above it.
     p.drawText(x, y + (fontBold ? boldAscent : normalAscent), text);
     ApplyPen();

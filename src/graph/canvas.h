@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QTransform>
 #include <QPoint>
 #include <QPolygon>
 #include <memory>
@@ -26,6 +27,9 @@ public:
     // The font metrics that place text are taken from the device, so text
     // stands where it stands on the bitmap whatever the device's resolution.
     explicit TCanvas(QPaintDevice* device);
+    // Draws with a painter that is already active, in its coordinates (a
+    // printed page scales the graph to its width); the painter stays active.
+    explicit TCanvas(QPainter& painter);
     ~TCanvas();
     TCanvas(const TCanvas&) = delete;
     TCanvas& operator=(const TCanvas&) = delete;
@@ -67,6 +71,8 @@ private:
     QPaintDevice* device;
     int unit; // device pixels per drawing unit: the device's pixel ratio, a whole number
     std::unique_ptr<QPainter> painter;
+    QPainter* borrowed = nullptr; // the caller's painter, if given
+    QTransform baseTransform;     // the caller's painter's own transform, kept under the unit's shift
     QColor penColor = Qt::black;
     int penWidth = 1;
     QColor brushColor = Qt::white;

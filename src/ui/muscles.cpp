@@ -6,6 +6,7 @@
 #include "core/numbers.h"
 #include "core/texts.h"
 #include "ui/dialogs.h"
+#include "ui/graphcommands.h"
 #include "ui/graphview.h"
 #include "ui/help.h"
 #include "ui/layout.h"
@@ -53,6 +54,9 @@ TfMuscles::TfMuscles(TDialogs* dialogs, TfHelp* help) : dialogs(dialogs), fHelp(
     FormCreate();
     ConnectHandlers();
     FollowPaletteChanges(this);
+    graphCommands = new TGraphCommands(
+        this, imGraph, mGraph, dialogs, [this]() -> const TGraphRecord& { return graph; },
+        [this]() -> const QImage& { return GraphBitmap(); });
 }
 
 TfMuscles::~TfMuscles() = default;
@@ -309,6 +313,7 @@ void TfMuscles::GraphChanged()
 {
     canvas->Flush();
     imGraph->update();
+    graphCommands->Update();
 }
 
 // ---- Model control ----

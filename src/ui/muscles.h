@@ -19,6 +19,7 @@ class QPushButton;
 class QRadioButton;
 class TDialogs;
 class TfHelp;
+class TGraphCommands;
 class TGraphView;
 struct TComputation;
 
@@ -61,6 +62,8 @@ public:
     const QImage& GraphBitmap() const;
     // What each curve on the graph was made from; empty when the graph is.
     const TGraphRecord& GraphRecord() const { return graph; }
+    // Copy, save, export and print of the graph, in the Graph menu.
+    TGraphCommands& GraphCommands() { return *graphCommands; }
 
     // Menu
     QMenuBar* mMenu;
@@ -167,4 +170,5 @@ private:
     TMusclesState st;
     TGraphRecord graph;
     std::unique_ptr<TCanvas> canvas;
+    TGraphCommands* graphCommands = nullptr; // owned by the window as its child
 };

@@ -1,0 +1,76 @@
+#include "cli/cli.h"
+
+#include "cli/cliparse.h"
+#include "core/compute.h"
+#include "core/errors.h"
+#include "export/export.h"
+#include "graph/render.h"
+
+namespace {
+
+void Report(QTextStream& err, const QString& message)
+{
+    err << "tensigraph: " << message << Qt::endl;
+}
+
+// The first curve whose parameter texts are not numbers.
+int CurveOfConversionError(const TCliRequest& request, const QLocale& locale)
+{
+    for (size_t i = 0; i < request.curves.size(); ++i) {
+        try {
+            TParamFailure failure;
+            ComputeModel(request.curves[i].sModel, request.curves[i].texts, failure, locale);
+        } catch (const TConversionError&) {
+            return static_cast<int>(i) + 1;
+        } catch (const TAppError&) {
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
+int RunCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& err)
+{
+    const TCliParse parse = ParseCommandLine(arguments);
+    if (parse.action == TCliParse::TAction::Show) {
+        out << parse.sText;
+        out.flush();
+        return iExitOk;
+    }
+    if (parse.action == TCliParse::TAction::Fail) {
+        Report(err, parse.sError);
+        err << "Try 'tensigraph --help' for more information." << Qt::endl;
+        return iExitBadCommand;
+    }
+    const TCliRequest& request = parse.request;
+    // Numbers are read and written with a decimal point whatever the
+    // regional settings, so a script makes the same picture everywhere.
+    const QLocale locale = QLocale::c();
+    TGraphRecord record;
+    TRecordFailure failure;
+    try {
+        if (!BuildGraphRecord(request.curves, request.sKind, GraphSizeForDpi(request.iDpi), locale, record, failure)) {
+            Report(err, QStringLiteral("curve %1: %2").arg(failure.iCurve).arg(failure.sMessage));
+            return iExitBadCommand;
+        }
+    } catch (const TConversionError& error) {
+        Report(err, QStringLiteral("curve %1: %2").arg(CurveOfConversionError(request, locale)).arg(error.Message()));
+        return iExitBadCommand;
+    } catch (const TAppError& error) {
+        Report(err, error.Message());
+        return iExitFailed;
+    }
+    const std::optional<TExportFormat> format = FormatOfFileName(request.sOutput);
+    try {
+        const QImage bitmap = *format == TExportFormat::Png ? RenderGraph(record, locale) : QImage();
+        WriteGraph(*format, request.sOutput, record, bitmap, locale);
+    } catch (const TAppError& error) {
+        Report(err, error.Message());
+        return iExitFailed;
+    } catch (const std::exception& error) {
+        Report(err, QString::fromLocal8Bit(error.what()));
+        return iExitFailed;
+    }
+    return iExitOk;
+}

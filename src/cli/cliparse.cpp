@@ -1,0 +1,261 @@
+#include "cli/cliparse.h"
+
+#include "core/modelid.h"
+#include "graph/record.h"
+
+#include <QCommandLineParser>
+#include <QFileInfo>
+#include <set>
+
+namespace {
+
+QString ModelNames()
+{
+    QStringList names;
+    for (const TModelInfo& model : ModelTable())
+        names << model.sCliName;
+    return names.join(QStringLiteral(", "));
+}
+
+QString ParamNames(const TModelInfo& model)
+{
+    QStringList names;
+    for (const TModelParam& param : model.params)
+        names << param.sName;
+    return names.join(QStringLiteral(", "));
+}
+
+const TModelParam* FindParam(const TModelInfo& model, const QString& name)
+{
+    for (const TModelParam& param : model.params)
+        if (param.sName == name)
+            return &param;
+    return nullptr;
+}
+
+// Reads MODEL NAME=VALUE... groups; returns an error message or nothing.
+QString ReadCurves(const QStringList& words, std::vector<TCurveRequest>& curves)
+{
+    const TModelInfo* model = nullptr;
+    std::set<QString> given;
+    auto finish = [&]() -> QString {
+        if (!model)
+            return QString();
+        for (const TModelParam& param : model->params) {
+            if (!given.count(param.sName)) {
+                return QStringLiteral("curve %1 (%2): parameter %3 is missing; %2 takes %4")
+                    .arg(curves.size())
+                    .arg(model->sCliName, param.sName, ParamNames(*model));
+            }
+        }
+        return QString();
+    };
+    for (const QString& word : words) {
+        const qsizetype equals = word.indexOf(QLatin1Char('='));
+        if (equals < 0) {
+            const QString error = finish();
+            if (!error.isEmpty())
+                return error;
+            model = FindModelByCliName(word);
+            if (!model)
+                return QStringLiteral("unknown model \"%1\"; the models are %2").arg(word, ModelNames());
+            curves.push_back({model->sIdent, {}});
+            given.clear();
+            continue;
+        }
+        const QString name = word.left(equals);
+        if (!model)
+            return QStringLiteral("\"%1\" comes before any model; name the model first (%2)").arg(word, ModelNames());
+        const TModelParam* param = FindParam(*model, name);
+        if (!param) {
+            return QStringLiteral("curve %1 (%2): unknown parameter \"%3\"; %2 takes %4")
+                .arg(curves.size())
+                .arg(model->sCliName, name, ParamNames(*model));
+        }
+        if (!given.insert(name).second) {
+            return QStringLiteral("curve %1 (%2): parameter %3 is given twice")
+                .arg(curves.size())
+                .arg(model->sCliName, name);
+        }
+        *curves.back().texts.Of(param->field) = word.mid(equals + 1);
+    }
+    return finish();
+}
+
+// Qt's own options, which QGuiApplication takes out of the arguments: those
+// followed by a value, and those alone.
+const std::set<QString>& QtValueOptions()
+{
+    static const std::set<QString> names{QStringLiteral("platform"),
+                                         QStringLiteral("platformpluginpath"),
+                                         QStringLiteral("platformtheme"),
+                                         QStringLiteral("plugin"),
+                                         QStringLiteral("qwindowgeometry"),
+                                         QStringLiteral("qwindowicon"),
+                                         QStringLiteral("qwindowtitle"),
+                                         QStringLiteral("display"),
+                                         QStringLiteral("geometry"),
+                                         QStringLiteral("title"),
+                                         QStringLiteral("name"),
+                                         QStringLiteral("style"),
+                                         QStringLiteral("stylesheet"),
+                                         QStringLiteral("session"),
+                                         QStringLiteral("fn"),
+                                         QStringLiteral("font"),
+                                         QStringLiteral("bg"),
+                                         QStringLiteral("background"),
+                                         QStringLiteral("fg"),
+                                         QStringLiteral("foreground"),
+                                         QStringLiteral("btn"),
+                                         QStringLiteral("button"),
+                                         QStringLiteral("visual"),
+                                         QStringLiteral("im"),
+                                         QStringLiteral("inputstyle")};
+    return names;
+}
+
+const std::set<QString>& QtFlagOptions()
+{
+    static const std::set<QString> names{QStringLiteral("reverse"), QStringLiteral("widgetcount"),
+                                         QStringLiteral("nograb"),  QStringLiteral("dograb"),
+                                         QStringLiteral("sync"),    QStringLiteral("testability"),
+                                         QStringLiteral("cmap"),    QStringLiteral("qwindowalwaysontop")};
+    return names;
+}
+
+} // namespace
+
+bool WantsCommandLine(const QStringList& arguments)
+{
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        QString word = arguments[i];
+        if (!word.startsWith(QLatin1Char('-')))
+            return true;
+        word.remove(0, word.startsWith(QLatin1String("--")) ? 2 : 1);
+        if (word.startsWith(QLatin1String("qmljsdebugger=")) || word.startsWith(QLatin1String("style=")))
+            continue;
+        if (QtFlagOptions().count(word))
+            continue;
+        if (QtValueOptions().count(word)) {
+            ++i;
+            continue;
+        }
+        return true;
+    }
+    return false;
+}
+
+TCliParse ParseCommandLine(const QStringList& arguments)
+{
+    TCliParse result;
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Draws force-velocity and power curves of a tetanized muscle into a PNG, SVG or PDF file, or "
+                       "writes their points to a CSV file. Without options the window opens."));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption curve(QStringLiteral("curve"),
+                                   QStringLiteral("The curve to draw: v (velocity), p (power) or vp (both, one model "
+                                                  "only). Default: vp."),
+                                   QStringLiteral("v|p|vp"), QStringLiteral("vp"));
+    const QCommandLineOption dpi(QStringLiteral("dpi"),
+                                 QStringLiteral("The screen density to draw for, %1 to %2. Default: 96 (932 x 480 "
+                                                "pixels); 120 gives 1165 x 600.")
+                                     .arg(iMinDpi)
+                                     .arg(iMaxDpi),
+                                 QStringLiteral("N"), QStringLiteral("96"));
+    const QCommandLineOption output(QStringList{QStringLiteral("o"), QStringLiteral("output")},
+                                    QStringLiteral("The file to write; its extension (.png, .svg, .pdf or .csv) "
+                                                   "chooses the format."),
+                                    QStringLiteral("FILE"));
+    parser.addOption(curve);
+    parser.addOption(dpi);
+    parser.addOption(output);
+    parser.addPositionalArgument(QStringLiteral("MODEL"),
+                                 QStringLiteral("hill1, hill2, kinetics1 or kinetics2 (any case); one to five "
+                                                "models, each followed by its parameters by their names in the "
+                                                "window, with a decimal point: a=, b=, c= (hill1); K= (hill2); "
+                                                "fApp=, k= (kinetics1); c12=, c23=, k= (kinetics2)."),
+                                 QStringLiteral("MODEL NAME=VALUE... [MODEL NAME=VALUE...]..."));
+
+    if (!parser.parse(arguments)) {
+        result.sError = parser.errorText();
+        return result;
+    }
+    if (parser.isSet(help)) {
+        result.action = TCliParse::TAction::Show;
+        result.sText = parser.helpText();
+        return result;
+    }
+    if (parser.isSet(version)) {
+        result.action = TCliParse::TAction::Show;
+        result.sText = QStringLiteral("tensigraph %1\n").arg(QStringLiteral(TENSIGRAPH_VERSION));
+        return result;
+    }
+
+    TCliRequest& request = result.request;
+    const QString kind = parser.value(curve).toLower();
+    if (kind == QLatin1String("v"))
+        request.sKind = sKindV;
+    else if (kind == QLatin1String("p"))
+        request.sKind = sKindP;
+    else if (kind == QLatin1String("vp"))
+        request.sKind = sKindVP;
+    else {
+        result.sError = QStringLiteral("--curve: \"%1\" is not v, p or vp").arg(parser.value(curve));
+        return result;
+    }
+
+    bool ok = false;
+    request.iDpi = parser.value(dpi).toInt(&ok);
+    if (!ok || request.iDpi < iMinDpi || request.iDpi > iMaxDpi) {
+        result.sError = QStringLiteral("--dpi: \"%1\" is not a whole number from %2 to %3")
+                            .arg(parser.value(dpi))
+                            .arg(iMinDpi)
+                            .arg(iMaxDpi);
+        return result;
+    }
+
+    if (!parser.isSet(output)) {
+        result.sError = QStringLiteral("--output FILE is missing: name the file to write (.png, .svg, .pdf or .csv)");
+        return result;
+    }
+    const QStringList outputs = parser.values(output);
+    if (outputs.size() > 1) {
+        result.sError = QStringLiteral("--output is given %1 times; give one file").arg(outputs.size());
+        return result;
+    }
+    request.sOutput = outputs.first();
+    const QString suffix = QFileInfo(request.sOutput).suffix().toLower();
+    if (suffix != QLatin1String("png") && suffix != QLatin1String("svg") && suffix != QLatin1String("pdf")
+        && suffix != QLatin1String("csv")) {
+        result.sError
+            = QStringLiteral("--output: \"%1\" does not end in .png, .svg, .pdf or .csv").arg(request.sOutput);
+        return result;
+    }
+
+    const QStringList words = parser.positionalArguments();
+    if (words.isEmpty()) {
+        result.sError = QStringLiteral("no model given: add MODEL NAME=VALUE..., e.g. hill1 a=10 b=1 c=110");
+        return result;
+    }
+    const QString error = ReadCurves(words, request.curves);
+    if (!error.isEmpty()) {
+        result.sError = error;
+        return result;
+    }
+    if (request.curves.size() > 5) {
+        result.sError = QStringLiteral("%1 models given; a graph holds one to five curves").arg(request.curves.size());
+        return result;
+    }
+    // The window draws several curves on one graph for velocity or power
+    // alone, never for both.
+    if (request.curves.size() > 1 && request.sKind == sKindVP) {
+        result.sError = QStringLiteral("--curve vp draws one model only, and %1 models are given; choose --curve v "
+                                       "or --curve p for several curves")
+                            .arg(request.curves.size());
+        return result;
+    }
+    result.action = TCliParse::TAction::Run;
+    return result;
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "graph/render.h"
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+// The exit statuses of the command line.
+inline constexpr int iExitOk = 0;
+inline constexpr int iExitFailed = 1;     // the work failed: a result out of range, a file not written
+inline constexpr int iExitBadCommand = 2; // the command line is wrong
+
+// The densities the command line draws at: 932 × 480 at 96 dpi is the
+// window's bitmap; much less leaves no room inside the fixed margins, much
+// more makes bitmaps of hundreds of megabytes.
+inline constexpr int iMinDpi = 48;
+inline constexpr int iMaxDpi = 600;
+
+// What one run is asked to make.
+struct TCliRequest {
+    QString sKind = QStringLiteral("VP"); // "V", "P" or "VP"
+    int iDpi = 96;
+    QString sOutput;
+    std::vector<TCurveRequest> curves; // one to five, in the order given
+};
+
+// What the parser made of the arguments: a request, a text to print on
+// standard output and stop (--help, --version), or an error message that
+// names the bad option or value.
+struct TCliParse {
+    enum class TAction { Run, Show, Fail } action = TAction::Fail;
+    TCliRequest request;
+    QString sText; // --help or --version
+    QString sError;
+};
+
+// Reads the arguments (the program's name first, Qt's own options already
+// taken out): [--curve v|p|vp] [--dpi N] --output FILE MODEL NAME=VALUE...
+// Checks every option, model and parameter name and that each model has all
+// its parameters; the values themselves are read when the curves are
+// computed. Writes nothing.
+TCliParse ParseCommandLine(const QStringList& arguments);
+
+// True when the arguments ask for the command line rather than the window:
+// anything besides Qt's own options (-platform xcb, -style fusion, ...).
+bool WantsCommandLine(const QStringList& arguments);

@@ -1,0 +1,194 @@
+#include "export/export.h"
+
+#include "core/errors.h"
+#include "core/modelid.h"
+#include "export/savefile.h"
+#include "graph/canvas.h"
+#include "graph/graph.h"
+
+#include <QBuffer>
+#include <QFileDevice>
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QSvgGenerator>
+
+namespace {
+
+// The unit of the vector devices: the bitmap's drawing unit at 96 dpi.
+constexpr int iVectorDpi = 96;
+
+QByteArray WithBuffer(const std::function<void(QIODevice&)>& write)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    write(buffer);
+    return bytes;
+}
+
+// Drawing changes the record's scales only as its Draws did; a copy keeps
+// the caller's record untouched.
+void DrawOn(QPaintDevice& device, const TGraphRecord& record, const QLocale& locale)
+{
+    TGraphRecord copy = record;
+    TCanvas canvas(&device);
+    DrawGraphRecord(canvas, copy, locale);
+    canvas.Flush();
+}
+
+void WriteSvg(QIODevice& device, const TGraphRecord& record, const QLocale& locale)
+{
+    QSvgGenerator svg;
+    svg.setOutputDevice(&device);
+    svg.setResolution(iVectorDpi);
+    svg.setSize(QSize(record.iWidth, record.iHeight));
+    svg.setViewBox(QRect(0, 0, record.iWidth, record.iHeight));
+    svg.setTitle(QStringLiteral("Tensigraph graph"));
+    DrawOn(svg, record, locale);
+}
+
+void WritePdf(QIODevice& device, const TGraphRecord& record, const QLocale& locale)
+{
+    QPdfWriter pdf(&device);
+    pdf.setResolution(iVectorDpi);
+    pdf.setCreator(QStringLiteral("Tensigraph"));
+    pdf.setTitle(QStringLiteral("Tensigraph graph"));
+    const QSizeF inches(double(record.iWidth) / iVectorDpi, double(record.iHeight) / iVectorDpi);
+    pdf.setPageSize(QPageSize(inches, QPageSize::Inch, QString(), QPageSize::ExactMatch));
+    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+    DrawOn(pdf, record, locale);
+}
+
+void WritePng(QIODevice& device, const QImage& bitmap)
+{
+    QImageWriter writer(&device, "png");
+    if (writer.write(bitmap))
+        return;
+    // A file that failed to take the bytes reports the system's reason itself.
+    const auto* file = qobject_cast<const QFileDevice*>(&device);
+    if (!file || file->error() == QFileDevice::NoError)
+        throw TAppError(QStringLiteral("Unable to make the PNG image: %1").arg(writer.errorString()));
+}
+
+QString Number(double value)
+{
+    return QString::number(value, 'g', 17);
+}
+
+// A field as a spreadsheet reads it: quoted when it holds a comma, a quote,
+// a line break or blanks at either end.
+QString Field(const QString& text)
+{
+    const bool quote = text.contains(QLatin1Char(',')) || text.contains(QLatin1Char('"'))
+        || text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r')) || text != text.trimmed();
+    if (!quote)
+        return text;
+    QString quoted = text;
+    quoted.replace(QLatin1String("\""), QLatin1String("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+// Units in plain ASCII, so the table reads the same in every tool whatever
+// character set it assumes; normalized models have none.
+struct TCsvUnits {
+    QString sF, sV, sP;
+};
+
+TCsvUnits UnitsOf(const TModelInfo* model)
+{
+    if (!model || model->bNormalized)
+        return {};
+    return {QStringLiteral("g"), QStringLiteral("cm/s"), QStringLiteral("g*cm/s")};
+}
+
+constexpr int iCsvParams = 3; // the most parameters of any model
+
+} // namespace
+
+std::optional<TExportFormat> FormatOfFileName(const QString& fileName)
+{
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    if (suffix == QLatin1String("png"))
+        return TExportFormat::Png;
+    if (suffix == QLatin1String("svg"))
+        return TExportFormat::Svg;
+    if (suffix == QLatin1String("pdf"))
+        return TExportFormat::Pdf;
+    if (suffix == QLatin1String("csv"))
+        return TExportFormat::Csv;
+    return std::nullopt;
+}
+
+QByteArray GraphPng(const QImage& bitmap)
+{
+    return WithBuffer([&](QIODevice& device) { WritePng(device, bitmap); });
+}
+
+QByteArray GraphSvg(const TGraphRecord& record, const QLocale& locale)
+{
+    return WithBuffer([&](QIODevice& device) { WriteSvg(device, record, locale); });
+}
+
+QByteArray GraphPdf(const TGraphRecord& record, const QLocale& locale)
+{
+    return WithBuffer([&](QIODevice& device) { WritePdf(device, record, locale); });
+}
+
+QByteArray GraphCsv(const TGraphRecord& record)
+{
+    QStringList header{QStringLiteral("curve"), QStringLiteral("model"), QStringLiteral("kind")};
+    for (int i = 1; i <= iCsvParams; ++i) {
+        const QString p = QStringLiteral("parameter %1").arg(i);
+        header << p << p + QStringLiteral(" text") << p + QStringLiteral(" value");
+    }
+    header << QStringLiteral("K") << QStringLiteral("Fmax") << QStringLiteral("Vmax") << QStringLiteral("Pmax")
+           << QStringLiteral("F at Pmax") << QStringLiteral("V at Pmax") << QStringLiteral("F unit")
+           << QStringLiteral("V unit") << QStringLiteral("P unit") << QStringLiteral("point") << QStringLiteral("F")
+           << QStringLiteral("V") << QStringLiteral("P");
+    QString text = header.join(QLatin1Char(',')) + QLatin1String("\r\n");
+
+    for (size_t c = 0; c < record.curves.size(); ++c) {
+        const TComputation& r = record.curves[c].computation;
+        const TModelInfo* model = FindModel(r.sModel);
+        QStringList meta{QString::number(c + 1), model ? model->sCliName : r.sModel, record.sKind};
+        for (int i = 0; i < iCsvParams; ++i) {
+            if (size_t(i) < r.params.size())
+                meta << Field(r.params[i].sName) << Field(r.params[i].sText) << Number(r.params[i].rValue);
+            else
+                meta << QString() << QString() << QString();
+        }
+        const TCsvUnits units = UnitsOf(model);
+        meta << Number(r.rK) << Number(r.curve.rFMax) << Number(r.curve.rVMax) << Number(r.power.rPMax)
+             << Number(r.power.rFAtPMax) << Number(r.power.rVAtPMax) << units.sF << units.sV << units.sP;
+        const QString prefix = meta.join(QLatin1Char(',')) + QLatin1Char(',');
+        const size_t points = std::min({r.curve.aF.size(), r.curve.aV.size(), r.power.aP.size()});
+        for (size_t i = 0; i < points; ++i) {
+            text += prefix + QString::number(i) + QLatin1Char(',') + Number(r.curve.aF[i]) + QLatin1Char(',')
+                + Number(r.curve.aV[i]) + QLatin1Char(',') + Number(r.power.aP[i]) + QLatin1String("\r\n");
+        }
+    }
+    return text.toUtf8();
+}
+
+void WriteGraph(TExportFormat format, const QString& fileName, const TGraphRecord& record, const QImage& bitmap,
+                const QLocale& locale)
+{
+    WriteFileSafely(fileName, [&](QIODevice& device) {
+        switch (format) {
+        case TExportFormat::Png:
+            WritePng(device, bitmap);
+            break;
+        case TExportFormat::Svg:
+            WriteSvg(device, record, locale);
+            break;
+        case TExportFormat::Pdf:
+            WritePdf(device, record, locale);
+            break;
+        case TExportFormat::Csv:
+            device.write(GraphCsv(record));
+            break;
+        }
+    });
+}

@@ -1,0 +1,103 @@
+#include "export/printpage.h"
+
+#include "core/modelid.h"
+#include "core/numbers.h"
+#include "graph/canvas.h"
+#include "graph/graph.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+namespace {
+
+// The window's units of the results; normalized models have none.
+struct TResultUnits {
+    QString sF, sV, sP;
+};
+
+TResultUnits ResultUnitsOf(const TModelInfo* model)
+{
+    if (!model || model->bNormalized)
+        return {};
+    return {QStringLiteral(" g"), QStringLiteral(" cm/s"), QStringLiteral(" cm\u00B7g/s")};
+}
+
+QString ParametersLine(const TComputation& r, const TModelInfo* model)
+{
+    QStringList parts;
+    for (const TParamValue& value : r.params) {
+        QString name = value.sName;
+        QString unit;
+        if (model) {
+            for (const TModelParam& param : model->params) {
+                if (param.sName == value.sName) {
+                    name = param.sDisplay;
+                    unit = param.sUnit;
+                }
+            }
+        }
+        parts << name + QStringLiteral(" = ") + value.sText.trimmed()
+                + (unit.isEmpty() ? QString() : QLatin1Char(' ') + unit);
+    }
+    return QStringLiteral("Parameters: ") + parts.join(QStringLiteral(", "));
+}
+
+QString ResultsLine(const TCurveRecord& curve, const TModelInfo* model, const QLocale& locale)
+{
+    const TComputation& r = curve.computation;
+    const TResultUnits u = ResultUnitsOf(model);
+    const bool normalized = model && model->bNormalized;
+    const QString prime = normalized ? QStringLiteral("'") : QString();
+    return QStringLiteral("K = %1;  F%2max = %3%4;  V%2max = %5%6;  P%2max = %7%8 at F%2 = %9%10, V%2 = %11%12")
+        .arg(curve.sKText.trimmed(), prime, FormatResult(r.curve.rFMax, locale), u.sF,
+             FormatResult(r.curve.rVMax, locale), u.sV, FormatResult(r.power.rPMax, locale), u.sP)
+        .arg(FormatResult(r.power.rFAtPMax, locale), u.sF, FormatResult(r.power.rVAtPMax, locale), u.sV);
+}
+
+} // namespace
+
+void PrintGraphPage(QPagedPaintDevice& device, const TGraphRecord& record, const QLocale& locale)
+{
+    // The graph is drawn by the same routines as on the bitmap, in drawing
+    // units scaled to the page's width: the printer gets vectors and text.
+    QPainter painter(&device);
+    const double pageWidth = device.width();
+    const double scale = record.iWidth > 0 ? pageWidth / record.iWidth : 1.0;
+    const double graphHeight = record.iHeight * scale;
+    painter.save();
+    painter.scale(scale, scale);
+    {
+        TGraphRecord copy = record;
+        TCanvas canvas(painter);
+        DrawGraphRecord(canvas, copy, locale);
+        canvas.Flush();
+    }
+    painter.restore();
+
+    // The texts below in points, so they keep their size on any printer.
+    QFont plain(QStringLiteral("DejaVu Sans"));
+    plain.setPointSizeF(10);
+    QFont bold = plain;
+    bold.setBold(true);
+    const QFontMetricsF metrics(plain, &device);
+    const double line = metrics.lineSpacing();
+    double y = graphHeight + 1.5 * line;
+    const QRectF bounds(0, 0, pageWidth, device.height());
+    auto write = [&](const QFont& font, const QString& text) {
+        painter.setFont(font);
+        const QRectF box = painter.boundingRect(QRectF(0, y, pageWidth, bounds.height() - y),
+                                                Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text);
+        painter.drawText(box, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text);
+        y += box.height();
+    };
+    for (size_t i = 0; i < record.curves.size(); ++i) {
+        const TCurveRecord& curve = record.curves[i];
+        const TModelInfo* model = FindModel(curve.computation.sModel);
+        const QString title = model ? model->sTitle : curve.computation.sModel;
+        write(bold, record.curves.size() > 1 ? QStringLiteral("Curve %1: %2").arg(i + 1).arg(title) : title);
+        write(plain, model ? model->sEquation : QString());
+        write(plain, ParametersLine(curve.computation, model));
+        write(plain, ResultsLine(curve, model, locale));
+        y += 0.6 * line;
+    }
+}

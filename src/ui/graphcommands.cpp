@@ -1,0 +1,147 @@
+#include "ui/graphcommands.h"
+
+#include "core/errors.h"
+#include "export/export.h"
+#include "export/printpage.h"
+#include "ui/dialogs.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace {
+
+const QString sPngFilter = QStringLiteral("PNG image (*.png)");
+const QString sSvgFilter = QStringLiteral("SVG drawing (*.svg)");
+const QString sPdfFilter = QStringLiteral("PDF document (*.pdf)");
+const QString sCsvFilter = QStringLiteral("CSV table (*.csv)");
+
+QString SuffixOfFilter(const QString& filter)
+{
+    const qsizetype at = filter.indexOf(QLatin1String("(*."));
+    return at < 0 ? QString() : filter.mid(at + 3).chopped(1);
+}
+
+} // namespace
+
+TGraphCommands::TGraphCommands(QWidget* window, QWidget* graphView, QMenu* menu, TDialogs* dialogs,
+                               std::function<const TGraphRecord&()> record, std::function<const QImage&()> bitmap)
+    : QObject(window), window(window), dialogs(dialogs), record(std::move(record)), bitmap(std::move(bitmap))
+{
+    acCopy = new QAction(QStringLiteral("Copy graph"), this);
+    acSave = new QAction(QStringLiteral("Save graph as\u2026"), this);
+    acExport = new QAction(QStringLiteral("Export data\u2026"), this);
+    acPrint = new QAction(QStringLiteral("Print\u2026"), this);
+    // The fields keep Ctrl+C for their own text: a line edit claims the
+    // standard copy key while it has the focus, so the graph is copied by
+    // the key only from elsewhere in the window.
+    acCopy->setShortcut(QKeySequence::Copy);
+    acSave->setShortcut(QKeySequence::SaveAs);
+    acPrint->setShortcut(QKeySequence::Print);
+    for (QAction* action : {acCopy, acSave, acExport, acPrint}) {
+        menu->addAction(action);
+        graphView->addAction(action);
+    }
+    graphView->setContextMenuPolicy(Qt::ActionsContextMenu);
+
+    askFileName = [this](TFileKind kind) { return AskWithDialog(kind); };
+    askPrinter = [this](QPrinter& p) { return AskWithPrintDialog(p); };
+
+    connect(acCopy, &QAction::triggered, this, [this] { Run([this] { CopyGraph(); }); });
+    connect(acSave, &QAction::triggered, this, [this] { Run([this] { SaveGraph(); }); });
+    connect(acExport, &QAction::triggered, this, [this] { Run([this] { ExportData(); }); });
+    connect(acPrint, &QAction::triggered, this, [this] { Run([this] { PrintGraph(); }); });
+    Update();
+}
+
+TGraphCommands::~TGraphCommands() = default;
+
+template <class Command> void TGraphCommands::Run(Command command)
+{
+    RunGuarded(*dialogs, window, command);
+}
+
+void TGraphCommands::Update()
+{
+    const bool any = !record().IsEmpty();
+    for (QAction* action : {acCopy, acSave, acExport, acPrint})
+        action->setEnabled(any);
+}
+
+void TGraphCommands::CopyGraph()
+{
+    if (record().IsEmpty())
+        return;
+    QGuiApplication::clipboard()->setImage(bitmap());
+}
+
+void TGraphCommands::SaveGraph()
+{
+    if (record().IsEmpty())
+        return;
+    const QString fileName = askFileName(TFileKind::Graph);
+    if (fileName.isEmpty())
+        return;
+    const std::optional<TExportFormat> format = FormatOfFileName(fileName);
+    if (!format || *format == TExportFormat::Csv) {
+        throw TFileError(QStringLiteral("Unable to write file \"%1\": the name must end in .png, .svg or .pdf")
+                             .arg(QDir::toNativeSeparators(fileName)));
+    }
+    WriteGraph(*format, fileName, record(), bitmap(), QLocale());
+}
+
+void TGraphCommands::ExportData()
+{
+    if (record().IsEmpty())
+        return;
+    const QString fileName = askFileName(TFileKind::Data);
+    if (fileName.isEmpty())
+        return;
+    WriteGraph(TExportFormat::Csv, fileName, record(), QImage(), QLocale());
+}
+
+void TGraphCommands::PrintGraph()
+{
+    if (record().IsEmpty())
+        return;
+    if (!printer)
+        printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (!askPrinter(*printer))
+        return;
+    PrintGraphPage(*printer, record(), QLocale());
+    if (printer->printerState() == QPrinter::Error)
+        throw TFileError(QStringLiteral("Unable to print the graph"));
+}
+
+QString TGraphCommands::AskWithDialog(TFileKind kind)
+{
+    const bool graph = kind == TFileKind::Graph;
+    QFileDialog dialog(window, graph ? QStringLiteral("Save graph as") : QStringLiteral("Export data"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    const QStringList filters = graph ? QStringList{sPngFilter, sSvgFilter, sPdfFilter} : QStringList{sCsvFilter};
+    dialog.setNameFilters(filters);
+    dialog.setDefaultSuffix(SuffixOfFilter(filters.first()));
+    connect(&dialog, &QFileDialog::filterSelected, &dialog,
+            [&dialog](const QString& filter) { dialog.setDefaultSuffix(SuffixOfFilter(filter)); });
+    dialog.setDirectory(sLastFolder.isEmpty() ? QDir::homePath() : sLastFolder);
+    dialog.selectFile(graph ? QStringLiteral("graph.png") : QStringLiteral("graph.csv"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    const QString fileName = dialog.selectedFiles().first();
+    sLastFolder = QFileInfo(fileName).absolutePath();
+    return fileName;
+}
+
+bool TGraphCommands::AskWithPrintDialog(QPrinter& p)
+{
+    QPrintDialog dialog(&p, window);
+    dialog.setWindowTitle(QStringLiteral("Print graph"));
+    return dialog.exec() == QDialog::Accepted;
+}

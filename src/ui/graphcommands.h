@@ -1,0 +1,64 @@
+#pragma once
+
+#include "graph/record.h"
+
+#include <QImage>
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <memory>
+
+class QAction;
+class QMenu;
+class QPrinter;
+class QWidget;
+class TDialogs;
+
+// The commands that take the graph out of the window: copy it, save it as
+// PNG, SVG or PDF, export its data as CSV and print it. They read the graph
+// record and bitmap the window gives, never the fields, and are enabled only
+// while the graph has curves.
+class TGraphCommands : public QObject {
+public:
+    // What a file dialog is asked for.
+    enum class TFileKind { Graph, Data };
+
+    // `window` parents the dialogs and reports errors; the actions go into
+    // `menu` and into the context menu of `graphView`.
+    TGraphCommands(QWidget* window, QWidget* graphView, QMenu* menu, TDialogs* dialogs,
+                   std::function<const TGraphRecord&()> record, std::function<const QImage&()> bitmap);
+    ~TGraphCommands() override;
+
+    QAction* acCopy;
+    QAction* acSave;
+    QAction* acExport;
+    QAction* acPrint;
+
+    // Asks for the name of the file to write; empty when the user cancels.
+    // The file dialog by default; tests put their own answer in its place.
+    std::function<QString(TFileKind)> askFileName;
+    // Asks how to print; false when the user cancels. The print dialog by
+    // default; tests point the printer at a PDF file instead.
+    std::function<bool(QPrinter&)> askPrinter;
+
+    // Enables the commands while the graph has curves; the window calls it
+    // whenever the graph may have changed.
+    void Update();
+
+    void CopyGraph();
+    void SaveGraph();
+    void ExportData();
+    void PrintGraph();
+
+private:
+    QString AskWithDialog(TFileKind kind);
+    bool AskWithPrintDialog(QPrinter& printer);
+    template <class Command> void Run(Command command);
+
+    QWidget* window;
+    TDialogs* dialogs;
+    std::function<const TGraphRecord&()> record;
+    std::function<const QImage&()> bitmap;
+    std::unique_ptr<QPrinter> printer; // made at the first Print, kept for the next
+    QString sLastFolder;
+};

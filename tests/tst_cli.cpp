@@ -1,0 +1,329 @@
+// The command line: what it accepts and rejects, with which status and
+// message, the files it writes, and that its pictures are the window's.
+#include "cli/cli.h"
+#include "cli/cliparse.h"
+#include "core/modelid.h"
+#include "exporthelpers.h"
+#include "ui/dialogs.h"
+#include "ui/muscles.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+class TRecordingDialogs : public TDialogs {
+public:
+    QStringList texts;
+    QMessageBox::StandardButton MessageDlg(QWidget*, const QString&, const QString& text, TMsgDlgType,
+                                           QMessageBox::StandardButtons) override
+    {
+        texts << text;
+        return QMessageBox::Ok;
+    }
+};
+
+struct TRun {
+    int iStatus = -1;
+    QString sOut;
+    QString sErr;
+};
+
+TRun Run(const QStringList& arguments)
+{
+    TRun run;
+    QTextStream out(&run.sOut);
+    QTextStream err(&run.sErr);
+    run.iStatus = RunCommandLine(QStringList{QStringLiteral("tensigraph")} + arguments, out, err);
+    out.flush();
+    err.flush();
+    return run;
+}
+
+QImage Opaque(const QImage& image)
+{
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+class TestCli : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void statusAndMessage_data();
+    void statusAndMessage();
+    void helpAndVersion();
+    void everyFormat_data();
+    void everyFormat();
+    void sameEverywhere();
+    void pngIsTheWindowsBitmap_data();
+    void pngIsTheWindowsBitmap();
+    void wantsCommandLine_data();
+    void wantsCommandLine();
+
+private:
+    QTemporaryDir dir;
+};
+
+void TestCli::initTestCase()
+{
+    QVERIFY(dir.isValid());
+    QVERIFY(QDir::setCurrent(dir.path()));
+    QFile::remove(QStringLiteral("full.png"));
+    QVERIFY(QFile::link(QStringLiteral("/dev/full"), QStringLiteral("full.png")));
+    QVERIFY(QDir().mkdir(QStringLiteral("folder.png")));
+}
+
+void TestCli::init()
+{
+    QLocale::setDefault(QLocale::c());
+    QFile::remove(QStringLiteral("out.png"));
+}
+
+void TestCli::statusAndMessage_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("message"); // in the error output; empty: no output at all
+    const QStringList hill1{"hill1", "a=10", "b=1", "c=110"};
+    const QStringList out{"--output", "out.png"};
+
+    QTest::newRow("one model") << out + hill1 << 0 << "";
+    QTest::newRow("model in capitals, options last") << QStringList{"HILL2", "K=0.25", "-o", "out.png"} << 0 << "";
+    QTest::newRow("five curves of velocity") << QStringList{"--curve", "v"} + out
+            + QStringList{"hill2", "K=1",   "hill2", "K=2",   "kinetics1", "fApp=2", "k=8", "kinetics2",
+                          "c12=2", "c23=3", "k=24",  "hill1", "a=1",       "b=1",    "c=5"}
+                                             << 0 << "";
+    QTest::newRow("dpi at the lower end") << QStringList{"--dpi", "48"} + out + hill1 << 0 << "";
+
+    QTest::newRow("no output") << hill1 << 2 << "--output FILE is missing";
+    QTest::newRow("unknown extension") << QStringList{"--output", "out.gif"} + hill1 << 2 << "\"out.gif\"";
+    QTest::newRow("output twice") << out + out + hill1 << 2 << "--output is given 2 times";
+    QTest::newRow("unknown option") << QStringList{"--colour", "red"} + out + hill1 << 2 << "colour";
+    QTest::newRow("option without value") << QStringList{"--dpi"} << 2 << "dpi";
+    QTest::newRow("curve not v, p or vp") << QStringList{"--curve", "f"} + out + hill1 << 2 << "--curve: \"f\"";
+    QTest::newRow("dpi not a number") << QStringList{"--dpi", "9x"} + out + hill1 << 2 << "--dpi: \"9x\"";
+    QTest::newRow("dpi too large") << QStringList{"--dpi", "100000"} + out + hill1 << 2 << "--dpi: \"100000\"";
+    QTest::newRow("no model") << out << 2 << "no model given";
+    QTest::newRow("unknown model") << out + QStringList{"hill3", "K=1"} << 2 << "unknown model \"hill3\"";
+    QTest::newRow("parameter before model") << out + QStringList{"K=1", "hill2"} << 2 << "\"K=1\" comes before";
+    QTest::newRow("parameter of another model")
+        << out + QStringList{"hill2", "a=1"} << 2 << "curve 1 (hill2): unknown parameter \"a\"";
+    QTest::newRow("parameter name in wrong case")
+        << out + QStringList{"hill2", "k=1"} << 2 << "curve 1 (hill2): unknown parameter \"k\"";
+    QTest::newRow("parameter missing") << out + QStringList{"hill1", "a=1", "c=5"} << 2
+                                       << "curve 1 (hill1): parameter b is missing";
+    QTest::newRow("parameter twice") << out + QStringList{"hill2", "K=1", "K=2"} << 2
+                                     << "curve 1 (hill2): parameter K is given twice";
+    QTest::newRow("vp with two models") << out + QStringList{"hill2", "K=1", "hill2", "K=2"} << 2
+                                        << "--curve vp draws one model only";
+    QTest::newRow("six models") << QStringList{"--curve", "p"} + out + QStringList{"hill2", "K=1", "hill2", "K=1",
+                                                                                   "hill2", "K=1", "hill2", "K=1",
+                                                                                   "hill2", "K=1", "hill2", "K=1"}
+                                << 2 << "6 models given";
+    QTest::newRow("rejected parameter, the window's message")
+        << out + QStringList{"hill1", "a=0", "b=1", "c=110"} << 2 << "curve 1: Parameter a must be greater than 0!";
+    QTest::newRow("rejected parameter of the second curve")
+        << QStringList{"--curve", "v"} + out + QStringList{"hill2", "K=1", "kinetics1", "fApp=2", "k=0"} << 2
+        << "curve 2: Detachment rate constant must be greater than 0!";
+    QTest::newRow("decimal comma") << out + QStringList{"hill2", "K=0,25"} << 2
+                                   << "curve 1: \"0,25\" is an invalid float";
+    QTest::newRow("not a number in the third curve")
+        << QStringList{"--curve", "p"} + out + QStringList{"hill2", "K=1", "hill2", "K=2", "hill2", "K=x"} << 2
+        << "curve 3: \"x\" is an invalid float";
+
+    QTest::newRow("result out of range") << out + QStringList{"kinetics2", "c12=1e200", "c23=1e200", "k=1"} << 1
+                                         << "Floating point overflow";
+    QTest::newRow("missing folder") << QStringList{"-o", "no/such/out.png"} + hill1 << 1
+                                    << "Unable to write file \"no/such/out.png\": No such file or directory";
+    QTest::newRow("folder as target") << QStringList{"-o", "folder.png"} + hill1 << 1
+                                      << "Unable to write file \"folder.png\": it is a folder";
+    QTest::newRow("full disk") << QStringList{"-o", "full.png"} + hill1 << 1
+                               << "Unable to write file \"full.png\": No space left on device";
+}
+
+void TestCli::statusAndMessage()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, message);
+    const TRun run = Run(arguments);
+    QCOMPARE(run.iStatus, status);
+    QVERIFY2(run.sOut.isEmpty(), qPrintable(run.sOut));
+    if (message.isEmpty())
+        QVERIFY2(run.sErr.isEmpty(), qPrintable(run.sErr));
+    else
+        QVERIFY2(run.sErr.startsWith(QLatin1String("tensigraph: ")) && run.sErr.contains(message),
+                 qPrintable(run.sErr));
+    // A file appears exactly when the run succeeds.
+    QCOMPARE(QFile::exists(QStringLiteral("out.png")), status == 0);
+    QVERIFY(QFileInfo(QStringLiteral("folder.png")).isDir());
+    QVERIFY(!QFileInfo(QStringLiteral("/dev/full")).isFile());
+}
+
+void TestCli::helpAndVersion()
+{
+    const TRun help = Run({QStringLiteral("--help")});
+    QCOMPARE(help.iStatus, 0);
+    QVERIFY(help.sErr.isEmpty());
+    for (const char* text : {"--curve <v|p|vp>", "--dpi <N>", "--output <FILE>", "MODEL NAME=VALUE...", "kinetics2"})
+        QVERIFY2(help.sOut.contains(QLatin1String(text)), text);
+    const TRun version = Run({QStringLiteral("--version")});
+    QCOMPARE(version.iStatus, 0);
+    QCOMPARE(version.sOut, QStringLiteral("tensigraph %1\n").arg(QStringLiteral(TENSIGRAPH_VERSION)));
+}
+
+void TestCli::everyFormat_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("dpi");
+    QTest::addColumn<QByteArray>("magic");
+    QTest::newRow("png 96") << "f.png" << 96 << QByteArray("\x89PNG");
+    QTest::newRow("png 120") << "f.PNG" << 120 << QByteArray("\x89PNG");
+    QTest::newRow("svg") << "f.svg" << 96 << QByteArray("<?xml");
+    QTest::newRow("pdf") << "f.pdf" << 120 << QByteArray("%PDF");
+    QTest::newRow("csv") << "f.csv" << 96 << QByteArray("curve,model,kind,");
+}
+
+void TestCli::everyFormat()
+{
+    QFETCH(QString, name);
+    QFETCH(int, dpi);
+    QFETCH(QByteArray, magic);
+    QFile::remove(name);
+    const TRun run = Run({"--dpi", QString::number(dpi), "-o", name, "kinetics1", "fApp=2", "k=8"});
+    QCOMPARE(run.iStatus, 0);
+    QFile file(name);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.read(magic.size()) == magic);
+    const TGraphSize size = GraphSizeForDpi(dpi);
+    if (name.endsWith(QLatin1String("png"), Qt::CaseInsensitive))
+        QCOMPARE(QImage(name).size(), QSize(size.iWidth * size.iUnit, size.iHeight * size.iUnit));
+    if (name.endsWith(QLatin1String("pdf"))) {
+        const QString info = QString::fromUtf8(RunTool(QStringLiteral("pdfinfo"), {name}));
+        // The page is the graph's size at 96 drawing units to the inch.
+        const QRegularExpressionMatch page
+            = QRegularExpression(QStringLiteral("Page size: +([0-9.]+) x ([0-9.]+) pts")).match(info);
+        QVERIFY2(page.hasMatch(), qPrintable(info));
+        QVERIFY(qAbs(page.captured(1).toDouble() - size.iWidth * 0.75) <= 0.5);
+        QVERIFY(qAbs(page.captured(2).toDouble() - size.iHeight * 0.75) <= 0.5);
+    }
+}
+
+void TestCli::sameEverywhere()
+{
+    // The regional settings change neither the reading of the numbers nor
+    // the picture.
+    QVERIFY(Run({"-o", "c.png", "--curve", "v", "hill2", "K=0.25", "hill2", "K=1.5"}).iStatus == 0);
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    QVERIFY(Run({"-o", "de.png", "--curve", "v", "hill2", "K=0.25", "hill2", "K=1.5"}).iStatus == 0);
+    QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::Egypt));
+    QVERIFY(Run({"-o", "ar.png", "--curve", "v", "hill2", "K=0.25", "hill2", "K=1.5"}).iStatus == 0);
+    const QImage c(QStringLiteral("c.png"));
+    QVERIFY(!c.isNull());
+    QCOMPARE(QImage(QStringLiteral("de.png")), c);
+    QCOMPARE(QImage(QStringLiteral("ar.png")), c);
+}
+
+void TestCli::pngIsTheWindowsBitmap_data()
+{
+    QTest::addColumn<QString>("curve");
+    QTest::addColumn<QString>("model");             // the window's radio button, one model per graph
+    QTest::addColumn<QList<QStringList>>("curves"); // the parameter texts, field by field in the model's order
+    QTest::newRow("hill1 vp") << "vp"
+                              << "hill1" << QList<QStringList>{{"10", "1", "110"}};
+    QTest::newRow("hill2 p") << "p"
+                             << "hill2" << QList<QStringList>{{"0.25"}};
+    QTest::newRow("kinetics1 v") << "v"
+                                 << "kinetics1" << QList<QStringList>{{"2", "8"}};
+    QTest::newRow("hill1, three velocity curves")
+        << "v"
+        << "hill1" << QList<QStringList>{{"10", "1", "110"}, {"20", "2", "300"}, {"5", "1", "40"}};
+    QTest::newRow("kinetics2, five power curves")
+        << "p"
+        << "kinetics2"
+        << QList<QStringList>{{"2", "3", "24"}, {"1", "1", "1"}, {"4", "2", "3"}, {"0.5", "3", "9"}, {"2", "2", "2"}};
+}
+
+void TestCli::pngIsTheWindowsBitmap()
+{
+    QFETCH(QString, curve);
+    QFETCH(QString, model);
+    QFETCH(QList<QStringList>, curves);
+    QStringList arguments{"--curve", curve, "--output", "window.png"};
+    const TModelInfo* info = FindModelByCliName(model);
+    for (const QStringList& texts : curves) {
+        arguments << model;
+        for (size_t i = 0; i < info->params.size(); ++i)
+            arguments << info->params[i].sName + QLatin1Char('=') + texts[int(i)];
+    }
+    QFile::remove(QStringLiteral("window.png"));
+    const TRun run = Run(arguments);
+    QCOMPARE(run.iStatus, 0);
+
+    // The window draws the same curves as its user would.
+    TRecordingDialogs dialogs;
+    TfMuscles w(&dialogs);
+    w.show();
+    if (model == QLatin1String("hill2"))
+        w.rbHillNorm->click();
+    if (model.startsWith(QLatin1String("kinetics"))) {
+        w.mModelKinetic->trigger();
+        if (model == QLatin1String("kinetics2"))
+            w.rbKinetics3->click();
+    }
+    if (curve == QLatin1String("v"))
+        w.mSettingsCurveV->trigger();
+    if (curve == QLatin1String("p"))
+        w.mSettingsCurveP->trigger();
+    if (curves.size() > 1)
+        w.mSettingsMultCurves->trigger();
+    const QList<QLineEdit*> fields{w.edParamA,    w.edParamB,    w.edParamC, w.edParamK,
+                                   w.edKinetics1, w.edKinetics2, w.edKGApp};
+    for (const QStringList& texts : curves) {
+        for (size_t i = 0; i < info->params.size(); ++i) {
+            const TParamField field = info->params[i].field;
+            fields[int(field) - int(TParamField::ParamA)]->setText(texts[int(i)]);
+        }
+        QTest::mouseClick(w.btCompute, Qt::LeftButton);
+        QTest::mouseClick(w.btDraw, Qt::LeftButton);
+    }
+    QVERIFY2(dialogs.texts.isEmpty(), qPrintable(dialogs.texts.join(QLatin1Char('\n'))));
+    QCOMPARE(int(w.GraphRecord().curves.size()), int(curves.size()));
+    const QImage saved(QStringLiteral("window.png"));
+    QCOMPARE(saved.size(), w.GraphBitmap().size());
+    QCOMPARE(Opaque(saved), Opaque(w.GraphBitmap()));
+}
+
+void TestCli::wantsCommandLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("wanted");
+    QTest::newRow("nothing") << QStringList{} << false;
+    QTest::newRow("Qt's platform") << QStringList{"-platform", "offscreen"} << false;
+    QTest::newRow("Qt's style, two dashes") << QStringList{"--style", "fusion", "-reverse"} << false;
+    QTest::newRow("Qt's style with equals") << QStringList{"-style=fusion"} << false;
+    QTest::newRow("help") << QStringList{"--help"} << true;
+    QTest::newRow("short version") << QStringList{"-v"} << true;
+    QTest::newRow("output after Qt's options") << QStringList{"-platform", "xcb", "--output", "x.png"} << true;
+    QTest::newRow("a model alone") << QStringList{"hill1"} << true;
+}
+
+void TestCli::wantsCommandLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, wanted);
+    QCOMPARE(WantsCommandLine(QStringList{QStringLiteral("tensigraph")} + arguments), wanted);
+}
+
+QTEST_MAIN(TestCli)
+#include "tst_cli.moc"
