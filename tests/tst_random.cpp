@@ -460,7 +460,7 @@ void TestRandomUse::randomActions()
         if (kind == GraphCommand) {
             check(w.GraphBitmap() == graphBefore, "a graph command changed the graph");
             if (!commandFile.isEmpty())
-                check(QFileInfo(commandFile).size() > 0 == commandEnabled,
+                check((QFileInfo(commandFile).size() > 0) == commandEnabled,
                       commandEnabled ? "the command wrote no file" : "a disabled command wrote a file");
         }
 
