@@ -1,5 +1,6 @@
 // The command line: what it accepts and rejects, with which status and
 // message, the files it writes, and that its pictures are the window's.
+#include "support/recording_dialogs.h"
 #include "cli/cli.h"
 #include "cli/cliparse.h"
 #include "core/modelid.h"
@@ -17,17 +18,6 @@
 #include <QtTest>
 
 namespace {
-
-class TRecordingDialogs : public TDialogs {
-public:
-    QStringList texts;
-    QMessageBox::StandardButton MessageDlg(QWidget*, const QString&, const QString& text, TMsgDlgType,
-                                           QMessageBox::StandardButtons) override
-    {
-        texts << text;
-        return QMessageBox::Ok;
-    }
-};
 
 struct TRun {
     int iStatus = -1;
@@ -297,7 +287,7 @@ void TestCli::pngIsTheWindowsBitmap()
         QTest::mouseClick(w.btCompute, Qt::LeftButton);
         QTest::mouseClick(w.btDraw, Qt::LeftButton);
     }
-    QVERIFY2(dialogs.texts.isEmpty(), qPrintable(dialogs.texts.join(QLatin1Char('\n'))));
+    QVERIFY2(dialogs.Texts().isEmpty(), qPrintable(dialogs.Texts().join(QLatin1Char('\n'))));
     QCOMPARE(int(w.GraphRecord().curves.size()), int(curves.size()));
     const QImage saved(QStringLiteral("window.png"));
     QCOMPARE(saved.size(), w.GraphBitmap().size());

@@ -1,5 +1,6 @@
 // The graph leaving the program: PNG, SVG, PDF and CSV files, the printed
 // page, failed writes, and the Graph menu's commands in the window.
+#include "support/recording_dialogs.h"
 #include "core/errors.h"
 #include "core/modelid.h"
 #include "export/export.h"
@@ -27,17 +28,6 @@
 #include <QtTest>
 
 namespace {
-
-class TRecordingDialogs : public TDialogs {
-public:
-    QStringList texts;
-    QMessageBox::StandardButton MessageDlg(QWidget*, const QString&, const QString& text, TMsgDlgType,
-                                           QMessageBox::StandardButtons) override
-    {
-        texts << text;
-        return QMessageBox::Ok;
-    }
-};
 
 TCurveRequest Request(const QString& sModel, const QStringList& texts)
 {
@@ -497,7 +487,7 @@ void TestExport::windowCommandsFollowTheGraph()
     w.rbHillNorm->click();
     for (QAction* action : actions)
         QVERIFY(!action->isEnabled());
-    QVERIFY(dialogs.texts.isEmpty());
+    QVERIFY(dialogs.Texts().isEmpty());
 }
 
 void TestExport::windowSavesThroughTheHook_data()
@@ -528,7 +518,7 @@ void TestExport::windowSavesThroughTheHook()
     // The fields may have changed since the Draw: the file shows the graph.
     w.edParamA->setText(QStringLiteral("20"));
     (data ? w.GraphCommands().acExport : w.GraphCommands().acSave)->trigger();
-    QVERIFY2(dialogs.texts.isEmpty(), qPrintable(dialogs.texts.join(QLatin1Char('\n'))));
+    QVERIFY2(dialogs.Texts().isEmpty(), qPrintable(dialogs.Texts().join(QLatin1Char('\n'))));
     QCOMPARE(
         asked,
         QList<TGraphCommands::TFileKind>{data ? TGraphCommands::TFileKind::Data : TGraphCommands::TFileKind::Graph});
@@ -556,7 +546,7 @@ void TestExport::windowSavesThroughTheHook()
     w.GraphCommands().askFileName = [](TGraphCommands::TFileKind) { return QString(); };
     (data ? w.GraphCommands().acExport : w.GraphCommands().acSave)->trigger();
     QVERIFY(!QFile::exists(fileName));
-    QVERIFY(dialogs.texts.isEmpty());
+    QVERIFY(dialogs.Texts().isEmpty());
 }
 
 void TestExport::windowUnchangedAfterFailedWrite()
@@ -569,12 +559,12 @@ void TestExport::windowUnchangedAfterFailedWrite()
     const QByteArray csv = GraphCsv(w.GraphRecord());
     const QString missing = dir.filePath(QStringLiteral("missing/graph.png"));
     for (const QString& target : {missing, QStringLiteral("/dev/full"), dir.filePath(QStringLiteral("graph.gif"))}) {
-        dialogs.texts.clear();
+        dialogs.calls.clear();
         w.GraphCommands().askFileName = [&](TGraphCommands::TFileKind) { return target; };
         (target.startsWith(QLatin1String("/dev")) ? w.GraphCommands().acExport : w.GraphCommands().acSave)->trigger();
-        QCOMPARE(dialogs.texts.size(), 1);
-        QVERIFY2(dialogs.texts[0].startsWith(QStringLiteral("Unable to write file \"%1\"").arg(target)),
-                 qPrintable(dialogs.texts[0]));
+        QCOMPARE(dialogs.Texts().size(), 1);
+        QVERIFY2(dialogs.Texts()[0].startsWith(QStringLiteral("Unable to write file \"%1\"").arg(target)),
+                 qPrintable(dialogs.Texts()[0]));
         QCOMPARE(Opaque(w.GraphBitmap()), Opaque(bitmap));
         QCOMPARE(GraphCsv(w.GraphRecord()), csv);
         for (QAction* action : {w.GraphCommands().acCopy, w.GraphCommands().acSave})
@@ -613,7 +603,7 @@ void TestExport::windowPrintsThroughTheHook()
     };
     w.GraphCommands().acPrint->trigger();
     QCOMPARE(asked, 1);
-    QVERIFY(dialogs.texts.isEmpty());
+    QVERIFY(dialogs.Texts().isEmpty());
     const QString text = PdfText(fileName);
     QVERIFY2(text.contains(QLatin1String("Hill's equation, full form")) && text.contains(QLatin1String("Pmax")),
              qPrintable(text));

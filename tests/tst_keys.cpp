@@ -2,6 +2,7 @@
 // the designed order, of the radio buttons only the checked one, and the
 // arrow keys in the radio group switch the model as a click does, leaving
 // the focus in the model's first input field so the next digit lands there.
+#include "support/recording_dialogs.h"
 #include "ui/dialogs.h"
 #include "ui/muscles.h"
 
@@ -15,17 +16,6 @@
 #include <memory>
 
 namespace {
-
-class TRecordingDialogs : public TDialogs {
-public:
-    int iMessages = 0;
-    QMessageBox::StandardButton MessageDlg(QWidget*, const QString&, const QString&, TMsgDlgType,
-                                           QMessageBox::StandardButtons) override
-    {
-        ++iMessages;
-        return QMessageBox::Ok;
-    }
-};
 
 // Key presses as the user makes them, each sent to the widget that has the
 // focus at that moment.
@@ -214,7 +204,7 @@ void TestKeys::radioKeys()
     for (const char* radio : {"rbHillFull", "rbHillNorm", "rbKinetics2", "rbKinetics3"})
         QCOMPARE(static_cast<QRadioButton*>(Control(radio))->isChecked(), radio == checked);
     QCOMPARE(w->State().sModel, model);
-    QVERIFY(dialogs.iMessages == 0);
+    QVERIFY(dialogs.calls.size() == 0);
 
     // A model change blanks every field; staying keeps them.
     QStringList after;

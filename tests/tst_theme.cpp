@@ -2,6 +2,7 @@
 // one and two high-contrast ones. Every field reads at the WCAG AA contrast,
 // the cream fields stay cream, everything else follows the palette, and the
 // graph stays as drawn.
+#include "support/recording_dialogs.h"
 #include "core/contrast.h"
 #include "ui/dialogs.h"
 #include "ui/graphview.h"
@@ -24,19 +25,6 @@
 namespace {
 
 const QColor clCream(0xFF, 0xFB, 0xF0);
-
-// Answers every message with OK and remembers its caption.
-class TRecordingDialogs : public TDialogs {
-public:
-    QStringList captions;
-
-    QMessageBox::StandardButton MessageDlg(QWidget*, const QString& caption, const QString&, TMsgDlgType,
-                                           QMessageBox::StandardButtons) override
-    {
-        captions << caption;
-        return QMessageBox::Ok;
-    }
-};
 
 struct TRoles {
     QRgb window, windowText, base, text, button, buttonText, highlight, highlightedText;
@@ -205,7 +193,7 @@ QImage TestTheme::DrawTypicalGraph()
     QTest::mouseClick(w->btCompute, Qt::LeftButton);
     [&] { QCOMPARE(w->edFMax->text(), QString("100.000")); }();
     QTest::mouseClick(w->btDraw, Qt::LeftButton);
-    [&] { QCOMPARE(dialogs.captions, QStringList()); }();
+    [&] { QCOMPARE(dialogs.Captions(), QStringList()); }();
     return w->GraphBitmap().copy();
 }
 

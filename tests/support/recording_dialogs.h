@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // One MessageDlg call as the window made it.
 struct TDialogCall {
@@ -22,5 +23,21 @@ public:
     {
         calls.append({caption, text, type});
         return QMessageBox::Ok;
+    }
+
+    QStringList Texts() const
+    {
+        QStringList texts;
+        for (const TDialogCall& call : calls)
+            texts << call.sText;
+        return texts;
+    }
+
+    QStringList Captions() const
+    {
+        QStringList captions;
+        for (const TDialogCall& call : calls)
+            captions << call.sCaption;
+        return captions;
     }
 };
