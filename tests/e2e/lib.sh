@@ -4,11 +4,20 @@
 # their own, the program started on it with nothing that scales it, mouse,
 # keyboard and clipboard, screenshots, and the menus as menus.txt lists them.
 #
-# Source it from a script under set -u -o pipefail, after defining
+# Source it from a script under set -u -o pipefail. It defines functions
+# and the controls' design geometry (e2e_design) only; e2e_begin then makes the run's folder and the cleanup at its end:
+#   e2e_require_tools Xvfb xdotool ...   # and e2e_require_built PROGRAM
+#   e2e_begin NAME ARTIFACT_DIR          # sets work, shots, failures
+#   e2e_start_xvfb 1400x700x24
+#   e2e_start_program "$program" "$data_dir"
+#   e2e_main_window                      # sets main and the controls' places
+#   ... checks, each a fail or a die ...
+#   e2e_finish
+# A script may define its own
 #   fail MESSAGE   to count a failed check and carry on, and
 #   die MESSAGE    to end the run on a failure after which it cannot go on,
-# and setting `work` (a fresh folder of the run) and `shots` (the screenshot
-# folder in it). It defines functions only.
+# and, without e2e_begin, set `work` (a fresh folder of the run) and `shots`
+# (the screenshot folder in it) itself.
 
 # Exits with a message naming every tool given that is missing.
 e2e_require_tools() {
@@ -20,6 +29,17 @@ e2e_require_tools() {
         echo "FAIL: missing tools: ${missing[*]} (tools/install-deps.sh test installs them)" >&2
         exit 1
     fi
+}
+
+# Exits with a message naming every built program given that is missing.
+e2e_require_built() {
+    local built
+    for built in "$@"; do
+        if [ ! -x "$built" ]; then
+            echo "FAIL: no program at $built" >&2
+            exit 1
+        fi
+    done
 }
 
 step() {
@@ -37,6 +57,89 @@ wait_for() {
     done
 }
 
+# Runs a command every 200 ms until it succeeds; gives up after $1 seconds
+# (for commands too slow to be counted in tries on a busy machine).
+wait_until() {
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.2
+    done
+}
+
+# ---- The run: its folder, its failures and the cleanup at its end ----
+
+# Makes the run's folder (`work`, with the screenshots in `shots`), empties
+# ARTIFACT_DIR (if given) and sets the cleanup: at the end the program and
+# Xvfb are stopped and the folder removed; after a failure the screenshots
+# and logs go to ARTIFACT_DIR and the program's last output is shown.
+# `e2e_seconds` (170 unless set before) bounds how long Xvfb and the program
+# may outlive a run that is killed: keep it below the test's TIMEOUT.
+e2e_begin() {
+    local name=$1
+    artifacts=${2-}
+    work=$(mktemp -d "${TMPDIR:-/tmp}/tensigraph-e2e${name:+-$name}.XXXXXX")
+    shots=$work/shots
+    mkdir -p "$shots"
+    if [ -n "$artifacts" ]; then
+        rm -rf "$artifacts"
+        mkdir -p "$artifacts"
+    fi
+    xvfb_pid=
+    app_pid=
+    failures=0
+    : "${e2e_seconds:=170}"
+    trap e2e_cleanup EXIT
+    trap 'exit 1' INT TERM
+}
+
+e2e_cleanup() {
+    local status=$?
+    trap - EXIT INT TERM
+    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    wait 2>/dev/null
+    if [ "$status" -ne 0 ] || [ "$failures" -ne 0 ]; then
+        if [ -n "$artifacts" ]; then
+            cp "$shots"/*.png "$artifacts"/ 2>/dev/null
+            cp "$work"/*.log "$artifacts"/ 2>/dev/null
+        fi
+        if [ -s "$work/app.log" ]; then
+            echo "The program's output:" >&2
+            tail -n 20 "$work/app.log" >&2
+        fi
+        [ -z "$artifacts" ] || echo "Screenshots and logs of this run: $artifacts" >&2
+        status=1
+    fi
+    rm -rf "$work"
+    exit "$status"
+}
+
+# A failed check: counted, and the run goes on. (A script may define its own.)
+declare -F fail >/dev/null || fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+
+# A failure after which the run cannot go on: the screen goes with the
+# artifacts.
+declare -F die >/dev/null || die() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+    [ -z "${artifacts-}" ] || shot failed >/dev/null 2>&1
+    exit 1
+}
+
+# Ends the run with the count of the failed checks.
+e2e_finish() {
+    if [ "$failures" -ne 0 ]; then
+        echo "$failures checks failed" >&2
+        exit 1
+    fi
+    echo "all checks passed"
+}
+
 # ---- The X server and the program ----
 
 # Starts Xvfb with a screen of $1 (WIDTHxHEIGHTxDEPTH) and exports DISPLAY;
@@ -46,7 +149,7 @@ wait_for() {
 e2e_start_xvfb() {
     local screen=$1
     shift
-    timeout 170 Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp "$@" \
+    timeout "${e2e_seconds:-170}" Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp "$@" \
         3>"$work/display" >"$work/xvfb.log" 2>&1 &
     xvfb_pid=$!
     wait_for 20 test -s "$work/display" || die "Xvfb did not start"
@@ -55,32 +158,109 @@ e2e_start_xvfb() {
     echo "display $DISPLAY"
 }
 
-# Starts PROGRAM in a copy of DATA_DIR ($work/data) with its output in
-# $work/app.log; sets app_pid. Extra arguments are NAME=VALUE settings of the
-# environment that go on top. Nothing may scale the window: under Xvfb
+# Starts PROGRAM in a copy of DATA_DIR ($work/data; an empty folder when
+# DATA_DIR is "") with its output in $work/app.log; sets app_pid. Extra
+# arguments are NAME=VALUE settings of the environment that go on top, and
+# -u NAME to unset one more. Nothing may scale the window: under Xvfb
 # without Xft.dpi Qt's logical DPI is 96, so the window appears at 96/120 of
 # its design size. Without a desktop's theme Qt draws with its Fusion style,
 # whose message boxes let the user select their text.
 e2e_start_program() {
-    local program=$1 data_dir=$2
+    local program=$1 data_dir=$2 unset=() set=()
     shift 2
+    while [ $# -gt 0 ]; do
+        if [ "$1" = -u ]; then
+            unset+=(-u "$2")
+            shift 2
+        else
+            set+=("$1")
+            shift
+        fi
+    done
+    # The program runs in the data folder.
+    case $program in /*) ;; */*) program=$PWD/$program ;; esac
     mkdir -p "$work/runtime"
     chmod 700 "$work/runtime"
-    cp -r "$data_dir" "$work/data"
+    if [ -n "$data_dir" ]; then
+        cp -r "$data_dir" "$work/data"
+    else
+        mkdir -p "$work/data"
+    fi
     (
         cd "$work/data" &&
             exec env -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u QT_AUTO_SCREEN_SCALE_FACTOR \
                 -u QT_ENABLE_HIGHDPI_SCALING -u QT_FONT_DPI -u QT_USE_PHYSICAL_DPI -u QT_QPA_PLATFORMTHEME \
                 -u QT_STYLE_OVERRIDE -u QT_QPA_PLATFORM_PLUGIN_PATH -u XDG_CURRENT_DESKTOP -u XDG_SESSION_DESKTOP \
-                -u DESKTOP_SESSION -u KDE_FULL_SESSION -u GNOME_DESKTOP_SESSION_ID \
-                QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" "$@" \
-                timeout 160 "$program"
+                -u DESKTOP_SESSION -u KDE_FULL_SESSION -u GNOME_DESKTOP_SESSION_ID "${unset[@]}" \
+                QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" "${set[@]}" \
+                timeout $((${e2e_seconds:-170} - 10)) "$program"
     ) >"$work/app.log" 2>&1 &
     app_pid=$!
 }
 
 app_running() {
     kill -0 "$app_pid" 2>/dev/null
+}
+
+# ---- The main window and its controls ----
+
+# Design geometry (left top width height, in pixels at 120 dpi) of the
+# main window's controls.
+declare -gA e2e_design=(
+    [edEquation]="1192 136 306 31"
+    [edParamA]="1421 184 77 31"
+    [edParamB]="1421 224 77 31"
+    [edParamC]="1421 264 77 31"
+    [edParamK]="1421 304 77 31"
+    [edFMax]="1421 344 77 31"
+    [edVMax]="1421 384 77 31"
+    [edPMax]="1421 424 77 31"
+    [btCompute]="1192 625 94 31"
+    [btDraw]="1327 625 94 31"
+)
+
+# A design length in screen pixels. The design is for 120 pixels per inch:
+# Qt lays the window out at 96/120 of it, rounding every value, and a scale
+# factor (`e2e_scale`, 1 unless set) multiplies each into device pixels,
+# which is what X and the screenshots count.
+s() {
+    echo $(((($1 * 4 + 2) / 5) * ${e2e_scale:-1}))
+}
+
+first_window() {
+    app_running || die "the program ended at start"
+    main=$(xdotool search --onlyvisible --name '^Tensigraph$' 2>/dev/null | head -n 1)
+    [ -n "$main" ]
+}
+
+# Waits for the main window and sets `main` to it, X, Y, WIDTH and HEIGHT to
+# its place, and the layout: without a window manager the window has no
+# frame, and its fixed-size client area (client_w x client_h) lies at
+# client_x, client_y below the menu bar (menu_h high). For each control of
+# e2e_design control_x, control_y, control_w and control_h hold its
+# rectangle on the screen. The scripts check the sizes themselves.
+e2e_main_window() {
+    local control l t w h
+    wait_for 20 first_window || die "the main window did not appear"
+    geometry "$main"
+    client_w=$(s 1565)
+    client_h=$(s 665)
+    menu_h=$((HEIGHT - client_h))
+    client_x=$X
+    client_y=$((Y + menu_h))
+    declare -gA control_x=() control_y=() control_w=() control_h=()
+    for control in "${!e2e_design[@]}"; do
+        read -r l t w h <<<"${e2e_design[$control]}"
+        control_x[$control]=$((client_x + $(s "$l")))
+        control_y[$control]=$((client_y + $(s "$t")))
+        control_w[$control]=$(s "$w")
+        control_h[$control]=$(s "$h")
+    done
+}
+
+# Crops the main window, menu bar and all, from a screenshot.
+crop_main_window() {
+    convert "$1" -crop "${client_w}x$((client_h + menu_h))+$client_x+$((client_y - menu_h))" +repage "$2"
 }
 
 # The program's visible windows: the main window, the help window, dialogs
@@ -123,6 +303,10 @@ click_at() {
     xdotool click 1
 }
 
+click_control() {
+    click_at $((control_x[$1] + control_w[$1] / 2)) $((control_y[$1] + control_h[$1] / 2))
+}
+
 sentinel="tensigraph-e2e-nothing-copied"
 clipboard() {
     xclip -o -selection clipboard 2>/dev/null
@@ -144,6 +328,29 @@ copy_focused() {
     xdotool key ctrl+a ctrl+c
     wait_for 10 clipboard_changed || return 1
     printf '%s' "$copied"
+}
+
+# Clicks a control and prints the text it holds.
+read_control() {
+    click_control "$1"
+    copy_focused
+}
+
+# Types a text into a field as a person would: click, select all, type.
+type_into() {
+    click_control "$1"
+    xdotool key ctrl+a
+    xdotool type --delay 15 -- "$2"
+    local got
+    got=$(copy_focused) || die "could not read back $1"
+    [ "$got" = "$2" ] || die "typed \"$2\" into $1, it holds \"$got\""
+}
+
+# Checks the text a field shows.
+check_field() {
+    local got
+    got=$(read_control "$1") || got="(nothing copied)"
+    [ "$got" = "$2" ] || fail "$1 shows \"$got\", expected \"$2\""
 }
 
 # ---- Screenshots ----

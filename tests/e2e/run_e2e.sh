@@ -33,57 +33,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/lib.sh"
 
 e2e_require_tools Xvfb xdotool xclip import convert compare od awk sed timeout
-for built in "$program" "$render"; do
-    if [ ! -x "$built" ]; then
-        echo "FAIL: no program at $built" >&2
-        exit 1
-    fi
-done
-
-work=$(mktemp -d "${TMPDIR:-/tmp}/tensigraph-e2e.XXXXXX")
-shots=$work/shots
-mkdir -p "$shots"
-rm -rf "$artifacts"
-mkdir -p "$artifacts"
-
-xvfb_pid=
-app_pid=
-failures=0
-
-cleanup() {
-    local status=$?
-    trap - EXIT INT TERM
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-    wait 2>/dev/null
-    if [ "$status" -ne 0 ] || [ "$failures" -ne 0 ]; then
-        cp "$shots"/*.png "$artifacts"/ 2>/dev/null
-        cp "$work"/*.log "$artifacts"/ 2>/dev/null
-        if [ -s "$work/app.log" ]; then
-            echo "The program's output:" >&2
-            tail -n 20 "$work/app.log" >&2
-        fi
-        echo "Screenshots and logs of this run: $artifacts" >&2
-        status=1
-    fi
-    rm -rf "$work"
-    exit "$status"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM
-
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
-
-# A failure after which the run cannot go on.
-die() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-    shot failed >/dev/null 2>&1
-    exit 1
-}
+e2e_require_built "$program" "$render"
+e2e_begin "" "$artifacts"
 
 # ---- The X server and the program ----
 
@@ -92,24 +43,8 @@ e2e_start_xvfb 1400x700x24
 
 step "starting $program"
 e2e_start_program "$program" "$data_dir"
+e2e_main_window
 
-first_window() {
-    app_running || die "the program ended at start"
-    main=$(xdotool search --onlyvisible --name '^Tensigraph$' 2>/dev/null | head -n 1)
-    [ -n "$main" ]
-}
-wait_for 20 first_window || die "the main window did not appear"
-
-# The design is for 120 pixels per inch; Qt rounds every scaled value.
-s() {
-    echo $((($1 * 4 + 2) / 5))
-}
-
-geometry "$main"
-# Without a window manager the window has no frame: its client area is the
-# whole X window minus the menu bar above the fixed-size central area.
-client_w=$(s 1565)
-client_h=$(s 665)
 [ "$WIDTH" -eq "$client_w" ] || fail "the main window is $WIDTH pixels wide, expected $client_w"
 if [ "$HEIGHT" -le "$client_h" ] || [ "$HEIGHT" -ge $((client_h + 60)) ]; then
     fail "the main window is $HEIGHT pixels high, expected $client_h and a menu bar"
@@ -117,22 +52,6 @@ fi
 menu_x=$X
 menu_y=$Y
 menu_w=$client_w
-menu_h=$((HEIGHT - client_h))
-client_x=$X
-client_y=$((Y + menu_h))
-
-# Design geometry (left top width height) of the controls the test uses.
-declare -A design=(
-    [edParamA]="1421 184 77 31"
-    [edParamB]="1421 224 77 31"
-    [edParamC]="1421 264 77 31"
-    [edParamK]="1421 304 77 31"
-    [edFMax]="1421 344 77 31"
-    [edVMax]="1421 384 77 31"
-    [edPMax]="1421 424 77 31"
-    [btCompute]="1192 625 94 31"
-    [btDraw]="1327 625 94 31"
-)
 
 graph_x=$((client_x + $(s 10)))
 graph_y=$((client_y + $(s 56)))
@@ -144,42 +63,6 @@ x_right=$((graph_w - 100))
 y_top=65
 y_bottom=$((graph_h - 35))
 echo "main window $main at $X,$Y; graph at $graph_x,$graph_y, ${graph_w}x$graph_h; frame $x_left $x_right $y_top $y_bottom"
-
-# ---- The controls ----
-
-# The centres of the controls on the screen.
-declare -A centre_x centre_y
-for control in "${!design[@]}"; do
-    read -r l t w h <<<"${design[$control]}"
-    centre_x[$control]=$((client_x + $(s "$l") + $(s "$w") / 2))
-    centre_y[$control]=$((client_y + $(s "$t") + $(s "$h") / 2))
-done
-
-click_control() {
-    click_at "${centre_x[$1]}" "${centre_y[$1]}"
-}
-
-read_control() {
-    click_control "$1"
-    copy_focused
-}
-
-# Types a text into a field as a person would: click, select all, type.
-type_into() {
-    click_control "$1"
-    xdotool key ctrl+a
-    xdotool type --delay 15 -- "$2"
-    local got
-    got=$(copy_focused) || die "could not read back $1"
-    [ "$got" = "$2" ] || die "typed \"$2\" into $1, it holds \"$got\""
-}
-
-# Checks the text a field shows.
-check_field() {
-    local got
-    got=$(read_control "$1") || got="(nothing copied)"
-    [ "$got" = "$2" ] || fail "$1 shows \"$got\", expected \"$2\""
-}
 
 # ---- Dialogs and other windows ----
 
@@ -316,7 +199,7 @@ click_control btDraw
 # The left axis appears with everything else in one paint.
 wait_for 10 graph_shows $x_left $((y_top + 100)) 1 1 000000 || die "Draw drew nothing"
 file=$(shot typical-use)
-convert "$file" -crop "${client_w}x$((client_h + menu_h))+$menu_x+$menu_y" +repage "$artifacts/typical-use.png"
+crop_main_window "$file" "$artifacts/typical-use.png"
 {
     frame_expectations
     # The axes, one pixel wide, where no curve or marker runs over them: the
@@ -466,8 +349,4 @@ else
     fail "Exit did not end the program"
 fi
 
-if [ "$failures" -ne 0 ]; then
-    echo "$failures checks failed" >&2
-    exit 1
-fi
-echo "all checks passed"
+e2e_finish
