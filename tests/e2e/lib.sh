@@ -1,13 +1,14 @@
 # shellcheck shell=bash
 # shellcheck disable=SC2034,SC2154 # the variables the sourcing script sets and reads
-# What the end-to-end scripts share: the tools they need, an X server of
-# their own, the program started on it with nothing that scales it, mouse,
-# keyboard and clipboard, screenshots, and the menus as menus.txt lists them.
+# What the end-to-end scripts share: the tools they need, the run's folder
+# and its cleanup, an X server of their own, the program started on it with
+# nothing that scales it, the main window's controls, mouse, keyboard and
+# clipboard, screenshots, and the menus as menus.txt lists them.
 #
 # Source it from a script under set -u -o pipefail. It defines functions
-# and the controls' design geometry (e2e_design) only; e2e_begin then makes the run's folder and the cleanup at its end:
+# and the controls' design geometry (e2e_design) only; a script then runs
 #   e2e_require_tools Xvfb xdotool ...   # and e2e_require_built PROGRAM
-#   e2e_begin NAME ARTIFACT_DIR          # sets work, shots, failures
+#   e2e_begin NAME ARTIFACT_DIR          # the run's folder and cleanup
 #   e2e_start_xvfb 1400x700x24
 #   e2e_start_program "$program" "$data_dir"
 #   e2e_main_window                      # sets main and the controls' places
