@@ -32,7 +32,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source-path=SCRIPTDIR
 . "$here/lib.sh"
 
-e2e_require_tools Xvfb xdotool xclip import convert compare identify od awk timeout cmp
+e2e_require_tools Xvfb xdotool xclip import convert compare identify od awk timeout
 for built in "$program" "$render"; do
     if [ ! -x "$built" ]; then
         echo "FAIL: no program at $built" >&2
