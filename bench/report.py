@@ -148,6 +148,27 @@ def main():
     rows.append(("Start to finished PNG, CPU user+system (mean)", fmt_ms(picture[1]),
                  fmt_ms(peer[1]), f"{peer[1] / picture[1]:.1f}× faster", "", ""))
 
+    export = hyperfine(os.path.join(data, "export.json"))
+    png, bare = export["command line PNG"], export["bare Qt"]
+    runs = f"median of {png[2]}"
+    ratio = png[0] / bare[0]
+    rows.append((f"Command line to finished 1165 × 600 PNG, wall ({runs}), against a bare Qt program",
+                 fmt_ms(png[0]), fmt_ms(bare[0]), f"{ratio:.3f}×", "≤ 1.1×",
+                 "yes" if ratio <= 1.1 else "no"))
+    rows.append(("Command line PNG, CPU user+system (mean), against a bare Qt program", fmt_ms(png[1]),
+                 fmt_ms(bare[1]), f"{png[1] / bare[1]:.3f}×", "", ""))
+    for peer_name, goal, least in (("gnuplot", "ahead", 1.0), ("matplotlib", "≥ 8× faster", 8.0)):
+        other = export[peer_name]
+        speedup = other[0] / png[0]
+        met = speedup >= least if least > 1 else speedup > 1
+        rows.append((f"Command line PNG against {peer_name}, wall ({runs})", fmt_ms(png[0]),
+                     fmt_ms(other[0]), f"{speedup:.2f}× faster", goal, "yes" if met else "no"))
+    for fmt in ("SVG", "PDF"):
+        vector = export[f"command line {fmt}"]
+        ratio = vector[0] / png[0]
+        rows.append((f"Command line {fmt} against its PNG, wall ({runs})", fmt_ms(vector[0]),
+                     fmt_ms(png[0]), f"{ratio:.3f}×", "< 1.5×", "yes" if ratio < 1.5 else "no"))
+
     header = ("Measure", "Tensigraph", "Floor / peer", "Ratio", "Goal", "Met")
     lines = ["| " + " | ".join(header) + " |", "|" + "---|" * len(header)]
     lines += ["| " + " | ".join(r) + " |" for r in rows]
@@ -174,6 +195,13 @@ def main():
         "1000 loads, draw velocity and power on two axes and write a PNG "
         f"(ours {png_size(os.path.join(data, 'tensigraph.png'))}, "
         f"matplotlib {png_size(os.path.join(data, 'matplotlib.png'))}).",
+        "- Command line: `tensigraph --dpi 120 --output FILE hill1 a=10 b=1 c=110` writing a PNG "
+        f"({png_size(os.path.join(data, 'cli.png'))}), an SVG and a PDF, timed side by side in one "
+        "hyperfine run with bench_picture_bare (a QGuiApplication on the offscreen platform, one "
+        "1165 × 600 QImage filled, one QPainter writing 40 labels and a 1000-point polyline, the "
+        f"PNG saved through QSaveFile; {png_size(os.path.join(data, 'bare.png'))}), "
+        "bench/peer_gnuplot.gp (gnuplot's pngcairo, the same two curves at 1000 samples; "
+        f"{png_size(os.path.join(data, 'gnuplot.png'))}) and bench/peer_matplotlib.py.",
         "- Benchmarks print figures and never fail on speed; \"Met\" only compares with the goal. "
         "Wall times on a loaded machine include waiting for the CPU: compare the CPU rows too.",
     ]

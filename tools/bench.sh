@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Measures Tensigraph against its floors and a matplotlib peer, and prints one
-# table of medians and ratios (also written to build-bench/bench-results.md).
+# Measures Tensigraph against its floors and its peers (matplotlib, gnuplot),
+# and prints one table of medians and ratios (also written to
+# build-bench/bench-results.md).
 # Installs what is missing, builds a Release build in build-bench and runs
 # everything under one Xvfb server. Figures only: it never fails on speed.
 # BENCH_RUNS (default 30) sets the hyperfine runs of our programs.
@@ -14,7 +15,7 @@ if [ "${1:-}" != --under-xvfb ]; then
   tools/install-deps.sh bench
   cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
   cmake --build "$build" -j"$(nproc)" --target bench_startup_tensigraph bench_startup_bare \
-    bench_interaction bench_picture_tensigraph
+    bench_interaction bench_picture_tensigraph bench_picture_bare tensigraph
   exec xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" "$PWD/tools/bench.sh" --under-xvfb
 fi
 
@@ -58,6 +59,17 @@ hyperfine -N --style basic --warmup 3 --runs "$runs" --export-json "$data/pictur
 # The peer takes seconds a run: fewer runs give a median as steady.
 hyperfine -N --style basic --warmup 2 --runs 10 --export-json "$data/picture-matplotlib.json" \
   -n matplotlib "/usr/bin/python3 bench/peer_matplotlib.py $data/matplotlib.png"
+
+echo "== The command line's pictures, against a bare Qt program, gnuplot and matplotlib"
+# One hyperfine run, so that the machine's load falls on all alike.
+cli=(hill1 a=10 b=1 c=110)
+hyperfine -N --style basic --warmup 2 --runs "$runs" --export-json "$data/export.json" \
+  -n "command line PNG" "$build/src/tensigraph --dpi 120 --output $data/cli.png ${cli[*]}" \
+  -n "command line SVG" "$build/src/tensigraph --dpi 120 --output $data/cli.svg ${cli[*]}" \
+  -n "command line PDF" "$build/src/tensigraph --dpi 120 --output $data/cli.pdf ${cli[*]}" \
+  -n "bare Qt" "$bin/bench_picture_bare $data/bare.png" \
+  -n gnuplot "/usr/bin/gnuplot -c bench/peer_gnuplot.gp $data/gnuplot.png" \
+  -n matplotlib "/usr/bin/python3 bench/peer_matplotlib.py $data/matplotlib-export.png"
 
 /usr/bin/python3 bench/report.py "$data" "$build/bench-results.md"
 echo "Written to $build/bench-results.md"

@@ -1,0 +1,352 @@
+#!/usr/bin/env bash
+# The graph leaves the built Tensigraph as a person would take it out, on an
+# X server of its own (Xvfb) with the mouse and the keyboard (xdotool):
+# Graph > "Save graph as…" through the real file dialog writes a PNG equal to
+# the graph the window shows; Graph > "Copy graph" puts the same picture on
+# the real clipboard (read back with xclip as image/png); and a save into a
+# folder that does not exist brings an error dialog naming the file, writes
+# nothing and leaves the program and its graph as they were. The reference
+# picture is the headless renderer's (render_graph), which the window's graph
+# on a screenshot must also equal, and the command line's --output must give.
+#
+# Usage: run_e2e_export.sh PROGRAM DATA_DIR ARTIFACT_DIR RENDER
+#   PROGRAM       the built tensigraph executable
+#   DATA_DIR      the folder with help.txt and physio.txt
+#   ARTIFACT_DIR  receives the screenshots, pictures and logs of a failed run
+#   RENDER        the built render_graph
+#
+# Every tool is required: a missing one fails the test.
+
+set -u -o pipefail
+export LC_ALL=C.UTF-8
+
+if [ $# -ne 4 ]; then
+    echo "usage: $0 PROGRAM DATA_DIR ARTIFACT_DIR RENDER" >&2
+    exit 2
+fi
+program=$1
+data_dir=$2
+artifacts=$3
+render=$4
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source-path=SCRIPTDIR
+. "$here/lib.sh"
+
+e2e_require_tools Xvfb xdotool xclip import convert compare identify od awk timeout
+for built in "$program" "$render"; do
+    if [ ! -x "$built" ]; then
+        echo "FAIL: no program at $built" >&2
+        exit 1
+    fi
+done
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/tensigraph-e2e-export.XXXXXX")
+shots=$work/shots
+# The reference picture, the graphs cut from the screenshots and pictures of
+# their differences.
+pictures=$work/pictures
+# The folder the pictures are saved into, and one that never exists.
+out=$work/out
+no_folder=$work/no-such-folder
+mkdir -p "$shots" "$pictures" "$out"
+rm -rf "$artifacts"
+mkdir -p "$artifacts"
+
+xvfb_pid=
+app_pid=
+failures=0
+
+cleanup() {
+    local status=$?
+    trap - EXIT INT TERM
+    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    wait 2>/dev/null
+    if [ "$status" -ne 0 ] || [ "$failures" -ne 0 ]; then
+        cp "$shots"/*.png "$pictures"/*.png "$artifacts"/ 2>/dev/null
+        cp "$out"/* "$artifacts"/ 2>/dev/null
+        cp "$work"/*.log "$artifacts"/ 2>/dev/null
+        if [ -s "$work/app.log" ]; then
+            echo "The program's output:" >&2
+            tail -n 20 "$work/app.log" >&2
+        fi
+        echo "Screenshots, pictures and logs of this run: $artifacts" >&2
+        status=1
+    fi
+    rm -rf "$work"
+    exit "$status"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM
+
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+
+# A failure after which the run cannot go on.
+die() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+    shot failed >/dev/null 2>&1
+    exit 1
+}
+
+# ---- The X server and the program ----
+
+step "starting Xvfb"
+e2e_start_xvfb 1400x700x24
+
+step "starting $program"
+# A home of its own: the file dialog starts there and keeps its settings
+# there.
+e2e_start_program "$program" "$data_dir" HOME="$work" XDG_CONFIG_HOME="$work/config"
+
+first_window() {
+    app_running || die "the program ended at start"
+    main=$(xdotool search --onlyvisible --name '^Tensigraph$' 2>/dev/null | head -n 1)
+    [ -n "$main" ]
+}
+wait_for 20 first_window || die "the main window did not appear"
+
+# The design is for 120 pixels per inch; under Xvfb the window is at 96 dpi
+# and Qt rounds every scaled value.
+s() {
+    echo $((($1 * 4 + 2) / 5))
+}
+
+geometry "$main"
+# Without a window manager the window has no frame: the fixed-size client
+# area sits below the menu bar.
+client_w=$(s 1565)
+client_h=$(s 665)
+menu_x=$X
+menu_y=$Y
+menu_w=$client_w
+menu_h=$((HEIGHT - client_h))
+client_x=$X
+client_y=$((Y + menu_h))
+[ "$menu_h" -gt 0 ] || die "the main window is $HEIGHT pixels high, with no room for a menu bar"
+
+declare -A design=(
+    [edParamA]="1421 184 77 31"
+    [edParamB]="1421 224 77 31"
+    [edParamC]="1421 264 77 31"
+    [edFMax]="1421 344 77 31"
+    [btCompute]="1192 625 94 31"
+    [btDraw]="1327 625 94 31"
+)
+graph_x=$((client_x + $(s 10)))
+graph_y=$((client_y + $(s 56)))
+graph_w=$(s 1165)
+graph_h=$(s 600)
+[ "${graph_w}x$graph_h" = 932x480 ] || die "the graph view would be ${graph_w}x$graph_h, not 932x480"
+
+click_control() {
+    local l t w h
+    read -r l t w h <<<"${design[$1]}"
+    click_at $((client_x + $(s "$l") + $(s "$w") / 2)) $((client_y + $(s "$t") + $(s "$h") / 2))
+}
+
+# Types a text into a field as a person would (click, select all, type) and
+# reads it back.
+type_into() {
+    click_control "$1"
+    xdotool key ctrl+a
+    xdotool type --delay 15 -- "$2"
+    local got
+    got=$(copy_focused) || die "could not read back $1"
+    [ "$got" = "$2" ] || die "typed \"$2\" into $1, it holds \"$got\""
+}
+
+# Succeeds when a rectangle of the graph on a fresh screenshot holds a pixel
+# of the colour.
+graph_shows() {
+    local x0=$1 y0=$2 w=$3 h=$4 colour=$5
+    import -window root -crop "${w}x$h+$((graph_x + x0))+$((graph_y + y0))" ppm:- |
+        convert ppm:- -depth 8 -format %c histogram:info:- | grep -qi "#$colour"
+}
+
+# The number of pixels by which two pictures differ ("AE"; a message when
+# they cannot be compared, e.g. of different sizes); a picture of the
+# differences goes to $3.
+differing_pixels() {
+    # shellcheck disable=SC2069 # the count on standard error is the output
+    compare -metric AE "$1" "$2" "$3" 2>&1 >/dev/null
+}
+
+# Checks that a file is a PNG of the graph's size whose pixels are those of
+# the reference picture.
+check_png() {
+    local file=$1 what=$2 name format differing
+    name=$(basename "$file" .png)
+    if [ "$(head -c 8 "$file" | od -An -tx1 | tr -d ' \n')" != 89504e470d0a1a0a ]; then
+        fail "$what: $(basename "$file") has no PNG signature"
+        return
+    fi
+    format=$(identify -format '%m %wx%h' "$file" 2>&1)
+    [ "$format" = "PNG ${graph_w}x$graph_h" ] || fail "$what: $(basename "$file") is \"$format\", expected PNG ${graph_w}x$graph_h"
+    differing=$(differing_pixels "$file" "$reference" "$pictures/$name-difference.png")
+    if [ "$differing" = 0 ]; then
+        rm -f "$pictures/$name-difference.png"
+    else
+        fail "$what: $differing pixels differ from the window's graph (see $name-difference.png)"
+    fi
+}
+
+# Crops the graph from a screenshot and compares it with the reference.
+check_window_graph() {
+    local file=$1 what=$2 name differing
+    name=$(basename "$file" .png)
+    convert "$file" -crop "${graph_w}x$graph_h+$graph_x+$graph_y" +repage "$pictures/$name-graph.png"
+    differing=$(differing_pixels "$pictures/$name-graph.png" "$reference" "$pictures/$name-difference.png")
+    if [ "$differing" = 0 ]; then
+        rm -f "$pictures/$name-graph.png" "$pictures/$name-difference.png"
+    else
+        fail "$what: $differing pixels of the window's graph differ from render_graph's (see $name-difference.png)"
+    fi
+}
+
+# The modal dialogs: a window of the program's other than the main window.
+dialog_shown() {
+    new_window "$main" && dialog=$found
+}
+dialog_focused() {
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$dialog" ]
+}
+dialog_closed() {
+    ! app_windows | grep -qx "$dialog"
+}
+file_written() {
+    [ -s "$1" ]
+}
+
+# Chooses Graph > "Save graph as…", types the file name into the file
+# dialog, reads it back and presses Return.
+save_through_dialog() {
+    local fileName=$1 got
+    menu_choose Graph "Save graph as…"
+    wait_for 10 dialog_shown || die "Save graph as… brought no file dialog"
+    [ "$(xdotool getwindowname "$dialog")" = "Save graph as" ] ||
+        fail "the file dialog is titled \"$(xdotool getwindowname "$dialog")\", expected \"Save graph as\""
+    # The dialog opens with the focus in its file name field, its default
+    # name in it; keys go there once the X server gives it the focus.
+    wait_for 10 dialog_focused || die "the file dialog did not take the keyboard focus"
+    shot save-dialog >/dev/null
+    xdotool key ctrl+a
+    xdotool type --delay 15 -- "$fileName"
+    got=$(copy_focused) || die "could not read back the file dialog's file name"
+    [ "$got" = "$fileName" ] || die "typed \"$fileName\" into the file dialog, its field holds \"$got\""
+    # The field completes names as they are typed; Return goes to the dialog
+    # once no completion list is open.
+    wait_for 10 no_new_window "$main" "$dialog" || die "a completion list stays open over the file dialog"
+    xdotool key Return
+    wait_for 10 dialog_closed || die "the file dialog did not close on Return"
+}
+
+# ============================================================
+# Scenarios
+# ============================================================
+
+step "the reference pictures"
+reference=$pictures/reference.png
+"$render" "$reference" 96 VP hill1 a=10 b=1 c=110 2>"$work/render.log" ||
+    die "render_graph failed: $(cat "$work/render.log")"
+# The command line draws the same picture.
+"$program" --dpi 96 --output "$out/command-line.png" hill1 a=10 b=1 c=110 2>"$work/cli.log" ||
+    fail "tensigraph --output failed: $(cat "$work/cli.log")"
+[ -s "$out/command-line.png" ] && check_png "$out/command-line.png" "the command line's PNG"
+
+step "a = 10, b = 1, c = 110, Compute, Draw"
+menu_load "$here/menus.txt"
+menu_bar_check "$(shot start)"
+type_into edParamA 10
+type_into edParamB 1
+type_into edParamC 110
+click_control btCompute
+got=$(click_control edFMax && copy_focused) || got="(nothing copied)"
+[ "$got" = 100.000 ] || die "Compute gave Fmax \"$got\", expected 100.000"
+click_control btDraw
+# The curve's colour at the graph's left, then the whole picture: the
+# window paints the graph in one go.
+wait_for 10 graph_shows 66 60 40 200 0000FF || die "Draw drew no velocity curve"
+# The pointer rests on the Draw button, off the graph.
+check_window_graph "$(shot drawn)" "the drawn graph"
+
+step "Graph > Save graph as… to a PNG"
+saved=$out/graph.png
+save_through_dialog "$saved"
+wait_for 20 file_written "$saved" || die "no file $saved appeared"
+app_running || die "the program ended after saving"
+check_png "$saved" "the saved PNG"
+# The name was written by renaming a finished copy: nothing else is left.
+left=$(find "$out" -mindepth 1 ! -name graph.png ! -name command-line.png)
+[ -z "$left" ] || fail "saving left other files: $left"
+
+step "Graph > Copy graph"
+# The pointer's readout follows it over the graph; away from it, the window
+# shows the graph alone (the readout never enters the copied bitmap).
+xdotool mousemove --sync $((client_x + 5)) $((client_y + client_h - 5))
+printf '%s' "$sentinel" | xclip -selection clipboard -i >/dev/null 2>&1
+wait_for 5 clipboard_is_sentinel || die "could not put a text on the clipboard"
+menu_choose Graph "Copy graph"
+copied_png=$out/copied.png
+clipboard_has_png() {
+    xclip -selection clipboard -t TARGETS -o 2>/dev/null | grep -qx 'image/png' &&
+        xclip -selection clipboard -t image/png -o >"$copied_png" 2>/dev/null && [ -s "$copied_png" ]
+}
+if wait_for 10 clipboard_has_png; then
+    check_png "$copied_png" "the copied graph"
+else
+    fail "Copy graph put no image/png on the clipboard (it offers: $(xclip -selection clipboard -t TARGETS -o 2>&1 | tr '\n' ' '))"
+fi
+check_window_graph "$(shot copied)" "the graph after Copy graph"
+
+step "Graph > Save graph as… into a folder that does not exist"
+bad=$no_folder/graph.png
+save_through_dialog "$bad"
+# An error dialog in place of the file dialog.
+wait_for 10 dialog_shown || die "saving into $no_folder brought no error dialog"
+file=$(shot error-dialog)
+geometry "$dialog"
+convert "$file" -crop "${WIDTH}x$HEIGHT+$X+$Y" +repage "$pictures/error-dialog-alone.png"
+convert "$file" -crop "${WIDTH}x$HEIGHT+$menu_x+$menu_y" +repage "$pictures/main-corner.png"
+[ "$(differing_pixels "$pictures/error-dialog-alone.png" "$pictures/main-corner.png" null:)" != 0 ] ||
+    fail "the error dialog's window shows what the main window shows"
+[ "$(xdotool getwindowname "$dialog")" = Error ] ||
+    fail "the error dialog is titled \"$(xdotool getwindowname "$dialog")\", expected \"Error\""
+# Its text, selected and copied as a person could.
+click_at $((X + WIDTH / 2)) $((Y + 20))
+message=$(copy_focused) || message="(nothing copied)"
+expected="Unable to write file \"$bad\": No such file or directory"
+[ "$message" = "$expected" ] || fail "the error dialog says \"$message\", expected \"$expected\""
+xdotool key Return
+wait_for 10 dialog_closed || die "the error dialog did not close on Return"
+app_running || die "the program ended after the failed save"
+[ ! -e "$no_folder" ] || fail "the failed save made $no_folder: $(ls -la "$no_folder")"
+left=$(find "$out" -mindepth 1 ! -name graph.png ! -name command-line.png ! -name copied.png)
+[ -z "$left" ] || fail "the failed save left files: $left"
+# The window and its graph are as they were.
+xdotool mousemove --sync $((client_x + 5)) $((client_y + client_h - 5))
+no_new_window "$main" || fail "windows other than the main window stay open: $(other_windows "$main")"
+check_window_graph "$(shot after-failure)" "the graph after the failed save"
+
+step "Model > Exit"
+menu_choose Model Exit
+app_ended() {
+    ! app_running
+}
+if wait_for 10 app_ended; then
+    wait "$app_pid"
+    status=$?
+    app_pid=
+    [ "$status" -eq 0 ] || fail "the program ended with status $status"
+else
+    fail "Exit did not end the program"
+fi
+
+if [ "$failures" -ne 0 ]; then
+    echo "$failures checks failed" >&2
+    exit 1
+fi
+echo "all checks passed"
