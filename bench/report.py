@@ -112,8 +112,8 @@ def main():
     ours, bare = startup["tensigraph"], startup["bare"]
     ratio = ours[0] / bare[0]
     rows.append((f"Start-up to first painted window, wall (median of {ours[2]})",
-                 fmt_ms(ours[0]), fmt_ms(bare[0]), f"{ratio:.3f}×", "≤ 1.25×",
-                 "yes" if ratio <= 1.25 else "no"))
+                 fmt_ms(ours[0]), fmt_ms(bare[0]), f"{ratio:.3f}×", "≤ 1.15×",
+                 "yes" if ratio <= 1.15 else "no"))
     rows.append(("Start-up, CPU user+system (mean)", fmt_ms(ours[1]), fmt_ms(bare[1]),
                  f"{ours[1] / bare[1]:.3f}×", "", ""))
     rss_ours, n_ours = rss_median(os.path.join(data, "rss-tensigraph.txt"))
