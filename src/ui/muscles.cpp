@@ -9,6 +9,7 @@
 #include "ui/graphview.h"
 #include "ui/help.h"
 #include "ui/layout.h"
+#include "ui/measured.h"
 
 #include <QAction>
 #include <QLabel>
@@ -53,6 +54,7 @@ TfMuscles::TfMuscles(TDialogs* dialogs, TfHelp* help) : dialogs(dialogs), fHelp(
     CreateControls();
     FormCreate();
     ConnectHandlers();
+    InstallMeasuredData(this, dialogs);
 }
 
 TfMuscles::~TfMuscles() = default;
@@ -603,6 +605,15 @@ void TfMuscles::btDrawClick()
         st.iCurve = -1;
     }
     btDraw->setEnabled(false);
+}
+
+void TfMuscles::AttachMeasuredToLastCurve(const TMeasuredPoints& points)
+{
+    if (graph.curves.empty())
+        return;
+    graph.curves.back().measured = points;
+    DrawGraphRecord(*canvas, graph, QLocale());
+    GraphChanged();
 }
 
 // ---- Help ----

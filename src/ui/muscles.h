@@ -61,6 +61,9 @@ public:
     const QImage& GraphBitmap() const;
     // What each curve on the graph was made from; empty when the graph is.
     const TGraphRecord& GraphRecord() const { return graph; }
+    // Puts measured points on the curve the last Draw added, as its markers,
+    // and draws the graph again with them.
+    void AttachMeasuredToLastCurve(const TMeasuredPoints& points);
 
     // Menu
     QMenuBar* mMenu;
