@@ -18,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -52,6 +53,25 @@ QLineEdit* NewResult(QWidget* parent, const QString& accessibleName)
     edit->setAccessibleName(accessibleName);
     return edit;
 }
+
+// Runs `paste` for the paste key of the platform (Ctrl+V) pressed in the
+// widget it filters; the table view has no paste of its own.
+class TPasteKey : public QObject {
+public:
+    TPasteKey(QObject* parent, std::function<void()> paste) : QObject(parent), paste(std::move(paste)) { }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) {
+            paste();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> paste;
+};
 
 } // namespace
 
@@ -139,11 +159,7 @@ void TfMeasured::CreateControls()
     top->addLayout(right);
 
     // Ctrl+V in the table pastes as the Paste button does.
-    auto* paste = new QAction(this);
-    paste->setShortcut(QKeySequence::Paste);
-    paste->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    tvPoints->addAction(paste);
-    connect(paste, &QAction::triggered, this, [this] { Guard(&TfMeasured::btPasteClick); });
+    tvPoints->installEventFilter(new TPasteKey(this, [this] { Guard(&TfMeasured::btPasteClick); }));
 }
 
 template <class Handler> void TfMeasured::Guard(Handler handler)
