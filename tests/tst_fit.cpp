@@ -413,6 +413,7 @@ void TestFit::csvBadLines_data()
     QTest::newRow("decimal comma in a comma file") << Bytes("0,7\n5,6,5\n") << line(2, "5,6,5");
     QTest::newRow("nan") << Bytes("0,7\nnan,6\n") << line(2, "nan,6");
     QTest::newRow("inf") << Bytes("0,7\n5,inf\n") << line(2, "5,inf");
+    QTest::newRow("two signs") << Bytes("0,7\n+-5,6\n") << line(2, "+-5,6");
     QTest::newRow("beyond the double range") << Bytes("0,7\n5,1e999\n") << line(2, "5,1e999");
     QTest::newRow("counted with blank lines, CR LF") << Bytes("0,7\r\n\r\n\r\n5,?\r\n") << line(4, "5,?");
     QTest::newRow("a number and a word in line 1") << Bytes("1,x\n2,3\n") << line(1, "1,x");

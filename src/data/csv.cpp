@@ -8,6 +8,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -28,38 +29,55 @@ constexpr qsizetype iShownLine = 80;
 // Splits one line at the separator. A field in double quotes may hold the
 // separator, and "" inside it stands for one quote. Trailing empty fields
 // (spreadsheets write "1;2;") are dropped. Returns false for a quote left
-// open.
-bool SplitFields(QStringView line, QChar separator, std::vector<QString>& fields)
+// open. The fields are views of the line, or of `unquoted` for quoted ones.
+bool SplitFields(QStringView line, QChar separator, std::vector<QStringView>& fields, std::vector<QString>& unquoted)
 {
     fields.clear();
-    QString field;
-    bool quoted = false;
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        const QChar ch = line[i];
-        if (quoted) {
-            if (ch == QLatin1Char('"')) {
-                if (i + 1 < line.size() && line[i + 1] == QLatin1Char('"')) {
-                    field += ch;
-                    ++i;
+    unquoted.clear();
+    if (!line.contains(QLatin1Char('"'))) {
+        qsizetype start = 0;
+        for (;;) {
+            const qsizetype stop = line.indexOf(separator, start);
+            if (stop < 0) {
+                fields.push_back(line.sliced(start));
+                break;
+            }
+            fields.push_back(line.sliced(start, stop - start));
+            start = stop + 1;
+        }
+    } else {
+        unquoted.reserve(size_t(line.count(separator)) + 1); // views into it stay valid
+        QString field;
+        bool quoted = false;
+        for (qsizetype i = 0; i < line.size(); ++i) {
+            const QChar ch = line[i];
+            if (quoted) {
+                if (ch == QLatin1Char('"')) {
+                    if (i + 1 < line.size() && line[i + 1] == QLatin1Char('"')) {
+                        field += ch;
+                        ++i;
+                    } else {
+                        quoted = false;
+                    }
                 } else {
-                    quoted = false;
+                    field += ch;
                 }
+            } else if (ch == QLatin1Char('"') && field.trimmed().isEmpty()) {
+                field.clear();
+                quoted = true;
+            } else if (ch == separator) {
+                unquoted.push_back(field);
+                fields.push_back(unquoted.back());
+                field.clear();
             } else {
                 field += ch;
             }
-        } else if (ch == QLatin1Char('"') && field.trimmed().isEmpty()) {
-            field.clear();
-            quoted = true;
-        } else if (ch == separator) {
-            fields.push_back(field);
-            field.clear();
-        } else {
-            field += ch;
         }
+        if (quoted)
+            return false;
+        unquoted.push_back(field);
+        fields.push_back(unquoted.back());
     }
-    if (quoted)
-        return false;
-    fields.push_back(field);
     while (!fields.empty() && fields.back().trimmed().isEmpty())
         fields.pop_back();
     return true;
@@ -90,7 +108,8 @@ std::vector<QStringView> SplitLines(QStringView text)
 template <class ReadNumber> TMeasuredPoints ParseLines(QStringView text, QChar separator, ReadNumber read, bool* header)
 {
     TMeasuredPoints points;
-    std::vector<QString> fields;
+    std::vector<QStringView> fields;
+    std::vector<QString> unquoted;
     bool first = true;
     const std::vector<QStringView> lines = SplitLines(text);
     for (size_t i = 0; i < lines.size(); ++i) {
@@ -99,7 +118,7 @@ template <class ReadNumber> TMeasuredPoints ParseLines(QStringView text, QChar s
             continue;
         const int number = int(i) + 1;
         std::optional<double> f, v;
-        const bool split = SplitFields(line, separator, fields);
+        const bool split = SplitFields(line, separator, fields, unquoted);
         if (split && fields.size() == 2) {
             f = read(fields[0]);
             v = read(fields[1]);
@@ -108,7 +127,7 @@ template <class ReadNumber> TMeasuredPoints ParseLines(QStringView text, QChar s
             // Only the first line may name the columns, and only with names:
             // a line holding any number is a data line that went wrong.
             const bool names = split && fields.size() <= 2
-                && std::none_of(fields.begin(), fields.end(), [&](const QString& s) { return read(s).has_value(); });
+                && std::none_of(fields.begin(), fields.end(), [&](QStringView s) { return read(s).has_value(); });
             if (first && names) {
                 first = false;
                 if (header)
@@ -126,20 +145,31 @@ template <class ReadNumber> TMeasuredPoints ParseLines(QStringView text, QChar s
     return points;
 }
 
-std::optional<double> ReadCNumber(QString field, QChar decimal)
+// A number as a file writes it: digits, one decimal mark, an optional sign
+// and exponent; read correctly rounded, whatever the regional settings.
+std::optional<double> ReadCNumber(QStringView field, QChar decimal)
 {
     field = field.trimmed();
-    if (decimal == QLatin1Char(',')) {
-        // A point in a decimal-comma file would be a thousands separator.
-        if (field.contains(QLatin1Char('.')))
+    if (field.startsWith(QLatin1Char('+'))) {
+        field = field.sliced(1);
+        if (field.startsWith(QLatin1Char('-')))
             return std::nullopt;
-        field.replace(QLatin1Char(','), QLatin1Char('.'));
     }
-    QLocale c = QLocale::c();
-    c.setNumberOptions(QLocale::RejectGroupSeparator);
-    bool ok = false;
-    const double value = c.toDouble(field, &ok);
-    if (!ok || !std::isfinite(value))
+    char text[64];
+    if (field.isEmpty() || field.size() >= qsizetype(sizeof text))
+        return std::nullopt;
+    for (qsizetype i = 0; i < field.size(); ++i) {
+        const char16_t ch = field[i].unicode();
+        const bool allowed = (ch >= u'0' && ch <= u'9') || ch == u'-' || ch == u'+' || ch == u'e' || ch == u'E'
+            || ch == decimal.unicode();
+        if (!allowed)
+            return std::nullopt; // also a point in a decimal-comma file: a thousands separator there
+        text[i] = ch == decimal.unicode() ? '.' : char(ch);
+    }
+    double value = 0.0;
+    const char* end = text + field.size();
+    const auto [stop, error] = std::from_chars(text, end, value, std::chars_format::general);
+    if (error != std::errc() || stop != end || !std::isfinite(value))
         return std::nullopt;
     return value;
 }
@@ -173,17 +203,18 @@ TMeasuredPoints ParseMeasuredCsv(const QByteArray& bytes, TCsvDialect* dialect)
         for (size_t i = 0; i < lines.size() && found.decimal != QLatin1Char(','); ++i) {
             if (!lines[i].contains(QLatin1Char(',')))
                 continue;
-            std::vector<QString> fields;
-            SplitFields(lines[i], found.separator, fields);
-            for (QString field : fields) {
-                if (ReadCNumber(field.replace(QLatin1Char(','), QLatin1Char('.')), QLatin1Char('.')))
+            std::vector<QStringView> fields;
+            std::vector<QString> unquoted;
+            SplitFields(lines[i], found.separator, fields, unquoted);
+            for (QStringView field : fields) {
+                if (ReadCNumber(field.toString().replace(QLatin1Char(','), QLatin1Char('.')), QLatin1Char('.')))
                     found.decimal = QLatin1Char(',');
             }
         }
     }
     const QChar decimal = found.decimal;
     TMeasuredPoints points = ParseLines(
-        text, found.separator, [decimal](const QString& field) { return ReadCNumber(field, decimal); }, &found.bHeader);
+        text, found.separator, [decimal](QStringView field) { return ReadCNumber(field, decimal); }, &found.bHeader);
     if (dialect)
         *dialect = found;
     return points;
@@ -192,9 +223,9 @@ TMeasuredPoints ParseMeasuredCsv(const QByteArray& bytes, TCsvDialect* dialect)
 TMeasuredPoints ParsePastedTable(const QString& text, const QLocale& locale)
 {
     const QChar separator = text.contains(QLatin1Char('\t')) ? QLatin1Char('\t') : QLatin1Char(';');
-    auto read = [&locale](const QString& field) -> std::optional<double> {
+    auto read = [&locale](QStringView field) -> std::optional<double> {
         try {
-            return StrToFloat(field, locale);
+            return StrToFloat(field.toString(), locale);
         } catch (const TConversionError&) {
             return std::nullopt;
         }
