@@ -16,7 +16,7 @@ export LSAN_OPTIONS="suppressions=$PWD/fuzz/lsan.supp"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 
 status=0
-for target in fuzz_number fuzz_compute_draw fuzz_cli; do
+for target in fuzz_number fuzz_compute_draw fuzz_cli fuzz_csv; do
   work="build-fuzz/run/$target"
   rm -rf "$work"
   mkdir -p "$work/corpus" "$work/artifacts"

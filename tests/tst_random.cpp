@@ -9,10 +9,14 @@
 #include "ui/dialogs.h"
 #include "ui/graphcommands.h"
 #include "ui/help.h"
+#include "ui/measured.h"
 #include "ui/muscles.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QMenu>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -21,6 +25,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include "data/measuredtable.h"
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -282,7 +287,7 @@ void TestRandomUse::randomActions()
     };
 
     // How often the paths that matter were taken, printed at the end.
-    int computed = 0, rejected = 0, failedConversion = 0, drawn = 0, laterCurves = 0, missingHelp = 0;
+    int computed = 0, rejected = 0, failedConversion = 0, drawn = 0, laterCurves = 0, missingHelp = 0, used = 0;
 
     QStringList history; // the latest actions, for the failure report
     QString failure;
@@ -300,13 +305,13 @@ void TestRandomUse::randomActions()
         const QString kBefore = w.edParamK->text();
 
         // Which kind of action it was, for the checks that follow it.
-        enum { Other, ModelChange, Settings, Compute, Draw, Clear, About, Help, GraphCommand } kind = Other;
+        enum { Other, ModelChange, Settings, Compute, Draw, Clear, About, Help, GraphCommand, Data, DataUse } kind = Other;
         QString action;
         bool drawWasEnabled = false;
         QString helpFile;
 
         try {
-            const int roll = pick(100);
+            const int roll = pick(110);
             if (roll < 3) {
                 kind = ModelChange;
                 const bool hill = chance(50);
@@ -421,11 +426,96 @@ void TestRandomUse::randomActions()
                 if (!commandFile.isEmpty())
                     QFile::remove(commandFile);
                 entry->trigger();
-            } else {
+            } else if (roll < 100) {
                 action = "menu Exit, then show the window again";
                 w.mModelExit->trigger();
                 check(!w.isVisible(), "Exit left the window open");
                 w.show();
+            } else {
+                // The measured-data window's commands, with points made from a
+                // Hill curve with scatter, or odd ones.
+                kind = Data;
+                w.mGraph->actions().last()->trigger();
+                TfMeasured* m = MeasuredWindowOf(&w);
+                check(m && m->isVisible(), "the measured-data window did not open");
+                const QString dataFile = dir.filePath("points.csv");
+                m->fileNameHook = [&](QWidget*, bool) { return chance(90) ? dataFile : QString(); };
+                auto randomPoints = [&] {
+                    QString text;
+                    const double a = 1 + pick(50), b = 0.1 + pick(50) / 10.0, fmax = 10 + pick(200);
+                    const int n = pick(16);
+                    for (int i = 0; i < n; ++i) {
+                        const double F = fmax * pick(1000) / 1000.0;
+                        const double V = std::max(0.0, (fmax - F) * b / (F + a) * (1 + (pick(21) - 10) / 100.0));
+                        text += QStringLiteral("%1\t%2\n").arg(F).arg(V);
+                    }
+                    if (chance(20))
+                        text += randomText() + "\t" + randomText() + "\n";
+                    return text;
+                };
+                switch (pick(9)) {
+                case 0:
+                    action = "data: add a row";
+                    QTest::mouseClick(m->btAddRow, Qt::LeftButton);
+                    break;
+                case 1: {
+                    const QString text = randomText();
+                    action = QStringLiteral("data: \"%1\" into a cell").arg(text);
+                    if (m->Table()->rowCount() > 0)
+                        m->Table()->setData(m->Table()->index(pick(m->Table()->rowCount()), pick(2)), text);
+                    break;
+                }
+                case 2:
+                    action = "data: delete the current row";
+                    QTest::mouseClick(m->btDeleteRows, Qt::LeftButton);
+                    break;
+                case 3: {
+                    const QString text = randomPoints();
+                    action = QStringLiteral("data: paste \"%1\"").arg(text);
+                    QGuiApplication::clipboard()->setText(text);
+                    QTest::mouseClick(m->btPaste, Qt::LeftButton);
+                    break;
+                }
+                case 4: {
+                    const QString text = randomPoints().replace('\t', ',');
+                    action = QStringLiteral("data: import \"%1\"").arg(text);
+                    check(writeFile(dataFile, text), "cannot write the data file");
+                    QTest::mouseClick(m->btImport, Qt::LeftButton);
+                    break;
+                }
+                case 5:
+                    action = "data: save";
+                    QTest::mouseClick(m->btSave, Qt::LeftButton);
+                    break;
+                case 6:
+                    action = "data: clear";
+                    QTest::mouseClick(m->btClear, Qt::LeftButton);
+                    break;
+                case 7:
+                    action = "data: fit";
+                    m->cbFixFMax->setChecked(chance(20));
+                    m->edFixFMax->setText(randomNumber(-10, 300));
+                    QTest::mouseClick(m->btFit, Qt::LeftButton);
+                    check(m->btUse->isEnabled() == m->Fit().has_value(), "Use is enabled without a fit");
+                    break;
+                default:
+                    if (!m->btUse->isEnabled() && chance(70)) {
+                        // Fresh points and a fit, so that Use gets its turn.
+                        QGuiApplication::clipboard()->setText(randomPoints());
+                        QTest::mouseClick(m->btClear, Qt::LeftButton);
+                        QTest::mouseClick(m->btPaste, Qt::LeftButton);
+                        m->cbFixFMax->setChecked(false);
+                        QTest::mouseClick(m->btFit, Qt::LeftButton);
+                        action = "data: paste, fit, then ";
+                    }
+                    action += m->btUse->isEnabled() ? "use in the model" : "use in the model (disabled)";
+                    if (m->btUse->isEnabled())
+                        kind = DataUse;
+                    QTest::mouseClick(m->btUse, Qt::LeftButton);
+                    break;
+                }
+                if (chance(50))
+                    m->hide();
             }
         } catch (const std::exception& error) {
             check(false, QStringLiteral("an exception escaped: %1").arg(error.what()));
@@ -445,7 +535,8 @@ void TestRandomUse::randomActions()
             else if (d.sCaption == "About \"Tensigraph\"")
                 check(kind == About, "unexpected dialog " + shown);
             else if (d.sCaption == sErrorCaption)
-                check((kind == Compute || kind == Help) && !d.sText.isEmpty() && d.sText != "Unknown error",
+                check((kind == Compute || kind == Help || kind == Data || kind == DataUse) && !d.sText.isEmpty()
+                          && d.sText != "Unknown error",
                       "unexpected error " + shown);
             else
                 check(false, "unknown dialog " + shown);
@@ -494,8 +585,24 @@ void TestRandomUse::randomActions()
                       "a failed Compute changed the curve");
             }
         } else {
-            check(kind == Help || newDialogs.isEmpty() || kind == About,
+            check(kind == Help || newDialogs.isEmpty() || kind == About || kind == Data || kind == DataUse,
                   "an action that reports nothing showed a dialog");
+        }
+        if (kind == DataUse) {
+            // Hill's full equation, computed and drawn, with the points on
+            // the curve just drawn; or a report, and the window as it stands.
+            expect.sModel = st.sModel;
+            expect.bHillFull = st.bHillFull;
+            expect.bKinetics2 = st.bKinetics2;
+            expect.bDrawEnabled = w.btDraw->isEnabled();
+            expect.bComputed = expect.bComputed || !st.computed.curve.aF.empty();
+            if (newDialogs.isEmpty()) {
+                ++used;
+                check(st.sModel == "Hill1" && w.rbHillFull->isChecked(), "Use did not choose Hill's full equation");
+                check(!w.GraphRecord().IsEmpty() && !w.GraphRecord().curves.back().measured.aF.empty(),
+                      "the curve drawn by Use has no markers");
+                check(!w.btDraw->isEnabled(), "Use left Draw enabled");
+            }
         }
         if (kind == Help) {
             const bool present = newDialogs.isEmpty();
@@ -556,8 +663,8 @@ void TestRandomUse::randomActions()
         QVERIFY2(failure.isEmpty(), qPrintable(report));
     }
     qInfo("%d Computes succeeded, %d were rejected, %d failed with an error; %d Draws, %d of them added to a "
-          "multiple-curve graph; %d missing help files",
-          computed, rejected, failedConversion, drawn, laterCurves, missingHelp);
+          "multiple-curve graph; %d missing help files; %d fits used in the model",
+          computed, rejected, failedConversion, drawn, laterCurves, missingHelp, used);
     // A run that never got past the parameter checks proves little.
     QVERIFY(actions < 500 || (computed > 0 && drawn > 0 && rejected > 0 && failedConversion > 0));
 }

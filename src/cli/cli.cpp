@@ -3,6 +3,7 @@
 #include "cli/cliparse.h"
 #include "core/compute.h"
 #include "core/errors.h"
+#include "data/fitcli.h"
 #include "export/export.h"
 #include "graph/render.h"
 
@@ -28,6 +29,23 @@ int CurveOfConversionError(const TCliRequest& request, const QLocale& locale)
     return 0;
 }
 
+// Writes the graph in the format the file name's extension chooses.
+int WriteOutput(const QString& fileName, TGraphRecord& record, const QLocale& locale, QTextStream& err)
+{
+    const std::optional<TExportFormat> format = FormatOfFileName(fileName);
+    try {
+        const QImage bitmap = *format == TExportFormat::Png ? RenderGraph(record, locale) : QImage();
+        WriteGraph(*format, fileName, record, bitmap, locale);
+    } catch (const TAppError& error) {
+        Report(err, error.Message());
+        return iExitFailed;
+    } catch (const std::exception& error) {
+        Report(err, QString::fromLocal8Bit(error.what()));
+        return iExitFailed;
+    }
+    return iExitOk;
+}
+
 } // namespace
 
 int RunCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& err)
@@ -48,6 +66,19 @@ int RunCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& 
     // regional settings, so a script makes the same picture everywhere.
     const QLocale locale = QLocale::c();
     TGraphRecord record;
+    if (!request.sFitFile.isEmpty()) {
+        const TGraphSize size = GraphSizeForDpi(request.iDpi);
+        record.iWidth = size.iWidth;
+        record.iHeight = size.iHeight;
+        record.iUnit = size.iUnit;
+        record.sKind = request.sKind;
+        const int status
+            = RunFitCommand(request.sFitFile, request.fmax, out, err, request.sOutput.isEmpty() ? nullptr : &record);
+        out.flush();
+        if (status != iExitOk || request.sOutput.isEmpty())
+            return status;
+        return WriteOutput(request.sOutput, record, locale, err);
+    }
     TRecordFailure failure;
     try {
         if (!BuildGraphRecord(request.curves, request.sKind, GraphSizeForDpi(request.iDpi), locale, record, failure)) {
@@ -61,16 +92,5 @@ int RunCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& 
         Report(err, error.Message());
         return iExitFailed;
     }
-    const std::optional<TExportFormat> format = FormatOfFileName(request.sOutput);
-    try {
-        const QImage bitmap = *format == TExportFormat::Png ? RenderGraph(record, locale) : QImage();
-        WriteGraph(*format, request.sOutput, record, bitmap, locale);
-    } catch (const TAppError& error) {
-        Report(err, error.Message());
-        return iExitFailed;
-    } catch (const std::exception& error) {
-        Report(err, QString::fromLocal8Bit(error.what()));
-        return iExitFailed;
-    }
-    return iExitOk;
+    return WriteOutput(request.sOutput, record, locale, err);
 }

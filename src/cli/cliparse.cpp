@@ -5,6 +5,8 @@
 
 #include <QCommandLineParser>
 #include <QFileInfo>
+#include <QLocale>
+#include <cmath>
 #include <set>
 
 namespace {
@@ -168,9 +170,21 @@ TCliParse ParseCommandLine(const QStringList& arguments)
                                     QStringLiteral("The file to write; its extension (.png, .svg, .pdf or .csv) "
                                                    "chooses the format."),
                                     QStringLiteral("FILE"));
+    const QCommandLineOption fit(QStringLiteral("fit"),
+                                 QStringLiteral("Fit Hill's equation to the measured loads and velocities in a CSV "
+                                                "file and print a, b, c (each with its standard error), Fmax, Vmax, "
+                                                "K, Pmax, sd, R2 and n, one per line; with --output also draw the "
+                                                "fitted curve with the points."),
+                                 QStringLiteral("DATA.csv"));
+    const QCommandLineOption fmax(QStringLiteral("fmax"),
+                                  QStringLiteral("With --fit: the separately measured isometric force; only a and b "
+                                                 "are fitted, and c = (Fmax + a) b."),
+                                  QStringLiteral("F"));
     parser.addOption(curve);
     parser.addOption(dpi);
     parser.addOption(output);
+    parser.addOption(fit);
+    parser.addOption(fmax);
     parser.addPositionalArgument(QStringLiteral("MODEL"),
                                  QStringLiteral("hill1, hill2, kinetics1 or kinetics2 (any case); one to five "
                                                 "models, each followed by its parameters by their names in the "
@@ -216,25 +230,55 @@ TCliParse ParseCommandLine(const QStringList& arguments)
         return result;
     }
 
-    if (!parser.isSet(output)) {
+    for (const QCommandLineOption* once : {&output, &fit, &fmax}) {
+        const QStringList values = parser.values(*once);
+        if (values.size() > 1) {
+            result.sError
+                = QStringLiteral("--%1 is given %2 times; give it once").arg(once->names().last()).arg(values.size());
+            return result;
+        }
+    }
+    const bool fitting = parser.isSet(fit);
+    if (parser.isSet(fmax) && !fitting) {
+        result.sError = QStringLiteral("--fmax needs --fit DATA.csv: it fixes Fmax in the fit of measured data");
+        return result;
+    }
+    if (fitting) {
+        request.sFitFile = parser.value(fit);
+        if (parser.isSet(fmax)) {
+            bool isNumber = false;
+            const double value = QLocale::c().toDouble(parser.value(fmax).trimmed(), &isNumber);
+            if (!isNumber || !std::isfinite(value)) {
+                result.sError = QStringLiteral("--fmax: \"%1\" is not a number").arg(parser.value(fmax));
+                return result;
+            }
+            request.fmax = value;
+        }
+    }
+
+    if (!parser.isSet(output) && !fitting) {
         result.sError = QStringLiteral("--output FILE is missing: name the file to write (.png, .svg, .pdf or .csv)");
         return result;
     }
-    const QStringList outputs = parser.values(output);
-    if (outputs.size() > 1) {
-        result.sError = QStringLiteral("--output is given %1 times; give one file").arg(outputs.size());
-        return result;
-    }
-    request.sOutput = outputs.first();
+    request.sOutput = parser.value(output);
     const QString suffix = QFileInfo(request.sOutput).suffix().toLower();
-    if (suffix != QLatin1String("png") && suffix != QLatin1String("svg") && suffix != QLatin1String("pdf")
-        && suffix != QLatin1String("csv")) {
+    if (parser.isSet(output) && suffix != QLatin1String("png") && suffix != QLatin1String("svg")
+        && suffix != QLatin1String("pdf") && suffix != QLatin1String("csv")) {
         result.sError
             = QStringLiteral("--output: \"%1\" does not end in .png, .svg, .pdf or .csv").arg(request.sOutput);
         return result;
     }
 
     const QStringList words = parser.positionalArguments();
+    if (fitting) {
+        if (!words.isEmpty()) {
+            result.sError
+                = QStringLiteral("--fit draws the fitted curve alone: \"%1\" is not wanted").arg(words.first());
+            return result;
+        }
+        result.action = TCliParse::TAction::Run;
+        return result;
+    }
     if (words.isEmpty()) {
         result.sError = QStringLiteral("no model given: add MODEL NAME=VALUE..., e.g. hill1 a=10 b=1 c=110");
         return result;

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 // The exit statuses of the command line.
@@ -21,8 +22,10 @@ inline constexpr int iMaxDpi = 600;
 struct TCliRequest {
     QString sKind = QStringLiteral("VP"); // "V", "P" or "VP"
     int iDpi = 96;
-    QString sOutput;
+    QString sOutput;                   // empty only with --fit: then the report alone
     std::vector<TCurveRequest> curves; // one to five, in the order given
+    QString sFitFile;                  // --fit: measured loads and velocities to fit Hill's equation to
+    std::optional<double> fmax;        // --fmax: the isometric force the fit keeps fixed
 };
 
 // What the parser made of the arguments: a request, a text to print on
@@ -36,7 +39,8 @@ struct TCliParse {
 };
 
 // Reads the arguments (the program's name first, Qt's own options already
-// taken out): [--curve v|p|vp] [--dpi N] --output FILE MODEL NAME=VALUE...
+// taken out): [--curve v|p|vp] [--dpi N] --output FILE MODEL NAME=VALUE...,
+// or --fit DATA.csv [--fmax F] [--curve ...] [--dpi N] [--output FILE].
 // Checks every option, model and parameter name and that each model has all
 // its parameters; the values themselves are read when the curves are
 // computed. Writes nothing.

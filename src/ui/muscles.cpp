@@ -12,6 +12,7 @@
 #include "ui/layout.h"
 #include "ui/palette.h"
 #include "ui/radiokeys.h"
+#include "ui/measured.h"
 
 #include <QAction>
 #include <QLabel>
@@ -57,6 +58,7 @@ TfMuscles::TfMuscles(TDialogs* dialogs, TfHelp* help) : dialogs(dialogs), fHelp(
     graphCommands = new TGraphCommands(
         this, imGraph, mGraph, dialogs, [this]() -> const TGraphRecord& { return graph; },
         [this]() -> const QImage& { return GraphBitmap(); });
+    InstallMeasuredData(this, dialogs);
 }
 
 TfMuscles::~TfMuscles() = default;
@@ -612,6 +614,15 @@ void TfMuscles::btDrawClick()
         st.iCurve = -1;
     }
     btDraw->setEnabled(false);
+}
+
+void TfMuscles::AttachMeasuredToLastCurve(const TMeasuredPoints& points)
+{
+    if (graph.curves.empty())
+        return;
+    graph.curves.back().measured = points;
+    DrawGraphRecord(*canvas, graph, QLocale());
+    GraphChanged();
 }
 
 // ---- Help ----

@@ -64,6 +64,9 @@ public:
     const TGraphRecord& GraphRecord() const { return graph; }
     // Copy, save, export and print of the graph, in the Graph menu.
     TGraphCommands& GraphCommands() { return *graphCommands; }
+    // Puts measured points on the curve the last Draw added, as its markers,
+    // and draws the graph again with them.
+    void AttachMeasuredToLastCurve(const TMeasuredPoints& points);
 
     // Menu
     QMenuBar* mMenu;

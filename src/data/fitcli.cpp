@@ -1,0 +1,82 @@
+#include "data/fitcli.h"
+
+#include "core/errors.h"
+#include "core/modelid.h"
+#include "data/csv.h"
+#include "data/dataerror.h"
+
+#include <cmath>
+
+namespace {
+
+QString Exact(double value)
+{
+    return QString::number(value, 'g', 17);
+}
+
+} // namespace
+
+QStringList FitReportLines(const THillFit& fit)
+{
+    const QChar tab = QLatin1Char('\t');
+    auto withError = [&](const char* name, double value, double error) {
+        return QLatin1String(name) + tab + Exact(value) + tab + Exact(error);
+    };
+    auto plain = [&](const char* name, double value) { return QLatin1String(name) + tab + Exact(value); };
+    return {withError("a", fit.a, fit.seA), withError("b", fit.b, fit.seB),
+            withError("c", fit.c, fit.seC), plain("Fmax", fit.rFMax),
+            plain("Vmax", fit.rVMax),       plain("K", fit.rK),
+            plain("Pmax", fit.rPMax),       plain("sd", fit.rSd),
+            plain("R2", fit.rR2),           QStringLiteral("n") + tab + QString::number(fit.iN)};
+}
+
+TParamTexts FittedHillTexts(const THillFit& fit, const QLocale& regional)
+{
+    QLocale locale = regional;
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    TParamTexts texts;
+    texts.sParamA = locale.toString(fit.a, 'g', 17);
+    texts.sParamB = locale.toString(fit.b, 'g', 17);
+    texts.sParamC = locale.toString(fit.c, 'g', 17);
+    return texts;
+}
+
+bool BuildFitRecord(const THillFit& fit, const TMeasuredPoints& points, const QString& sKind, const TGraphSize& size,
+                    const QLocale& locale, TGraphRecord& record, TRecordFailure& failure)
+{
+    if (!BuildGraphRecord({{sHill1, FittedHillTexts(fit, locale)}}, sKind, size, locale, record, failure))
+        return false;
+    record.curves.front().measured = points;
+    return true;
+}
+
+int RunFitCommand(const QString& file, std::optional<double> fmax, QTextStream& out, QTextStream& err,
+                  TGraphRecord* recordForPicture)
+{
+    if (fmax && !(*fmax > 0.0 && std::isfinite(*fmax))) {
+        err << "--fmax: the isometric force Fmax must be greater than 0.\n";
+        err.flush();
+        return 2;
+    }
+    try {
+        const TMeasuredPoints points = ReadMeasuredFile(file);
+        const THillFit fit = FitHill(points, fmax);
+        if (recordForPicture) {
+            const TGraphSize size{recordForPicture->iWidth, recordForPicture->iHeight, recordForPicture->iUnit};
+            TRecordFailure failure;
+            if (!BuildFitRecord(fit, points, recordForPicture->sKind, size, QLocale::c(), *recordForPicture, failure)) {
+                err << failure.sMessage << '\n';
+                err.flush();
+                return 1;
+            }
+        }
+        for (const QString& line : FitReportLines(fit))
+            out << line << '\n';
+        out.flush();
+        return 0;
+    } catch (const TAppError& error) {
+        err << error.Message() << '\n';
+        err.flush();
+        return 1;
+    }
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "data/fit.h"
+#include "graph/record.h"
+#include "graph/render.h"
+
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+#include <QTextStream>
+#include <optional>
+
+// What `tensigraph --fit DATA.csv [--fmax F]` does, without the parsing of
+// the command line.
+
+// The report of a fit, one line per result: the name, a tab, the value, and
+// for a, b and c a tab and the standard error; every number written with 17
+// significant digits so that it reads back to the same double.
+QStringList FitReportLines(const THillFit& fit);
+
+// The texts of a, b and c for the parameter fields of Hill's full equation,
+// under `locale`, with enough digits that reading them back gives the fitted
+// doubles (no digit grouping).
+TParamTexts FittedHillTexts(const THillFit& fit, const QLocale& locale = QLocale());
+
+// A graph of the fitted curve with the measured points as its markers, laid
+// out as one Draw of Hill's full equation would lay it out on a graph of this
+// kind and size. Returns false and fills `failure` as BuildGraphRecord does.
+bool BuildFitRecord(const THillFit& fit, const TMeasuredPoints& points, const QString& sKind, const TGraphSize& size,
+                    const QLocale& locale, TGraphRecord& record, TRecordFailure& failure);
+
+// Reads the file as the window's import does, fits, and writes the report to
+// `out`. Messages go to `err`. When `recordForPicture` is given, it enters
+// with the size (iWidth, iHeight, iUnit) and kind (sKind) the picture
+// options chose and leaves with the fitted curve and its points, ready for
+// RenderGraph or an export. Returns the exit status: 0 on success, 2 for an
+// Fmax that is not above 0 (a bad command line), 1 for a file that cannot be
+// read or a fit that fails.
+int RunFitCommand(const QString& file, std::optional<double> fmax, QTextStream& out, QTextStream& err,
+                  TGraphRecord* recordForPicture = nullptr);

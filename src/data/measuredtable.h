@@ -1,0 +1,42 @@
+#pragma once
+
+#include "graph/record.h"
+
+#include <QAbstractTableModel>
+#include <optional>
+#include <vector>
+
+// The table of the measured-data window: one row per contraction, the load
+// F [g] in column 0 and the shortening velocity V [cm/s] in column 1. A cell
+// may be empty while the user fills the table in. Numbers are shown and typed
+// in the regional settings (QLocale()).
+class TMeasuredTable : public QAbstractTableModel {
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    // Text that is not a number under the regional settings is refused and
+    // the cell keeps its value; empty text empties the cell.
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+
+    // An empty row at the end.
+    void AddRow();
+    // Removes the rows, given in any order.
+    void RemoveRows(std::vector<int> rows);
+    void Clear();
+    void SetPoints(const TMeasuredPoints& points);
+    void AppendPoints(const TMeasuredPoints& points);
+    // The complete rows; empty rows are skipped. Throws TDataError naming the
+    // first row with one value missing.
+    TMeasuredPoints Points() const;
+
+private:
+    struct TRow {
+        std::optional<double> f, v;
+    };
+    std::vector<TRow> rows;
+};

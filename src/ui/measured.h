@@ -1,0 +1,99 @@
+#pragma once
+
+#include "data/fit.h"
+#include "graph/record.h"
+
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+class TDialogs;
+class TfMuscles;
+class TMeasuredTable;
+
+// Asks for the name of a file to import (bSave false) or to save the table
+// to (bSave true); an empty name means the user cancelled.
+using TDataFileNameHook = std::function<QString(QWidget* parent, bool bSave)>;
+
+// The "Measured data" window: a table of loads and shortening velocities the
+// user types, pastes or imports, the fit of Hill's full equation to them, and
+// "Use in the model", which draws the fitted curve with the points in the
+// main window. A modeless window of its own, owned by the main window.
+class TfMeasured : public QWidget {
+public:
+    TfMeasured(TfMuscles* main, TDialogs* dialogs);
+
+    TMeasuredTable* Table() const { return table; }
+    // The last successful fit of the table as it stands; empty after any
+    // change to the table.
+    const std::optional<THillFit>& Fit() const { return fit; }
+
+    // Replaces the file dialogs, for tests.
+    TDataFileNameHook fileNameHook;
+
+    QTableView* tvPoints;
+    QPushButton* btAddRow;
+    QPushButton* btDeleteRows;
+    QPushButton* btPaste;
+    QPushButton* btImport;
+    QPushButton* btSave;
+    QPushButton* btClear;
+    QCheckBox* cbFixFMax;
+    QLineEdit* edFixFMax;
+    QPushButton* btFit;
+    QPushButton* btUse;
+    // Results, in the regional number format.
+    QLineEdit* edA;
+    QLineEdit* edSeA;
+    QLineEdit* edB;
+    QLineEdit* edSeB;
+    QLineEdit* edC;
+    QLineEdit* edSeC;
+    QLineEdit* edFMax;
+    QLineEdit* edVMax;
+    QLineEdit* edK;
+    QLineEdit* edPMax;
+    QLineEdit* edSd;
+    QLineEdit* edR2;
+    QLineEdit* edN;
+
+    // Handlers; the buttons run them through the error guard.
+    void btAddRowClick();
+    void btDeleteRowsClick();
+    void btPasteClick();
+    void btImportClick();
+    void btSaveClick();
+    void btClearClick();
+    void btFitClick();
+    void btUseClick();
+
+    // Makes the window visible and brings it to the front.
+    void ShowInFront();
+
+private:
+    void CreateControls();
+    void ConnectHandlers();
+    void TableChanged();
+    void ShowFit();
+    QString AskFileName(bool save);
+    template <class Handler> void Guard(Handler handler);
+
+    TfMuscles* fMain;
+    TDialogs* dialogs;
+    TMeasuredTable* table;
+    std::optional<THillFit> fit;
+    TMeasuredPoints fitted; // the points of `fit`
+};
+
+// Adds "Measured data…" at the end of the main window's Graph menu, after a
+// separator. The window is made when the command is first chosen.
+void InstallMeasuredData(TfMuscles* main, TDialogs* dialogs);
+
+// The measured-data window of a main window; nullptr until it is first
+// opened.
+TfMeasured* MeasuredWindowOf(const TfMuscles* main);

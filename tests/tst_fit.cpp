@@ -1,0 +1,680 @@
+// Measured data without a window: the fit of Hill's equation against values
+// reached independently (data made from known a, b, c; the gradient and the
+// covariance formula in this file's own arithmetic), its failure rules, the
+// CSV dialects and locales, pasted blocks, saving, and the command-line fit.
+
+#include "core/errors.h"
+#include "core/scales.h"
+#include "data/csv.h"
+#include "data/dataerror.h"
+#include "data/fit.h"
+#include "data/fitcli.h"
+#include "graph/graph.h"
+#include "graph/render.h"
+
+#include <QFile>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <array>
+#include <cmath>
+#include <random>
+#include <sys/stat.h>
+
+Q_DECLARE_METATYPE(TMeasuredPoints)
+
+namespace {
+
+struct THill {
+    double a, b, c;
+};
+
+// V = c / (F + a) - b, written out here rather than taken from the program.
+double Velocity(const THill& h, double F)
+{
+    return h.c / (F + h.a) - h.b;
+}
+
+double FMaxOf(const THill& h)
+{
+    return h.c / h.b - h.a;
+}
+
+// n loads spread evenly over 0 to 0.95 Fmax, with the velocities of h, plus
+// normal noise of standard deviation `noise` from a fixed seed.
+TMeasuredPoints MakePoints(const THill& h, int n, double noise = 0.0, unsigned seed = 7)
+{
+    std::mt19937_64 generator(seed);
+    std::normal_distribution<double> normal(0.0, noise > 0.0 ? noise : 1.0);
+    TMeasuredPoints p;
+    const double fmax = FMaxOf(h);
+    for (int i = 0; i < n; ++i) {
+        const double F = 0.95 * fmax * i / (n - 1);
+        p.aF.push_back(F);
+        p.aV.push_back(Velocity(h, F) + (noise > 0.0 ? noise * normal(generator) : 0.0));
+    }
+    return p;
+}
+
+double Rss(const TMeasuredPoints& p, const THill& h)
+{
+    double sum = 0.0;
+    for (size_t i = 0; i < p.aF.size(); ++i) {
+        const double r = Velocity(h, p.aF[i]) - p.aV[i];
+        sum += r * r;
+    }
+    return sum;
+}
+
+// The Jacobian of the velocities with respect to the parameters, by central
+// differences: in (a, b, c), or with c = (fmax + a) b in (a, b).
+std::vector<std::array<double, 3>> NumericJacobian(const TMeasuredPoints& p, const THill& h, std::optional<double> fmax)
+{
+    auto at = [&](std::array<double, 3> q) {
+        return fmax ? THill{q[0], q[1], (*fmax + q[0]) * q[1]} : THill{q[0], q[1], q[2]};
+    };
+    const std::array<double, 3> q0{h.a, h.b, h.c};
+    const int m = fmax ? 2 : 3;
+    std::vector<std::array<double, 3>> J(p.aF.size(), std::array<double, 3>{0, 0, 0});
+    for (int k = 0; k < m; ++k) {
+        const double step = 1e-6 * std::abs(q0[k]);
+        std::array<double, 3> up = q0, down = q0;
+        up[k] += step;
+        down[k] -= step;
+        for (size_t i = 0; i < p.aF.size(); ++i)
+            J[i][k] = (Velocity(at(up), p.aF[i]) - Velocity(at(down), p.aF[i])) / (2 * step);
+    }
+    return J;
+}
+
+// (JᵀJ)⁻¹ by cofactors, for 2 × 2 or 3 × 3.
+std::array<std::array<double, 3>, 3> InverseNormal(const std::vector<std::array<double, 3>>& J, int m)
+{
+    double N[3][3] = {};
+    for (const auto& row : J)
+        for (int i = 0; i < m; ++i)
+            for (int j = 0; j < m; ++j)
+                N[i][j] += row[i] * row[j];
+    std::array<std::array<double, 3>, 3> inv{};
+    if (m == 2) {
+        const double det = N[0][0] * N[1][1] - N[0][1] * N[1][0];
+        inv[0] = {N[1][1] / det, -N[0][1] / det, 0};
+        inv[1] = {-N[1][0] / det, N[0][0] / det, 0};
+        return inv;
+    }
+    const double det = N[0][0] * (N[1][1] * N[2][2] - N[1][2] * N[2][1])
+        - N[0][1] * (N[1][0] * N[2][2] - N[1][2] * N[2][0]) + N[0][2] * (N[1][0] * N[2][1] - N[1][1] * N[2][0]);
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) {
+            const int r0 = (j + 1) % 3, r1 = (j + 2) % 3, c0 = (i + 1) % 3, c1 = (i + 2) % 3;
+            inv[i][j] = (N[r0][c0] * N[r1][c1] - N[r0][c1] * N[r1][c0]) / det;
+        }
+    }
+    return inv;
+}
+
+bool Close(double actual, double expected, double relative)
+{
+    return std::abs(actual - expected) <= relative * std::abs(expected);
+}
+
+QString MessageOf(const std::function<void()>& call)
+{
+    try {
+        call();
+    } catch (const TAppError& error) {
+        return error.Message();
+    }
+    return QString();
+}
+
+QByteArray Bytes(const char* text)
+{
+    return QByteArray(text);
+}
+
+} // namespace
+
+class TestFit : public QObject {
+    Q_OBJECT
+
+private slots:
+    void exactPoints_data();
+    void exactPoints();
+    void noisyPoints_data();
+    void noisyPoints();
+    void failures_data();
+    void failures();
+    void csvDialects_data();
+    void csvDialects();
+    void csvBadLines_data();
+    void csvBadLines();
+    void paste_data();
+    void paste();
+    void refusedFiles();
+    void saveReadsBack();
+    void failedSave_data();
+    void failedSave();
+    void fitCommand_data();
+    void fitCommand();
+    void fitCommandPicture();
+};
+
+void TestFit::exactPoints_data()
+{
+    QTest::addColumn<double>("a");
+    QTest::addColumn<double>("b");
+    QTest::addColumn<double>("c");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<bool>("fixFMax");
+    // a frog sartorius in g and cm/s; a normalized muscle; a strong, slow
+    // muscle with a flat curve; the fewest points; Fmax known.
+    QTest::newRow("frog, 12 points") << 15.0 << 1.2 << (60.0 + 15.0) * 1.2 << 12 << false;
+    QTest::newRow("normalized, 8 points") << 0.25 << 0.25 << 0.3125 << 8 << false;
+    QTest::newRow("curved a/Fmax = 0.1") << 40.0 << 0.3 << (400.0 + 40.0) * 0.3 << 20 << false;
+    QTest::newRow("flat a/Fmax = 1, large units") << 2000.0 << 0.05 << 4000.0 * 0.05 << 15 << false;
+    QTest::newRow("3 points for 3 unknowns") << 15.0 << 1.2 << 90.0 << 3 << false;
+    QTest::newRow("Fmax fixed, 6 points") << 15.0 << 1.2 << 90.0 << 6 << true;
+    QTest::newRow("Fmax fixed, 2 points") << 0.25 << 0.25 << 0.3125 << 2 << true;
+}
+
+void TestFit::exactPoints()
+{
+    QFETCH(double, a);
+    QFETCH(double, b);
+    QFETCH(double, c);
+    QFETCH(int, n);
+    QFETCH(bool, fixFMax);
+    const THill h{a, b, c};
+    const TMeasuredPoints p = MakePoints(h, n);
+    const THillFit fit = FitHill(p, fixFMax ? std::optional<double>(FMaxOf(h)) : std::nullopt);
+    QVERIFY2(Close(fit.a, a, 1e-9), qPrintable(QString::number(fit.a, 'g', 17)));
+    QVERIFY2(Close(fit.b, b, 1e-9), qPrintable(QString::number(fit.b, 'g', 17)));
+    QVERIFY2(Close(fit.c, c, 1e-9), qPrintable(QString::number(fit.c, 'g', 17)));
+    QVERIFY(Close(fit.rFMax, FMaxOf(h), 1e-8));
+    QVERIFY(Close(fit.rVMax, c / a - b, 1e-8));
+    QVERIFY(Close(fit.rK, a / FMaxOf(h), 1e-8));
+    QCOMPARE(fit.iN, n);
+    QCOMPARE(fit.iUnknowns, fixFMax ? 2 : 3);
+    QVERIFY(fit.rSd < 1e-9 * (c / a - b) || n == fit.iUnknowns);
+    if (n > fit.iUnknowns)
+        QVERIFY(fit.rR2 > 1.0 - 1e-12);
+}
+
+void TestFit::noisyPoints_data()
+{
+    QTest::addColumn<double>("a");
+    QTest::addColumn<double>("b");
+    QTest::addColumn<double>("c");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<double>("noise");
+    QTest::addColumn<bool>("fixFMax");
+    QTest::addColumn<unsigned>("seed");
+    QTest::newRow("frog, 12 points, sd 0.05") << 15.0 << 1.2 << 90.0 << 12 << 0.05 << false << 1u;
+    QTest::newRow("frog, 40 points, sd 0.2") << 15.0 << 1.2 << 90.0 << 40 << 0.2 << false << 2u;
+    QTest::newRow("normalized, 10 points, sd 0.01") << 0.25 << 0.25 << 0.3125 << 10 << 0.01 << false << 3u;
+    QTest::newRow("1000 points") << 40.0 << 0.3 << 132.0 << 1000 << 0.02 << false << 4u;
+    QTest::newRow("Fmax fixed, 12 points") << 15.0 << 1.2 << 90.0 << 12 << 0.05 << true << 5u;
+    QTest::newRow("Fmax fixed, 5 points") << 0.25 << 0.25 << 0.3125 << 5 << 0.01 << true << 6u;
+}
+
+void TestFit::noisyPoints()
+{
+    QFETCH(double, a);
+    QFETCH(double, b);
+    QFETCH(double, c);
+    QFETCH(int, n);
+    QFETCH(double, noise);
+    QFETCH(bool, fixFMax);
+    QFETCH(unsigned, seed);
+    const THill truth{a, b, c};
+    const TMeasuredPoints p = MakePoints(truth, n, noise, seed);
+    const std::optional<double> fmax = fixFMax ? std::optional<double>(FMaxOf(truth)) : std::nullopt;
+    const THillFit fit = FitHill(p, fmax);
+    const THill h{fit.a, fit.b, fit.c};
+    if (fmax)
+        QVERIFY(Close(fit.c, (*fmax + fit.a) * fit.b, 1e-14));
+    const int m = fmax ? 2 : 3;
+
+    // The gradient of the sum of squares, Jᵀr, vanishes at the optimum,
+    // measured against the size of its terms.
+    const auto J = NumericJacobian(p, h, fmax);
+    double scale = 0.0;
+    std::array<double, 3> gradient{0, 0, 0};
+    for (size_t i = 0; i < p.aF.size(); ++i) {
+        const double r = Velocity(h, p.aF[i]) - p.aV[i];
+        for (int k = 0; k < m; ++k) {
+            gradient[k] += J[i][k] * r;
+            scale += std::abs(J[i][k] * r);
+        }
+    }
+    for (int k = 0; k < m; ++k)
+        QVERIFY2(std::abs(gradient[k]) < 1e-6 * scale, qPrintable(QString::number(gradient[k] / scale)));
+
+    // No nearby point is better.
+    const double rss = Rss(p, h);
+    QVERIFY(Close(fit.rRss, rss, 1e-9));
+    for (double f : {0.999, 1.001}) {
+        QVERIFY(rss <= Rss(p, {h.a * f, h.b, fmax ? (*fmax + h.a * f) * h.b : h.c}));
+        QVERIFY(rss <= Rss(p, {h.a, h.b * f, fmax ? (*fmax + h.a) * h.b * f : h.c}));
+        if (!fmax)
+            QVERIFY(rss <= Rss(p, {h.a, h.b, h.c * f}));
+    }
+
+    // Standard errors: s² (JᵀJ)⁻¹ with s² = RSS / (n - p); c's by the delta
+    // method when Fmax is fixed.
+    const double s2 = rss / (n - m);
+    const auto inv = InverseNormal(J, m);
+    QVERIFY(Close(fit.rSd, std::sqrt(s2), 1e-9));
+    QVERIFY2(Close(fit.seA, std::sqrt(s2 * inv[0][0]), 1e-5), qPrintable(QString::number(fit.seA)));
+    QVERIFY2(Close(fit.seB, std::sqrt(s2 * inv[1][1]), 1e-5), qPrintable(QString::number(fit.seB)));
+    double varC = 0.0;
+    if (fmax) {
+        const double g[2] = {h.b, *fmax + h.a};
+        for (int i = 0; i < 2; ++i)
+            for (int j = 0; j < 2; ++j)
+                varC += g[i] * inv[i][j] * g[j];
+        varC *= s2;
+    } else {
+        varC = s2 * inv[2][2];
+    }
+    QVERIFY2(Close(fit.seC, std::sqrt(varC), 1e-5), qPrintable(QString::number(fit.seC)));
+
+    // The generating values lie within a few standard errors.
+    QVERIFY(std::abs(fit.a - a) < 5 * fit.seA);
+    QVERIFY(std::abs(fit.b - b) < 5 * fit.seB);
+
+    // The derived values, from the fitted a, b, c.
+    double mean = 0.0, tss = 0.0;
+    for (double v : p.aV)
+        mean += v / n;
+    for (double v : p.aV)
+        tss += (v - mean) * (v - mean);
+    QVERIFY(Close(fit.rR2, 1.0 - rss / tss, 1e-9));
+    QVERIFY(Close(fit.rFMax, fmax ? *fmax : FMaxOf(h), 1e-12));
+    QVERIFY(Close(fit.rVMax, h.c / h.a - h.b, 1e-12));
+    QVERIFY(Close(fit.rK, h.a / fit.rFMax, 1e-12));
+    // Pmax is the largest F V: no load on a fine grid gives more.
+    double best = 0.0;
+    for (int i = 0; i <= 100000; ++i) {
+        const double F = fit.rFMax * i / 100000;
+        best = std::max(best, F * Velocity(h, F));
+    }
+    QVERIFY(fit.rPMax >= best && Close(fit.rPMax, best, 1e-8));
+}
+
+void TestFit::failures_data()
+{
+    QTest::addColumn<TMeasuredPoints>("points");
+    QTest::addColumn<double>("fmax"); // NaN: not fixed
+    QTest::addColumn<QString>("message");
+    const double free = std::nan("");
+    const QString tooFew3 = QStringLiteral("needs at least 3 points, one for each unknown (a, b, c)");
+    const QString tooFew2 = QStringLiteral("needs at least 2 points, one for each unknown (a, b)");
+    QTest::newRow("no points") << TMeasuredPoints{} << free << tooFew3 + QStringLiteral("; there are 0.");
+    QTest::newRow("2 points for 3 unknowns")
+        << TMeasuredPoints{{0, 10}, {5, 2}} << free << tooFew3 + QStringLiteral("; there are 2.");
+    QTest::newRow("1 point for 2 unknowns")
+        << TMeasuredPoints{{0}, {5}} << 20.0 << tooFew2 + QStringLiteral("; there is 1.");
+    QTest::newRow("negative load") << TMeasuredPoints{{0, -1, 10}, {5, 4, 1}} << free
+                                   << QStringLiteral("Point 2 has a negative load: loads cannot be negative.");
+    QTest::newRow("negative velocity")
+        << TMeasuredPoints{{0, 5, 10}, {5, 4, -0.1}} << free
+        << QStringLiteral("Point 3 has a negative velocity: shortening velocities cannot be negative.");
+    QTest::newRow("all loads equal") << TMeasuredPoints{{5, 5, 5, 5}, {4, 3, 2, 1}} << free
+                                     << QStringLiteral(
+                                            "All loads are equal: the fit needs at least two different loads.");
+    QTest::newRow("all loads equal, Fmax fixed")
+        << TMeasuredPoints{{5, 5}, {4, 3}} << 20.0
+        << QStringLiteral("All loads are equal: the fit needs at least two different loads.");
+    QTest::newRow("velocities rise with the load")
+        << TMeasuredPoints{{0, 10, 20, 30, 40}, {1, 2, 3, 4, 5}} << free << sNoHillCurve;
+    QTest::newRow("velocities all equal")
+        << TMeasuredPoints{{0, 10, 20, 30, 40}, {3, 3, 3, 3, 3}} << free << sNoHillCurve;
+    QTest::newRow("velocities all zero") << TMeasuredPoints{{0, 10, 20, 30}, {0, 0, 0, 0}} << free << sNoHillCurve;
+    QTest::newRow("rising, Fmax fixed") << TMeasuredPoints{{0, 10, 20, 30, 40}, {1, 2, 3, 4, 5}} << 50.0
+                                        << sNoHillCurve;
+    QTest::newRow("Fmax 0") << TMeasuredPoints{{0, 10, 20}, {5, 3, 1}} << 0.0
+                            << QStringLiteral("The isometric force Fmax must be greater than 0.");
+    QTest::newRow("Fmax negative") << TMeasuredPoints{{0, 10, 20}, {5, 3, 1}} << -3.0
+                                   << QStringLiteral("The isometric force Fmax must be greater than 0.");
+}
+
+void TestFit::failures()
+{
+    QFETCH(TMeasuredPoints, points);
+    QFETCH(double, fmax);
+    QFETCH(QString, message);
+    const QString got = MessageOf([&] { FitHill(points, std::isnan(fmax) ? std::nullopt : std::optional(fmax)); });
+    QVERIFY2(got.contains(message), qPrintable(got));
+}
+
+void TestFit::csvDialects_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<TMeasuredPoints>("points");
+    QTest::addColumn<QString>("dialect"); // separator, decimal mark, H for a header
+    const TMeasuredPoints two{{0, 12.5}, {7.25, 3}};
+    QTest::newRow("comma, header, LF") << Bytes("F [g],V [cm/s]\n0,7.25\n12.5,3\n") << "en_US" << two << ",.H";
+    QTest::newRow("comma, no header, CR LF") << Bytes("0,7.25\r\n12.5,3\r\n") << "en_US" << two << ",.";
+    QTest::newRow("comma under de_DE means the same") << Bytes("0,7.25\n12.5,3\n") << "de_DE" << two << ",.";
+    QTest::newRow("semicolon, decimal comma, de_DE")
+        << Bytes("Last;Geschwindigkeit\r\n0;7,25\r\n12,5;3\r\n") << "de_DE" << two << ";,H";
+    QTest::newRow("semicolon, decimal comma, en_US") << Bytes("0;7,25\n12,5;3\n") << "en_US" << two << ";,";
+    QTest::newRow("semicolon, decimal point") << Bytes("0;7.25\n12.5;3\n") << "de_DE" << two << ";.";
+    QTest::newRow("tab, decimal comma") << Bytes("F\tV\n0\t7,25\n12,5\t3\n") << "de_DE" << two << "\t,H";
+    QTest::newRow("tab, decimal point") << Bytes("0\t7.25\n12.5\t3") << "C" << two << "\t.";
+    QTest::newRow("byte-order mark and header") << Bytes("\xEF\xBB\xBF"
+                                                         "F,V\n0,7.25\n12.5,3\n")
+                                                << "en_US" << two << ",.H";
+    QTest::newRow("byte-order mark, no header") << Bytes("\xEF\xBB\xBF"
+                                                         "0;7,25\r\n12,5;3")
+                                                << "C" << two << ";,";
+    QTest::newRow("blank lines and blanks") << Bytes("\n  0 , 7.25 \n\n12.5,3\n\n") << "C" << two << ",.";
+    QTest::newRow("quoted fields") << Bytes("\"F\",\"V\"\n\"0\",\"7.25\"\n\"12.5\",\"3\"\n") << "C" << two << ",.H";
+    QTest::newRow("quoted decimal comma in a comma file") << Bytes("\"0\",\"7.25\"\n12.5,3\n") << "C" << two << ",.";
+    QTest::newRow("trailing separators") << Bytes("0;7,25;\n12,5;3;;\n") << "de_DE" << two << ";,";
+    QTest::newRow("header with a comma in a semicolon file")
+        << Bytes("F, g;V, cm/s\n0;7.25\n12.5;3\n") << "en_US" << two << ";.H";
+    QTest::newRow("exponents and signs") << Bytes("0e0,+7.25\n1.25E1,3.0\n") << "C" << two << ",.";
+    QTest::newRow("old Mac line ends") << Bytes("0,7.25\r12.5,3\r") << "C" << two << ",.";
+    QTest::newRow("negative numbers are read, the fit refuses them")
+        << Bytes("-1;-2,5\n") << "de_DE" << TMeasuredPoints{{-1}, {-2.5}} << ";,";
+}
+
+void TestFit::csvDialects()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, locale);
+    QFETCH(TMeasuredPoints, points);
+    QFETCH(QString, dialect);
+    QLocale::setDefault(QLocale(locale));
+    TCsvDialect found;
+    const TMeasuredPoints read = ParseMeasuredCsv(bytes, &found);
+    QLocale::setDefault(QLocale::c());
+    QCOMPARE(read.aF, points.aF);
+    QCOMPARE(read.aV, points.aV);
+    QCOMPARE(QString(found.separator) + found.decimal + (found.bHeader ? "H" : ""), dialect);
+}
+
+void TestFit::csvBadLines_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("message");
+    auto line = [](int n, const char* text) {
+        return QStringLiteral("Line %1 is not a load and a velocity: \"%2\"").arg(n).arg(QString::fromUtf8(text));
+    };
+    QTest::newRow("letters in line 4") << Bytes("F,V\n0,7\n5,6\n10,x\n15,4\n") << line(4, "10,x");
+    QTest::newRow("three values") << Bytes("0,7\n5,6,1\n") << line(2, "5,6,1");
+    QTest::newRow("one value") << Bytes("0;7\n5\n") << line(2, "5");
+    QTest::newRow("a point in a decimal-comma file") << Bytes("0;7,5\n1.000;6\n") << line(2, "1.000;6");
+    QTest::newRow("decimal comma in a comma file") << Bytes("0,7\n5,6,5\n") << line(2, "5,6,5");
+    QTest::newRow("nan") << Bytes("0,7\nnan,6\n") << line(2, "nan,6");
+    QTest::newRow("inf") << Bytes("0,7\n5,inf\n") << line(2, "5,inf");
+    QTest::newRow("two signs") << Bytes("0,7\n+-5,6\n") << line(2, "+-5,6");
+    QTest::newRow("beyond the double range") << Bytes("0,7\n5,1e999\n") << line(2, "5,1e999");
+    QTest::newRow("counted with blank lines, CR LF") << Bytes("0,7\r\n\r\n\r\n5,?\r\n") << line(4, "5,?");
+    QTest::newRow("a number and a word in line 1") << Bytes("1,x\n2,3\n") << line(1, "1,x");
+    QTest::newRow("a second header") << Bytes("F,V\nF,V\n1,2\n") << line(2, "F,V");
+    QTest::newRow("open quote") << Bytes("0,7\n\"5,6\n") << line(2, "\"5,6");
+    QTest::newRow("header only") << Bytes("F,V\n") << QStringLiteral("There are no loads and velocities to read.");
+    QTest::newRow("empty file") << Bytes("") << QStringLiteral("There are no loads and velocities to read.");
+    QTest::newRow("byte-order mark only")
+        << Bytes("\xEF\xBB\xBF\r\n") << QStringLiteral("There are no loads and velocities to read.");
+}
+
+void TestFit::csvBadLines()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
+    QCOMPARE(MessageOf([&] { ParseMeasuredCsv(bytes); }), message);
+}
+
+void TestFit::paste_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<TMeasuredPoints>("points");
+    QTest::addColumn<QString>("message");
+    const TMeasuredPoints two{{0, 12.5}, {7.25, 3}};
+    QTest::newRow("tabs, en_US") << "0\t7.25\n12.5\t3\n"
+                                 << "en_US" << two << "";
+    QTest::newRow("tabs, de_DE") << "0\t7,25\n12,5\t3"
+                                 << "de_DE" << two << "";
+    QTest::newRow("semicolons, de_DE, CR LF") << "0;7,25\r\n12,5;3\r\n"
+                                              << "de_DE" << two << "";
+    QTest::newRow("with a header row") << "Load\tVelocity\n0\t7.25\n12.5\t3\n"
+                                       << "en_US" << two << "";
+    QTest::newRow("point under de_DE is a group separator")
+        << "0\t7,25\n12.5\t3\n"
+        << "de_DE" << TMeasuredPoints{} << "Line 2 is not a load and a velocity: \"12.5\t3\"";
+    QTest::newRow("comma under en_US") << "0\t7,25\n"
+                                       << "en_US" << TMeasuredPoints{}
+                                       << "Line 1 is not a load and a velocity: \"0\t7,25\"";
+    QTest::newRow("empty clipboard") << ""
+                                     << "en_US" << TMeasuredPoints{} << "There are no loads and velocities to read.";
+}
+
+void TestFit::paste()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, locale);
+    QFETCH(TMeasuredPoints, points);
+    QFETCH(QString, message);
+    TMeasuredPoints read;
+    QCOMPARE(MessageOf([&] { read = ParsePastedTable(text, QLocale(locale)); }), message);
+    QCOMPARE(read.aF, points.aF);
+    QCOMPARE(read.aV, points.aV);
+}
+
+void TestFit::refusedFiles()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString fifo = dir.filePath(QStringLiteral("pipe.csv"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QString message = MessageOf([&] { ReadMeasuredFile(fifo); });
+    QVERIFY2(message.contains(QStringLiteral("named pipe")), qPrintable(message));
+    QVERIFY(message.contains(fifo));
+
+    message = MessageOf([&] { ReadMeasuredFile(QStringLiteral("/dev/zero")); });
+    QVERIFY2(message.contains(QStringLiteral("device")), qPrintable(message));
+
+    // A sparse file just over the limit: refused before any byte is read.
+    const QString large = dir.filePath(QStringLiteral("large.csv"));
+    QFile file(large);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(iMaxDataFileBytes + 1));
+    file.close();
+    message = MessageOf([&] { ReadMeasuredFile(large); });
+    QVERIFY2(message.contains(QStringLiteral("too large")), qPrintable(message));
+
+    message = MessageOf([&] { ReadMeasuredFile(dir.filePath(QStringLiteral("missing.csv"))); });
+    QVERIFY2(message.startsWith(QStringLiteral("Unable to open file")), qPrintable(message));
+
+    // A bad line names the file too.
+    const QString bad = dir.filePath(QStringLiteral("bad.csv"));
+    QFile badFile(bad);
+    QVERIFY(badFile.open(QIODevice::WriteOnly));
+    badFile.write("1,2\n3,y\n");
+    badFile.close();
+    QCOMPARE(MessageOf([&] { ReadMeasuredFile(bad); }),
+             QStringLiteral("Unable to import file \"%1\": Line 2 is not a load and a velocity: \"3,y\"").arg(bad));
+}
+
+void TestFit::saveReadsBack()
+{
+    QTemporaryDir dir;
+    std::mt19937_64 generator(11);
+    std::uniform_real_distribution<double> uniform(0.0, 1000.0);
+    TMeasuredPoints points;
+    for (int i = 0; i < 200; ++i) {
+        points.aF.push_back(uniform(generator));
+        points.aV.push_back(uniform(generator) / 7.0);
+    }
+    points.aF.push_back(0.1);
+    points.aV.push_back(5e-320); // subnormal
+    const QString name = dir.filePath(QStringLiteral("points.csv"));
+    SaveMeasuredFile(name, points);
+    for (const char* locale : {"C", "de_DE"}) {
+        QLocale::setDefault(QLocale(QString::fromLatin1(locale)));
+        const TMeasuredPoints read = ReadMeasuredFile(name);
+        QLocale::setDefault(QLocale::c());
+        QCOMPARE(read.aF, points.aF);
+        QCOMPARE(read.aV, points.aV);
+    }
+    QFile file(name);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readLine() == "F [g],V [cm/s]\n");
+}
+
+void TestFit::failedSave_data()
+{
+    QTest::addColumn<QString>("target"); // under the temporary folder
+    QTest::newRow("folder that does not exist") << "missing/points.csv";
+    QTest::newRow("under a file") << "plain.txt/points.csv";
+    QTest::newRow("a folder") << "folder";
+}
+
+void TestFit::failedSave()
+{
+    QFETCH(QString, target);
+    QTemporaryDir dir;
+    QFile plain(dir.filePath(QStringLiteral("plain.txt")));
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.write("kept");
+    plain.close();
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder")));
+    const QString name = dir.filePath(target);
+    const QString message = MessageOf([&] { SaveMeasuredFile(name, {{1, 2}, {3, 4}}); });
+    QVERIFY2(message.startsWith(QStringLiteral("Unable to save file \"%1\": ").arg(name)), qPrintable(message));
+    // Nothing half-written: the folder holds what it held.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList({"folder", "plain.txt"}));
+    QVERIFY(QDir(dir.filePath(QStringLiteral("folder"))).isEmpty());
+    QVERIFY(plain.open(QIODevice::ReadOnly));
+    QCOMPARE(plain.readAll(), QByteArray("kept"));
+}
+
+void TestFit::fitCommand_data()
+{
+    QTest::addColumn<QByteArray>("file"); // empty: no such file
+    QTest::addColumn<double>("fmax");     // NaN: not given
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("error");
+    const double none = std::nan("");
+    // Exact points of a = 15, b = 1.2, c = 90 (Fmax 60, Vmax 4.8).
+    QByteArray exact("F [g],V [cm/s]\n");
+    const THill h{15, 1.2, 90};
+    for (int i = 0; i < 7; ++i) {
+        const double F = 10.0 * i;
+        exact += QByteArray::number(F, 'g', 17) + ',' + QByteArray::number(Velocity(h, F), 'g', 17) + '\n';
+    }
+    QTest::newRow("fit") << exact << none << 0 << "";
+    QTest::newRow("fit with Fmax") << exact << 60.0 << 0 << "";
+    QTest::newRow("Fmax 0 is a bad command line")
+        << exact << 0.0 << 2 << "--fmax: the isometric force Fmax must be greater than 0.\n";
+    QTest::newRow("no file") << QByteArray() << none << 1 << "Unable to open file";
+    QTest::newRow("bad line") << QByteArray("1,2\n3;4\n") << none << 1
+                              << "Line 2 is not a load and a velocity: \"3;4\"";
+    QTest::newRow("no Hill curve") << QByteArray("0,1\n10,2\n20,3\n30,4\n") << none << 1 << sNoHillCurve + "\n";
+    QTest::newRow("too few points") << QByteArray("0,1\n10,2\n") << none << 1 << "needs at least 3 points";
+}
+
+void TestFit::fitCommand()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(double, fmax);
+    QFETCH(int, status);
+    QFETCH(QString, error);
+    QTemporaryDir dir;
+    const QString name = dir.filePath(QStringLiteral("data.csv"));
+    if (!file.isEmpty()) {
+        QFile f(name);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(file);
+    }
+    QString outText, errText;
+    QTextStream out(&outText), err(&errText);
+    const std::optional<double> fixed = std::isnan(fmax) ? std::nullopt : std::optional(fmax);
+    QCOMPARE(RunFitCommand(name, fixed, out, err), status);
+    if (status != 0) {
+        QVERIFY(outText.isEmpty());
+        QVERIFY2(errText.contains(error), qPrintable(errText));
+        return;
+    }
+    QVERIFY(errText.isEmpty());
+    // Name, tab, value (and a tab and the standard error for a, b, c); each
+    // value reads back to the fit's own double.
+    const THillFit fit = FitHill(ParseMeasuredCsv(file), fixed);
+    const QStringList lines = outText.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList names = {"a", "b", "c", "Fmax", "Vmax", "K", "Pmax", "sd", "R2", "n"};
+    const double values[]
+        = {fit.a, fit.b, fit.c, fit.rFMax, fit.rVMax, fit.rK, fit.rPMax, fit.rSd, fit.rR2, double(fit.iN)};
+    const double errors[] = {fit.seA, fit.seB, fit.seC};
+    QCOMPARE(lines.size(), names.size());
+    QVERIFY(outText.endsWith(QLatin1Char('\n')));
+    for (int i = 0; i < lines.size(); ++i) {
+        const QStringList fields = lines[i].split(QLatin1Char('\t'));
+        QCOMPARE(fields.size(), i < 3 ? 3 : 2);
+        QCOMPARE(fields[0], names[i]);
+        bool ok = false;
+        const double value = fields[1].toDouble(&ok);
+        QVERIFY(ok);
+        QCOMPARE(value, values[i]);
+        if (i < 3) {
+            QCOMPARE(fields[2].toDouble(), errors[i]);
+        }
+    }
+    // And the values are those the points were made from.
+    QVERIFY(Close(lines[0].split('\t')[1].toDouble(), 15.0, 1e-9));
+    QVERIFY(Close(lines[1].split('\t')[1].toDouble(), 1.2, 1e-9));
+    QVERIFY(Close(lines[2].split('\t')[1].toDouble(), 90.0, 1e-9));
+    QVERIFY(Close(lines[3].split('\t')[1].toDouble(), 60.0, 1e-9));
+    QCOMPARE(lines[9], QStringLiteral("n\t7"));
+}
+
+void TestFit::fitCommandPicture()
+{
+    QTemporaryDir dir;
+    const QString name = dir.filePath(QStringLiteral("data.csv"));
+    const THill h{15, 1.2, 90};
+    const TMeasuredPoints points = MakePoints(h, 6, 0.1, 9);
+    SaveMeasuredFile(name, points);
+    QString outText, errText;
+    QTextStream out(&outText), err(&errText);
+    TGraphRecord record;
+    const TGraphSize size = GraphSizeForDpi(96);
+    record.iWidth = size.iWidth;
+    record.iHeight = size.iHeight;
+    record.sKind = sKindV;
+    QCOMPARE(RunFitCommand(name, std::nullopt, out, err, &record), 0);
+    QCOMPARE(int(record.curves.size()), 1);
+    const TCurveRecord& curve = record.curves.front();
+    QCOMPARE(curve.computation.sModel, QStringLiteral("Hill1"));
+    QCOMPARE(curve.measured.aF, points.aF);
+    QCOMPARE(curve.measured.aV, points.aV);
+    const THillFit fit = FitHill(points);
+    QCOMPARE(curve.computation.params.at(0).rValue, fit.a);
+    QCOMPARE(curve.computation.params.at(1).rValue, fit.b);
+    QCOMPARE(curve.computation.params.at(2).rValue, fit.c);
+
+    // Each point has its marker: a white square inside an outline of the
+    // curve's colour, centred where the point maps.
+    const QImage image = RenderGraph(record, QLocale::c());
+    const TGraphFrame f = FrameForImage(record.iWidth, record.iHeight);
+    const QRgb blue = VelocityColour(0).rgb() & 0xFFFFFF;
+    for (size_t i = 0; i < points.aF.size(); ++i) {
+        const int x = f.iXLeft + MapToPixel(points.aF[i], record.axisMax.rFAxisMax, f.iXRight - f.iXLeft);
+        const int y = f.iYBottom - MapToPixel(points.aV[i], record.axisMax.rVAxisMax, f.iYBottom - f.iYTop);
+        QCOMPARE(image.pixel(x, y) & 0xFFFFFF, 0xFFFFFFu);
+        QCOMPARE(image.pixel(x - 3, y) & 0xFFFFFF, blue);
+        QCOMPARE(image.pixel(x + 3, y) & 0xFFFFFF, blue);
+        QCOMPARE(image.pixel(x, y - 3) & 0xFFFFFF, blue);
+        QCOMPARE(image.pixel(x, y + 3) & 0xFFFFFF, blue);
+    }
+}
+
+QTEST_MAIN(TestFit)
+#include "tst_fit.moc"

@@ -1,0 +1,463 @@
+// The measured-data window as the user drives it: opening it from the Graph
+// menu, typing, pasting, importing and saving points, fitting, and "Use in
+// the model", which must leave the fitted curve and its markers in the main
+// window's record and on its bitmap.
+#include "core/modelid.h"
+#include "core/scales.h"
+#include "data/csv.h"
+#include "data/fit.h"
+#include "data/measuredtable.h"
+#include "graph/graph.h"
+#include "graph/render.h"
+#include "ui/dialogs.h"
+#include "ui/measured.h"
+#include "ui/muscles.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QFile>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+#include <sys/stat.h>
+
+namespace {
+
+class TRecordingDialogs : public TDialogs {
+public:
+    QStringList texts;
+    QMessageBox::StandardButton MessageDlg(QWidget*, const QString&, const QString& text, TMsgDlgType,
+                                           QMessageBox::StandardButtons) override
+    {
+        texts.append(text);
+        return QMessageBox::Ok;
+    }
+};
+
+// Points of a = 15 g, b = 1.2 cm/s, c = 90 g·cm/s with a little scatter.
+const TMeasuredPoints sFrog{{0, 8, 16, 24, 32, 40, 48, 56}, {4.83, 2.69, 1.87, 1.09, 0.73, 0.42, 0.24, 0.06}};
+
+void WriteFile(const QString& name, const QByteArray& bytes)
+{
+    QFile file(name);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+} // namespace
+
+class TestMeasured : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void menuEntryAndLazyWindow();
+    void typeAndDelete();
+    void paste_data();
+    void paste();
+    void importAndSave();
+    void importRefusals_data();
+    void importRefusals();
+    void failedSave();
+    void fitShowsResults();
+    void failedFitTouchesNothing();
+    void fixedFMax();
+    void useInModel_data();
+    void useInModel();
+
+private:
+    TfMeasured* Open();
+    void Import(const QByteArray& bytes);
+
+    TRecordingDialogs dialogs;
+    std::unique_ptr<TfMuscles> w;
+    QTemporaryDir dir;
+    QString sNextFile;
+};
+
+void TestMeasured::initTestCase()
+{
+    QLocale::setDefault(QLocale::c());
+    QVERIFY(dir.isValid());
+}
+
+void TestMeasured::init()
+{
+    QLocale::setDefault(QLocale::c());
+    dialogs.texts.clear();
+    w = std::make_unique<TfMuscles>(&dialogs);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+}
+
+void TestMeasured::cleanup()
+{
+    w.reset();
+    QLocale::setDefault(QLocale::c());
+}
+
+TfMeasured* TestMeasured::Open()
+{
+    QAction* entry = w->mGraph->findChild<QAction*>(QStringLiteral("mGraphMeasured"));
+    if (!entry)
+        entry = w->findChild<QAction*>(QStringLiteral("mGraphMeasured"));
+    entry->trigger();
+    TfMeasured* m = MeasuredWindowOf(w.get());
+    m->fileNameHook = [this](QWidget*, bool) { return sNextFile; };
+    return m;
+}
+
+void TestMeasured::Import(const QByteArray& bytes)
+{
+    sNextFile = dir.filePath(QStringLiteral("import.csv"));
+    WriteFile(sNextFile, bytes);
+    QTest::mouseClick(MeasuredWindowOf(w.get())->btImport, Qt::LeftButton);
+}
+
+void TestMeasured::menuEntryAndLazyWindow()
+{
+    const QList<QAction*> entries = w->mGraph->actions();
+    QVERIFY(entries.size() >= 2);
+    QCOMPARE(entries.last()->text(), QStringLiteral("Measured data\u2026"));
+    QVERIFY(entries[entries.size() - 2]->isSeparator());
+    QCOMPARE(MeasuredWindowOf(w.get()), nullptr);
+    entries.last()->trigger();
+    TfMeasured* m = MeasuredWindowOf(w.get());
+    QVERIFY(m);
+    QVERIFY(m->isVisible());
+    QCOMPARE(m->windowTitle(), QStringLiteral("Measured data"));
+    m->hide();
+    entries.last()->trigger();
+    QCOMPARE(MeasuredWindowOf(w.get()), m);
+    QVERIFY(m->isVisible());
+}
+
+void TestMeasured::typeAndDelete()
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    TfMeasured* m = Open();
+    TMeasuredTable* t = m->Table();
+    for (int i = 0; i < 3; ++i)
+        QTest::mouseClick(m->btAddRow, Qt::LeftButton);
+    QCOMPARE(t->rowCount(), 3);
+    QVERIFY(t->setData(t->index(0, 0), QStringLiteral("1,5")));
+    QVERIFY(t->setData(t->index(0, 1), QStringLiteral("4,25")));
+    QVERIFY(!t->setData(t->index(1, 0), QStringLiteral("1.5"))); // a group separator here
+    QVERIFY(!t->setData(t->index(1, 0), QStringLiteral("abc")));
+    QVERIFY(t->setData(t->index(2, 0), QStringLiteral("10")));
+    QCOMPARE(t->data(t->index(0, 0)).toString(), QStringLiteral("1,5"));
+    QCOMPARE(t->data(t->index(1, 0)).toString(), QString());
+    // Row 3 has a load and no velocity: the fit says so and fits nothing.
+    QTest::mouseClick(m->btFit, Qt::LeftButton);
+    QCOMPARE(dialogs.texts, QStringList{"Row 3 has no velocity: fill it in or delete the row."});
+    QVERIFY(!m->Fit());
+    m->tvPoints->selectRow(2);
+    QTest::mouseClick(m->btDeleteRows, Qt::LeftButton);
+    QCOMPARE(t->rowCount(), 2);
+    const TMeasuredPoints points = t->Points(); // the empty row is skipped
+    QCOMPARE(points.aF, std::vector<double>{1.5});
+    QCOMPARE(points.aV, std::vector<double>{4.25});
+    QTest::mouseClick(m->btClear, Qt::LeftButton);
+    QCOMPARE(t->rowCount(), 0);
+}
+
+void TestMeasured::paste_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<int>("rows"); // after pasting onto one row already there
+    QTest::addColumn<QString>("message");
+    QTest::newRow("spreadsheet block, de_DE") << "de_DE"
+                                              << "Last\tV\r\n10\t3,5\r\n20,5\t2\r\n"
+                                              << 3 << "";
+    QTest::newRow("semicolons, en_US") << "en_US"
+                                       << "10;3.5\n20.5;2\n"
+                                       << 3 << "";
+    QTest::newRow("bad third line: nothing pasted") << "en_US"
+                                                    << "10\t3.5\n20\t2\n30\tfast\n"
+                                                    << 1 << "Line 3 is not a load and a velocity: \"30\tfast\"";
+}
+
+void TestMeasured::paste()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, clipboard);
+    QFETCH(int, rows);
+    QFETCH(QString, message);
+    QLocale::setDefault(QLocale(locale));
+    TfMeasured* m = Open();
+    m->Table()->SetPoints({{1}, {2}});
+    QGuiApplication::clipboard()->setText(clipboard);
+    QTest::mouseClick(m->btPaste, Qt::LeftButton);
+    QCOMPARE(m->Table()->rowCount(), rows);
+    QCOMPARE(dialogs.texts, message.isEmpty() ? QStringList() : QStringList{message});
+    if (rows == 3) {
+        const TMeasuredPoints p = m->Table()->Points();
+        QCOMPARE(p.aF, (std::vector<double>{1, 10, 20.5}));
+        QCOMPARE(p.aV, (std::vector<double>{2, 3.5, 2}));
+    }
+    // Ctrl+V in the table does the same.
+    if (message.isEmpty()) {
+        QTest::keySequence(m->tvPoints, QKeySequence::Paste);
+        QCOMPARE(m->Table()->rowCount(), 5);
+    }
+}
+
+void TestMeasured::importAndSave()
+{
+    TfMeasured* m = Open();
+    Import("F;V\r\n0;4,83\r\n8;3,72\r\n16;2,86\r\n");
+    QCOMPARE(dialogs.texts, QStringList());
+    QCOMPARE(m->Table()->Points().aV, (std::vector<double>{4.83, 3.72, 2.86}));
+
+    // A bad line: a message with its number and text, and the table as it was.
+    Import("0,4.83\n8,3.72\n16,2,86\n24,2.27\n");
+    QCOMPARE(dialogs.texts.size(), 1);
+    QVERIFY2(dialogs.texts[0].endsWith(QStringLiteral("Line 3 is not a load and a velocity: \"16,2,86\"")),
+             qPrintable(dialogs.texts[0]));
+    QCOMPARE(m->Table()->Points().aV, (std::vector<double>{4.83, 3.72, 2.86}));
+
+    // Saved and imported again: the same doubles.
+    m->Table()->SetPoints(sFrog);
+    sNextFile = dir.filePath(QStringLiteral("saved.csv"));
+    QTest::mouseClick(m->btSave, Qt::LeftButton);
+    QCOMPARE(dialogs.texts.size(), 1);
+    QCOMPARE(ReadMeasuredFile(sNextFile).aV, sFrog.aV);
+    m->Table()->Clear();
+    QTest::mouseClick(m->btImport, Qt::LeftButton);
+    QCOMPARE(m->Table()->Points().aF, sFrog.aF);
+
+    // A cancelled dialog changes nothing.
+    sNextFile.clear();
+    QTest::mouseClick(m->btImport, Qt::LeftButton);
+    QTest::mouseClick(m->btSave, Qt::LeftButton);
+    QCOMPARE(m->Table()->Points().aF, sFrog.aF);
+    QCOMPARE(dialogs.texts.size(), 1);
+}
+
+void TestMeasured::importRefusals_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("named pipe") << "fifo"
+                                << "Is a named pipe (FIFO), not an ordinary file";
+    QTest::newRow("device") << "device"
+                            << "Is a device, not an ordinary file";
+    QTest::newRow("too large") << "large"
+                               << "File too large (more than 64 MiB)";
+    QTest::newRow("missing") << "missing"
+                             << "Unable to open file";
+}
+
+void TestMeasured::importRefusals()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    TfMeasured* m = Open();
+    m->Table()->SetPoints(sFrog);
+    // Only files of the test's own folder are ever removed.
+    sNextFile = dir.filePath(kind + QStringLiteral(".csv"));
+    QFile::remove(sNextFile);
+    if (kind == QLatin1String("fifo")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(sNextFile).constData(), 0600), 0);
+    } else if (kind == QLatin1String("device")) {
+        sNextFile = QStringLiteral("/dev/zero");
+    } else if (kind == QLatin1String("large")) {
+        QFile large(sNextFile);
+        QVERIFY(large.open(QIODevice::WriteOnly) && large.resize(iMaxDataFileBytes + 1));
+    }
+    QTest::mouseClick(m->btImport, Qt::LeftButton);
+    QCOMPARE(dialogs.texts.size(), 1);
+    QVERIFY2(dialogs.texts[0].contains(reason), qPrintable(dialogs.texts[0]));
+    QCOMPARE(m->Table()->Points().aV, sFrog.aV);
+}
+
+void TestMeasured::failedSave()
+{
+    TfMeasured* m = Open();
+    m->Table()->SetPoints(sFrog);
+    sNextFile = dir.filePath(QStringLiteral("no such folder/saved.csv"));
+    QTest::mouseClick(m->btSave, Qt::LeftButton);
+    QCOMPARE(dialogs.texts.size(), 1);
+    QVERIFY2(dialogs.texts[0].startsWith(QStringLiteral("Unable to save file \"%1\"").arg(sNextFile)),
+             qPrintable(dialogs.texts[0]));
+    QVERIFY(!QFile::exists(sNextFile));
+    // An empty table is not saved.
+    m->Table()->Clear();
+    sNextFile = dir.filePath(QStringLiteral("empty.csv"));
+    QTest::mouseClick(m->btSave, Qt::LeftButton);
+    QCOMPARE(dialogs.texts.size(), 2);
+    QVERIFY(!QFile::exists(sNextFile));
+}
+
+void TestMeasured::fitShowsResults()
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    TfMeasured* m = Open();
+    m->Table()->SetPoints(sFrog);
+    QVERIFY(!m->btUse->isEnabled());
+    QTest::mouseClick(m->btFit, Qt::LeftButton);
+    QCOMPARE(dialogs.texts, QStringList());
+    QVERIFY(m->Fit());
+    const THillFit fit = FitHill(sFrog);
+    QCOMPARE(m->Fit()->a, fit.a);
+    QVERIFY(std::abs(fit.a - 15) < 3 * fit.seA);
+    const QLocale de(QLocale::German, QLocale::Germany);
+    auto shown = [&](double v) { return de.toString(v, 'g', 6); };
+    QCOMPARE(m->edA->text(), shown(fit.a));
+    QVERIFY(m->edA->text().contains(QLatin1Char(',')));
+    QCOMPARE(m->edSeA->text(), shown(fit.seA));
+    QCOMPARE(m->edB->text(), shown(fit.b));
+    QCOMPARE(m->edSeC->text(), shown(fit.seC));
+    QCOMPARE(m->edFMax->text(), shown(fit.rFMax));
+    QCOMPARE(m->edVMax->text(), shown(fit.rVMax));
+    QCOMPARE(m->edK->text(), shown(fit.rK));
+    QCOMPARE(m->edPMax->text(), shown(fit.rPMax));
+    QCOMPARE(m->edSd->text(), shown(fit.rSd));
+    QCOMPARE(m->edR2->text(), shown(fit.rR2));
+    QCOMPARE(m->edN->text(), QStringLiteral("8"));
+    QVERIFY(m->btUse->isEnabled());
+    // Any change to the table makes the fit stale.
+    QVERIFY(m->Table()->setData(m->Table()->index(0, 1), QStringLiteral("5")));
+    QVERIFY(!m->Fit());
+    QVERIFY(m->edA->text().isEmpty());
+    QVERIFY(!m->btUse->isEnabled());
+}
+
+void TestMeasured::failedFitTouchesNothing()
+{
+    TfMeasured* m = Open();
+    w->edParamA->setText(QStringLiteral("2"));
+    w->edParamB->setText(QStringLiteral("2"));
+    w->edParamC->setText(QStringLiteral("9"));
+    QTest::mouseClick(w->btCompute, Qt::LeftButton);
+    QTest::mouseClick(w->btDraw, Qt::LeftButton);
+    const QImage before = w->GraphBitmap().copy();
+    m->Table()->SetPoints({{0, 10, 20, 30}, {1, 2, 3, 4}});
+    QTest::mouseClick(m->btFit, Qt::LeftButton);
+    QCOMPARE(dialogs.texts, QStringList{sNoHillCurve});
+    QVERIFY(!m->Fit());
+    QVERIFY(!m->btUse->isEnabled());
+    QCOMPARE(w->edParamA->text(), QStringLiteral("2"));
+    QCOMPARE(int(w->GraphRecord().curves.size()), 1);
+    QVERIFY(w->GraphRecord().curves[0].measured.aF.empty());
+    QVERIFY(w->GraphBitmap() == before);
+}
+
+void TestMeasured::fixedFMax()
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    TfMeasured* m = Open();
+    m->Table()->SetPoints(sFrog);
+    QVERIFY(!m->edFixFMax->isEnabled());
+    m->cbFixFMax->setChecked(true);
+    QVERIFY(m->edFixFMax->isEnabled());
+    m->edFixFMax->setText(QStringLiteral("60.5"));
+    QTest::mouseClick(m->btFit, Qt::LeftButton);
+    QCOMPARE(dialogs.texts, QStringList{"\"60.5\" is an invalid float"});
+    m->edFixFMax->setText(QStringLiteral("60,5"));
+    QTest::mouseClick(m->btFit, Qt::LeftButton);
+    QCOMPARE(dialogs.texts.size(), 1);
+    QVERIFY(m->Fit());
+    QCOMPARE(m->Fit()->iUnknowns, 2);
+    QCOMPARE(m->Fit()->rFMax, 60.5);
+    const THillFit fit = FitHill(sFrog, 60.5);
+    QCOMPARE(m->Fit()->a, fit.a);
+    QCOMPARE(m->Fit()->c, (60.5 + fit.a) * fit.b);
+}
+
+void TestMeasured::useInModel_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("before"); // the main window's state when Use is pressed
+    QTest::newRow("fresh window") << "C"
+                                  << "fresh";
+    QTest::newRow("fresh window, de_DE") << "de_DE"
+                                         << "fresh";
+    QTest::newRow("from the 2-state kinetics model") << "en_US"
+                                                     << "kinetics";
+    QTest::newRow("from the normalized Hill equation") << "C"
+                                                       << "hill2";
+    QTest::newRow("velocity only, second curve of a multiple graph") << "C"
+                                                                     << "multiple";
+}
+
+void TestMeasured::useInModel()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, before);
+    QLocale::setDefault(QLocale(locale));
+    if (before == QLatin1String("kinetics")) {
+        w->mModelKinetic->trigger();
+    } else if (before == QLatin1String("hill2")) {
+        w->rbHillNorm->setChecked(true);
+    } else if (before == QLatin1String("multiple")) {
+        w->mSettingsCurveV->trigger();
+        w->mSettingsMultCurves->trigger();
+        w->edParamA->setText(QStringLiteral("20"));
+        w->edParamB->setText(QStringLiteral("2"));
+        w->edParamC->setText(QStringLiteral("200"));
+        QTest::mouseClick(w->btCompute, Qt::LeftButton);
+        QTest::mouseClick(w->btDraw, Qt::LeftButton);
+    }
+    TfMeasured* m = Open();
+    m->Table()->SetPoints(sFrog);
+    QTest::mouseClick(m->btFit, Qt::LeftButton);
+    QTest::mouseClick(m->btUse, Qt::LeftButton);
+    QCOMPARE(dialogs.texts, QStringList());
+    const THillFit fit = *m->Fit();
+
+    QCOMPARE(w->State().sModel, sHill1);
+    QVERIFY(w->rbHillFull->isChecked());
+    QLocale regional;
+    regional.setNumberOptions(QLocale::OmitGroupSeparator);
+    QCOMPARE(w->edParamA->text(), regional.toString(fit.a, 'g', 17));
+    QCOMPARE(regional.toDouble(w->edParamB->text()), fit.b);
+    QCOMPARE(regional.toDouble(w->edParamC->text()), fit.c);
+
+    const TGraphRecord& record = w->GraphRecord();
+    const bool multiple = before == QLatin1String("multiple");
+    QCOMPARE(int(record.curves.size()), multiple ? 2 : 1);
+    const TCurveRecord& curve = record.curves.back();
+    QCOMPARE(curve.iCurve, multiple ? 2 : 0);
+    QCOMPARE(curve.computation.params.at(0).rValue, fit.a);
+    QCOMPARE(curve.computation.params.at(1).rValue, fit.b);
+    QCOMPARE(curve.computation.params.at(2).rValue, fit.c);
+    QCOMPARE(curve.computation.curve.rFMax, fit.c / fit.b - fit.a);
+    QCOMPARE(curve.measured.aF, sFrog.aF);
+    QCOMPARE(curve.measured.aV, sFrog.aV);
+    QVERIFY(record.curves.front().measured.aF.empty() || !multiple);
+
+    // The bitmap is the record drawn afresh, and each point has its marker:
+    // white inside, the curve's colour around.
+    TGraphRecord copy = record;
+    const QImage bitmap = w->GraphBitmap();
+    QVERIFY(bitmap == RenderGraph(copy));
+    const TGraphFrame f = FrameForImage(record.iWidth, record.iHeight);
+    const QRgb colour = VelocityColour(curve.iCurve).rgb() & 0xFFFFFF;
+    for (size_t i = 0; i < sFrog.aF.size(); ++i) {
+        const int x = f.iXLeft + MapToPixel(sFrog.aF[i], record.axisMax.rFAxisMax, f.iXRight - f.iXLeft);
+        const int y = f.iYBottom - MapToPixel(sFrog.aV[i], record.axisMax.rVAxisMax, f.iYBottom - f.iYTop);
+        QCOMPARE(bitmap.pixel(x, y) & 0xFFFFFF, 0xFFFFFFu);
+        QCOMPARE(bitmap.pixel(x - 3, y) & 0xFFFFFF, colour);
+        QCOMPARE(bitmap.pixel(x + 3, y) & 0xFFFFFF, colour);
+    }
+
+    // A new graph takes the markers away.
+    QTest::mouseClick(w->btClear, Qt::LeftButton);
+    QVERIFY(w->GraphRecord().IsEmpty());
+}
+
+QTEST_MAIN(TestMeasured)
+#include "tst_measured.moc"
