@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cmath>
+
 namespace {
 
 struct TRun {
@@ -59,6 +61,8 @@ private slots:
     void pngIsTheWindowsBitmap();
     void wantsCommandLine_data();
     void wantsCommandLine();
+    void fitReport_data();
+    void fitReport();
 
 private:
     QTemporaryDir dir;
@@ -139,6 +143,18 @@ void TestCli::statusAndMessage_data()
                                       << "Unable to write file \"folder.png\": it is a folder";
     QTest::newRow("full disk") << QStringList{"-o", "full.png"} + hill1 << 1
                                << "Unable to write file \"full.png\": No space left on device";
+
+    QTest::newRow("fmax without fit") << QStringList{"--fmax", "100"} + out + hill1 << 2 << "--fmax needs --fit";
+    QTest::newRow("fit with a model") << QStringList{"--fit", "points.csv"} + out + hill1 << 2
+                                      << "--fit draws the fitted curve alone: \"hill1\"";
+    QTest::newRow("fit twice") << QStringList{"--fit", "points.csv", "--fit", "points.csv"} << 2
+                               << "--fit is given 2 times";
+    QTest::newRow("fmax not a number") << QStringList{"--fit", "points.csv", "--fmax", "9x"} + out << 2
+                                       << "--fmax: \"9x\"";
+    QTest::newRow("fit of a missing file") << QStringList{"--fit", "none.csv"} + out << 1
+                                           << "Unable to open file \"none.csv\"";
+    QTest::newRow("fit of a folder") << QStringList{"--fit", "folder.png"} + out << 1
+                                     << "Unable to open file \"folder.png\"";
 }
 
 void TestCli::statusAndMessage()
@@ -317,3 +333,53 @@ void TestCli::wantsCommandLine()
 
 QTEST_MAIN(TestCli)
 #include "tst_cli.moc"
+
+void TestCli::fitReport_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::newRow("a, b and c fitted") << QStringList{};
+    QTest::newRow("Fmax fixed at 100") << QStringList{"--fmax", "100"};
+}
+
+// --fit reads the points, fits Hill's equation and prints one line per
+// result; points made exactly from a = 10, b = 1, c = 110 give those back,
+// and --output draws the fitted curve with the points as markers.
+void TestCli::fitReport()
+{
+    QFETCH(QStringList, options);
+    {
+        QFile data(QStringLiteral("exact.csv"));
+        QVERIFY(data.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        data.write("F,V\n");
+        for (int F = 0; F < 100; F += 10)
+            data.write(QByteArray::number(F) + ',' + QByteArray::number(110.0 / (F + 10) - 1, 'g', 17) + '\n');
+    }
+    const TRun run = Run(QStringList{"--fit", "exact.csv", "-o", "out.png"} + options);
+    QCOMPARE(run.iStatus, 0);
+    QVERIFY2(run.sErr.isEmpty(), qPrintable(run.sErr));
+
+    const QStringList lines = run.sOut.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList names{"a", "b", "c", "Fmax", "Vmax", "K", "Pmax", "sd", "R2", "n"};
+    const std::vector<double> expected{10, 1, 110, 100, 10, 0.1, std::pow(std::sqrt(110.0) - std::sqrt(10.0), 2)};
+    QCOMPARE(lines.size(), names.size());
+    for (int i = 0; i < names.size(); ++i) {
+        const QStringList fields = lines[i].split(QLatin1Char('\t'));
+        QCOMPARE(fields.value(0), names[i]);
+        QCOMPARE(fields.size(), i < 3 ? 3 : 2);
+        bool ok = false;
+        const double value = fields[1].toDouble(&ok);
+        QVERIFY(ok);
+        // Written so that it reads back to the same double.
+        QCOMPARE(QString::number(value, 'g', 17), fields[1]);
+        if (size_t(i) < expected.size())
+            QVERIFY2(std::abs(value / expected[size_t(i)] - 1) < 1e-9, qPrintable(lines[i]));
+    }
+    QCOMPARE(lines.last(), QStringLiteral("n\t10"));
+
+    // The picture is the fitted curve with its ten markers over it.
+    QVERIFY(Run({"-o", "plain.png", "hill1", "a=10", "b=1", "c=110"}).iStatus == 0);
+    const QImage fitted(QStringLiteral("out.png"));
+    const QImage plain(QStringLiteral("plain.png"));
+    QCOMPARE(fitted.size(), plain.size());
+    QVERIFY(fitted != plain);
+}

@@ -54,7 +54,7 @@ int RunFitCommand(const QString& file, std::optional<double> fmax, QTextStream& 
                   TGraphRecord* recordForPicture)
 {
     if (fmax && !(*fmax > 0.0 && std::isfinite(*fmax))) {
-        err << "--fmax: the isometric force Fmax must be greater than 0.\n";
+        err << "tensigraph: --fmax: the isometric force Fmax must be greater than 0.\n";
         err.flush();
         return 2;
     }
@@ -65,7 +65,7 @@ int RunFitCommand(const QString& file, std::optional<double> fmax, QTextStream& 
             const TGraphSize size{recordForPicture->iWidth, recordForPicture->iHeight, recordForPicture->iUnit};
             TRecordFailure failure;
             if (!BuildFitRecord(fit, points, recordForPicture->sKind, size, QLocale::c(), *recordForPicture, failure)) {
-                err << failure.sMessage << '\n';
+                err << "tensigraph: " << failure.sMessage << '\n';
                 err.flush();
                 return 1;
             }
@@ -75,7 +75,7 @@ int RunFitCommand(const QString& file, std::optional<double> fmax, QTextStream& 
         out.flush();
         return 0;
     } catch (const TAppError& error) {
-        err << error.Message() << '\n';
+        err << "tensigraph: " << error.Message() << '\n';
         err.flush();
         return 1;
     }
