@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fit of Hill's equation to 1000 measured points, and the import of a
 // CSV file of 100,000 rows, as figures.
 #include "data/csv.h"

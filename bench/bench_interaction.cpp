@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One interaction through the real window: Compute followed by Draw, for each
 // model and curve kind, on the designed 1165 × 600 bitmap, and the window's
 // image repainted as the user would see it. Next to each, its floor: the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor for start to finished picture: the least a Qt program does to
 // write a 1165 × 600 PNG of a graph. A QGuiApplication on the offscreen
 // platform, one QImage filled white, one QPainter that writes 40 labels and

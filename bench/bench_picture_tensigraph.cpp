@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start to finished picture: the Hill curve a = 10, b = 1, c = 110 computed
 // and drawn (velocity and power) by the headless renderer on the 1165 × 600
 // bitmap of the designed 120-dpi screen, and saved as a PNG file, as the

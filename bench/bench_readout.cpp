@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Following the pointer over the graph: the readout of the record alone, and
 // one pointer move through the real window, with the repaint of what the
 // crosshair and label left and reached. Next to them, a repaint of the whole

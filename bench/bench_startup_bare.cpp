@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor for start-up: an empty Qt Widgets window, shown, exiting after
 // its first paint. --window-size WxH sets its size (the size of the
 // program's main window, as bench_startup_tensigraph --size prints it).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up of the program's own window: the start-up the program runs,
 // exiting after the first paint of the main window.
 #include "first_paint.h"

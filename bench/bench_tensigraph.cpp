@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times a whole Compute for each model and a whole Draw of each curve kind on
 // the designed 1165 × 600 bitmap, next to bare loops that set the floor.
 #include "designed_screen.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Hill's force-velocity curve, (F + a)(V + b) = c with a = 10 g, b = 1 cm/s,
 # c = 110 g*cm/s, and its power curve on a second axis, sampled at 1000 loads
 # and written as a 1165 x 600 pixel PNG by gnuplot's cairo terminal: the same

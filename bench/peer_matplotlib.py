@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Hill's force-velocity curve, (F + a)(V + b) = c with a = 10 g, b = 1 cm/s,
 c = 110 g*cm/s, and its power curve on a second axis, computed at 1000 loads
 and saved as a 1165 x 600 pixel PNG: the picture a teacher would otherwise

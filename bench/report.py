@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads the figures tools/bench.sh collected and prints them side by side as
 one Markdown table, with the machine they came from; also writes the table to
 a file. Usage: report.py DATA_DIR OUT.md

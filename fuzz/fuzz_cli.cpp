@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the command-line parser: the input, split at NUL
 // bytes, is the argument list after the program's name. Whatever it holds,
 // the parser either fails with a message, shows a text, or gives a request

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the whole path from typed texts to the graph bitmap:
 // the texts of the parameter fields go through ComputeModel and, when the
 // model accepts them, the graph is laid out and drawn by the headless

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the measured-data reader: any bytes, read as a CSV
 // file, must either give finite points or throw TDataError with a message
 // that names a line of the input (or says there are no points). Points that

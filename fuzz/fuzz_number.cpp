@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the number reader: any bytes, read as UTF-8 text under
 // one of several regional settings (the first byte picks it), must either give
 // a finite double or throw TConversionError with the program's message. A

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package into a scratch folder, unpacks it and checks that
 # the program, its help files, the desktop entry, the icon, the metainfo and
 # the copyright file lie where a desktop and Debian look for them, and that

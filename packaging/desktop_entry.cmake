@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes the desktop entry for one installation prefix. The entry starts the
 # program in the folder of its help files, which it reads from its working
 # directory, so both keys hold absolute paths that depend on the prefix. That

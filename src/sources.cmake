@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The sources of the widget-free libraries, relative to this folder. The
 # program's build and the fuzzing build (fuzz/CMakeLists.txt) both take them
 # from here, so a new source file is listed once.

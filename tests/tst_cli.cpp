@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line: what it accepts and rejects, with which status and
 // message, the files it writes, and that its pictures are the window's.
 #include "support/recording_dialogs.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The graph leaving the program: PNG, SVG, PDF and CSV files, the printed
 // page, failed writes, and the Graph menu's commands in the window.
 #include "support/recording_dialogs.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Measured data without a window: the fit of Hill's equation against values
 // reached independently (data made from known a, b, c; the gradient and the
 // covariance formula in this file's own arithmetic), its failure rules, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The graph, pixel by pixel on a QImage: the canvas, clearing, the axes and
 // their titles, the curves with their scales, ticks, maximum-power marker and
 // K legend, and the axis-scale arithmetic underneath.

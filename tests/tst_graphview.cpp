@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The graph view shows its bitmap one bitmap pixel to one device pixel, at
 // every density: the test's environment chooses the screen (ratio 1, 1.25
 // or 2), and the picture the widget paints is compared with the bitmap.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The graph on dense screens. Below a device pixel ratio of 1.5 it is drawn in
 // device pixels as it always was; from 1.5 up in units of the whole part n of
 // the ratio, every length of the ratio-1 graph n device pixels long and its

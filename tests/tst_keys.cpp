@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window driven from the keyboard alone: Tab and Shift+Tab visit
 // the designed order, of the radio buttons only the checked one, and the
 // arrow keys in the radio group switch the model as a click does, leaving

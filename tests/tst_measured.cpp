@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The measured-data window as the user drives it: opening it from the Graph
 // menu, typing, pasting, importing and saving points, fitting, and "Use in
 // the model", which must leave the fitted curve and its markers in the main

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four models, the power curve and a whole computation, checked against
 // reference values and against the analytic maximum of the power.
 #include "core/compute.h"

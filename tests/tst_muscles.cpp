@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as the user drives it: start-up, the four model
 // presentations, the Settings menu, Compute, Draw, the help window and the
 // About box.

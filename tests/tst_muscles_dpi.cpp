@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window on a 120-dpi screen, the density it was designed for: the
 // graph bitmap and every control at their design sizes in device pixels.
 // The test's environment points the offscreen platform at such a screen.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and showing numbers under the regional settings.
 #include "core/errors.h"
 #include "core/numbers.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and checking the parameters of each model.
 #include "core/errors.h"
 #include "core/params.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random use of the real main window: thousands of menu commands, radio
 // clicks, typed texts, Compute, Draw, Clear, About and help, with the window's
 // invariants checked after every action. The run is repeatable: the seed is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading values off the graph with the pointer: the readout of the record
 // checked against the models' equations, where it shows nothing, and the
 // crosshair and label the window paints over its bitmap without touching it.

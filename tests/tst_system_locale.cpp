@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Number reading through the real system path: the regional settings come
 // from LC_ALL in the environment the test is started with, no default locale
 // is set by the test.

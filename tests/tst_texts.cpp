@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Subscript rewriting of the physiology text, loading of the help files and
 // the About text.
 #include "core/errors.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window under the palettes a desktop may give it: its default, a dark
 // one and two high-contrast ones. Every field reads at the WCAG AA contrast,
 // the cream fields stay cream, everything else follows the palette, and the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Measures Tensigraph against its floors and its peers (matplotlib, gnuplot),
 # and prints one table of medians and ratios (also written to
 # build-bench/bench-results.md).

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that building, running or testing Tensigraph
 # needs and that this machine lacks. Usage: install-deps.sh run|test|bench
 set -euo pipefail

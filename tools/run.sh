@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds Tensigraph and starts it in data/, where
 # its help files lie.
 set -euo pipefail

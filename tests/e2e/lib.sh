@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
 # shellcheck disable=SC2034,SC2154 # the variables the sourcing script sets and reads
 # What the end-to-end scripts share: the tools they need, the run's folder

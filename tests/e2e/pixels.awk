@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks a screenshot of the graph against a list of expectations.
 #
 # First input: the expectations, one a line, coordinates in graph bitmap

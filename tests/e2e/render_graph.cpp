@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the graph the window should show, without the window, for the
 // end-to-end scripts to compare their screenshots with:
 //

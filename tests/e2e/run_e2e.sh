@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Uses the built Tensigraph as a person would: on an X server of its own
 # (Xvfb), with the mouse and the keyboard (xdotool). It reads the fields and
 # the dialogs by selecting their text and copying it to the clipboard (xclip),

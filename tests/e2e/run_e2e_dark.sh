@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the built Tensigraph under GNOME's dark theme, as Qt follows it through
 # its GTK 3 platform theme (QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark),
 # on an X server of its own (Xvfb). It first makes sure the theme took hold

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The graph leaves the built Tensigraph as a person would take it out, on an
 # X server of its own (Xvfb) with the mouse and the keyboard (xdotool):
 # Graph > "Save graph as…" through the real file dialog writes a PNG equal to

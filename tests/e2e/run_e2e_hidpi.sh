@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The built Tensigraph on a screen scaled to 200 % (QT_SCALE_FACTOR=2, so a
 # device pixel ratio of 2) on an X server of its own (Xvfb), used with the
 # mouse and the keyboard (xdotool): a = 10, b = 1, c = 110, Compute, Draw.

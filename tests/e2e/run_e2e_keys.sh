@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The built Tensigraph driven from the keyboard alone, on an X server of its
 # own (Xvfb) with real key events (xdotool): Shift+Tab from the first field
 # reaches the checked radio button, the arrow keys switch the model, and the
