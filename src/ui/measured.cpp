@@ -99,12 +99,12 @@ void TfMeasured::CreateControls()
     tvPoints->setMinimumWidth(260);
     left->addWidget(tvPoints);
     auto* rowButtons = new QGridLayout;
-    btAddRow = new QPushButton(QStringLiteral("Add row"), this);
-    btDeleteRows = new QPushButton(QStringLiteral("Delete rows"), this);
-    btPaste = new QPushButton(QStringLiteral("Paste"), this);
-    btClear = new QPushButton(QStringLiteral("Clear"), this);
-    btImport = new QPushButton(QStringLiteral("Import\u2026"), this);
-    btSave = new QPushButton(QStringLiteral("Save\u2026"), this);
+    btAddRow = new QPushButton(QStringLiteral("&Add row"), this);
+    btDeleteRows = new QPushButton(QStringLiteral("&Delete rows"), this);
+    btPaste = new QPushButton(QStringLiteral("&Paste"), this);
+    btClear = new QPushButton(QStringLiteral("C&lear"), this);
+    btImport = new QPushButton(QStringLiteral("&Import\u2026"), this);
+    btSave = new QPushButton(QStringLiteral("&Save\u2026"), this);
     rowButtons->addWidget(btAddRow, 0, 0);
     rowButtons->addWidget(btDeleteRows, 0, 1);
     rowButtons->addWidget(btPaste, 0, 2);
@@ -116,7 +116,7 @@ void TfMeasured::CreateControls()
 
     auto* right = new QVBoxLayout;
     auto* fmaxRow = new QHBoxLayout;
-    cbFixFMax = new QCheckBox(QStringLiteral("Fix Fmax at"), this);
+    cbFixFMax = new QCheckBox(QStringLiteral("Fix F&max at"), this);
     edFixFMax = new QLineEdit(this);
     edFixFMax->setAlignment(Qt::AlignRight);
     edFixFMax->setAccessibleName(QStringLiteral("Fixed Fmax"));
@@ -125,7 +125,7 @@ void TfMeasured::CreateControls()
     fmaxRow->addWidget(edFixFMax);
     fmaxRow->addWidget(new QLabel(QStringLiteral("g"), this));
     right->addLayout(fmaxRow);
-    btFit = new QPushButton(QStringLiteral("Fit Hill's equation"), this);
+    btFit = new QPushButton(QStringLiteral("&Fit Hill's equation"), this);
     right->addWidget(btFit);
 
     auto* results = new QGridLayout;
@@ -154,7 +154,7 @@ void TfMeasured::CreateControls()
     line(QStringLiteral("R\u00B2"), QString(), edR2, nullptr);
     line(QStringLiteral("Points"), QString(), edN, nullptr);
     right->addLayout(results);
-    btUse = new QPushButton(QStringLiteral("Use in the model"), this);
+    btUse = new QPushButton(QStringLiteral("&Use in the model"), this);
     right->addWidget(btUse);
     right->addStretch(1);
     top->addLayout(right);
@@ -325,6 +325,7 @@ void InstallMeasuredData(TfMuscles* main, TDialogs* dialogs)
     main->mGraph->addSeparator();
     QAction* entry = main->mGraph->addAction(QStringLiteral("Measured data\u2026"));
     entry->setObjectName(QStringLiteral("mGraphMeasured"));
+    entry->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
     QObject::connect(entry, &QAction::triggered, main, [main, dialogs] {
         TfMeasured* window = MeasuredWindowOf(main);
         if (!window)
