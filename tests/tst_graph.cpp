@@ -3,6 +3,7 @@
 // their titles, the curves with their scales, ticks, maximum-power marker and
 // K legend, and the axis-scale arithmetic underneath.
 
+#include "support/pixels.h"
 #include "core/models.h"
 #include "core/numbers.h"
 #include "core/scales.h"
@@ -27,34 +28,6 @@ constexpr QRgb rgbRed = 0xFF0000;
 const QString sAxisF = QStringLiteral("F [g]");
 const QString sAxisV = QStringLiteral("V [cm/s]");
 const QString sAxisP = QStringLiteral("P (cm\u00B7g/s)");
-
-QRgb Rgb(const QImage& image, int x, int y)
-{
-    return image.pixel(x, y) & 0xFFFFFF;
-}
-
-QRgb Rgb(const QColor& colour)
-{
-    return colour.rgb() & 0xFFFFFF;
-}
-
-// Half to even, the rounding the graph promises.
-int Round(double x)
-{
-    return static_cast<int>(std::nearbyint(x));
-}
-
-// The bounding box of the pixels of one colour inside `area`; empty if none.
-QRect Ink(const QImage& image, const QRect& area, QRgb colour)
-{
-    QRect box;
-    const QRect r = area & image.rect();
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            if (Rgb(image, x, y) == colour)
-                box |= QRect(x, y, 1, 1);
-    return box;
-}
 
 // Text is placed by its top-left corner: the ink starts at most three pixels
 // right of it (the glyph's bearing) and below it (the room above capitals).

@@ -6,6 +6,7 @@
 // an offscreen screen of ratio 2 (the test's environment points the platform
 // at it); the pictures are drawn on QImages whatever the screen.
 
+#include "support/pixels.h"
 #include "graph/canvas.h"
 #include "graph/graph.h"
 #include "graph/render.h"
@@ -25,28 +26,6 @@ namespace {
 constexpr QRgb rgbWhite = 0xFFFFFF;
 constexpr QRgb rgbBlack = 0x000000;
 constexpr QRgb rgbBlue = 0x0000FF;
-
-QRgb Rgb(const QImage& image, int x, int y)
-{
-    return image.pixel(x, y) & 0xFFFFFF;
-}
-
-int Round(double x)
-{
-    return static_cast<int>(std::nearbyint(x));
-}
-
-// The bounding box of the pixels of one colour inside `area`; empty if none.
-QRect Ink(const QImage& image, const QRect& area, QRgb colour)
-{
-    QRect box;
-    const QRect r = area & image.rect();
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            if (Rgb(image, x, y) == colour)
-                box |= QRect(x, y, 1, 1);
-    return box;
-}
 
 // Whether every device pixel of unit (x, y) has the colour.
 bool UnitIs(const QImage& image, int unit, int x, int y, QRgb colour)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The four models, the power curve and a whole computation, checked against
 // reference values and against the analytic maximum of the power.
+#include "support/param_texts.h"
 #include "core/compute.h"
 #include "core/errors.h"
 #include "core/models.h"
@@ -13,31 +14,6 @@
 Q_DECLARE_METATYPE(TParamTexts)
 
 namespace {
-
-TParamTexts HillTexts(const QString& a, const QString& b, const QString& c)
-{
-    TParamTexts t;
-    t.sParamA = a;
-    t.sParamB = b;
-    t.sParamC = c;
-    return t;
-}
-
-TParamTexts KineticsTexts(const QString& rate1, const QString& rate2, const QString& k)
-{
-    TParamTexts t;
-    t.sKinetics1 = rate1;
-    t.sKinetics2 = rate2;
-    t.sKGApp = k;
-    return t;
-}
-
-TParamTexts NormTexts(const QString& K)
-{
-    TParamTexts t;
-    t.sParamK = K;
-    return t;
-}
 
 // The largest power of a normalized curve, (sqrt(K(K + 1)) - K)², written
 // so that no step overflows for K near the top of the double range.
@@ -302,8 +278,8 @@ void TestModels::ordinaryInputsKeepTheUsualFormula_data()
     QTest::newRow("full 10/1/110") << "Hill1" << HillTexts("10", "1", "110");
     QTest::newRow("full 0.5/0.02/3") << "Hill1" << HillTexts("0.5", "0.02", "3");
     QTest::newRow("full 1e150/1e-150/3") << "Hill1" << HillTexts("1e150", "1e-150", "3");
-    QTest::newRow("normalized K 0.25") << "Hill2" << NormTexts("0.25");
-    QTest::newRow("normalized K 1e300") << "Hill2" << NormTexts("1e300");
+    QTest::newRow("normalized K 0.25") << "Hill2" << HillNormTexts("0.25");
+    QTest::newRow("normalized K 1e300") << "Hill2" << HillNormTexts("1e300");
     QTest::newRow("2-state 2/8") << "Kinetics1" << KineticsTexts("2", "", "8");
     QTest::newRow("2-state 1e300/1e300") << "Kinetics1" << KineticsTexts("1e300", "", "1e300");
     QTest::newRow("3-state 2/3/4") << "Kinetics2" << KineticsTexts("2", "3", "4");
@@ -347,7 +323,7 @@ void TestModels::edgeOfTheDoubleRange_data()
         << "Kinetics1" << KineticsTexts("1e308", "", "1.7e308") << NormalizedPMax(1e308 / 1.7e308);
     QTest::newRow("3-state rates 1e154 × 1.5e154, k 1e308")
         << "Kinetics2" << KineticsTexts("1e154", "1.5e154", "1e308") << NormalizedPMax(1.5);
-    QTest::newRow("normalized K 1.7e308") << "Hill2" << NormTexts("1.7e308") << NormalizedPMax(1.7e308);
+    QTest::newRow("normalized K 1.7e308") << "Hill2" << HillNormTexts("1.7e308") << NormalizedPMax(1.7e308);
     // F + a leaves the double range: Fmax = 1e308 and a = 1.5e308.
     const double a = 1.5e308, b = 1e-300, c = 2.5e8;
     QTest::newRow("full a 1.5e308, b 1e-300, c 2.5e8")

@@ -2,6 +2,7 @@
 // Reading values off the graph with the pointer: the readout of the record
 // checked against the models' equations, where it shows nothing, and the
 // crosshair and label the window paints over its bitmap without touching it.
+#include "support/param_texts.h"
 #include "graph/graph.h"
 #include "graph/readout.h"
 #include "graph/render.h"
@@ -30,31 +31,6 @@ public:
         return QMessageBox::Ok;
     }
 };
-
-TParamTexts HillTexts(const QString& a, const QString& b, const QString& c)
-{
-    TParamTexts t;
-    t.sParamA = a;
-    t.sParamB = b;
-    t.sParamC = c;
-    return t;
-}
-
-TParamTexts HillNormTexts(const QString& K)
-{
-    TParamTexts t;
-    t.sParamK = K;
-    return t;
-}
-
-TParamTexts KineticsTexts(const QString& rate1, const QString& rate2, const QString& k)
-{
-    TParamTexts t;
-    t.sKinetics1 = rate1;
-    t.sKinetics2 = rate2;
-    t.sKGApp = k;
-    return t;
-}
 
 // A graph laid out and drawn, so that its load scale is fixed, on the
 // 932 × 480 bitmap of a 96-dpi screen.
