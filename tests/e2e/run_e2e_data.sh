@@ -1,0 +1,234 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Measured data end to end, on an X server of its own (Xvfb) with the mouse
+# and the keyboard (xdotool): Graph > "Measured data…" opens the data window;
+# "Import…" brings the real file dialog, into which the path of a CSV file
+# (semicolons, decimal commas, a header, CR LF) is typed; "Fit Hill's
+# equation" shows a, b and c; "Use in the model" draws the fitted curve with
+# the points in the main window. The graph on the screen must then equal the
+# picture the command line draws from the same file (tensigraph --fit ...
+# --output), and hold a marker for each point.
+#
+# Usage: run_e2e_data.sh PROGRAM DATA_DIR ARTIFACT_DIR
+#   PROGRAM       the built tensigraph executable
+#   DATA_DIR      the folder with help.txt and physio.txt
+#   ARTIFACT_DIR  receives the screenshots, pictures and logs of a failed run
+#
+# Every tool is required: a missing one fails the test.
+
+set -u -o pipefail
+export LC_ALL=C.UTF-8
+
+if [ $# -ne 3 ]; then
+    echo "usage: $0 PROGRAM DATA_DIR ARTIFACT_DIR" >&2
+    exit 2
+fi
+program=$1
+data_dir=$2
+artifacts=$3
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source-path=SCRIPTDIR
+. "$here/lib.sh"
+
+e2e_require_tools Xvfb xdotool xclip import convert compare awk timeout
+e2e_require_built "$program"
+e2e_begin data "$artifacts"
+
+# The reference picture and the graph cut from the screen go with the
+# screenshots of a failed run.
+pictures=$shots
+
+step "starting Xvfb"
+# Tall enough for the data window to sit below the main window.
+e2e_start_xvfb 1400x1100x24
+
+step "starting $program"
+# Points of a = 15 g, b = 1.2 cm/s, c = 90 g·cm/s with a little scatter, in
+# the semicolon and decimal-comma dialect, with a header and CR LF.
+points=$work/points.csv
+printf 'F [g];V [cm/s]\r\n0;4,78\r\n10;2,45\r\n20;1,33\r\n30;0,82\r\n40;0,42\r\n50;0,20\r\n' >"$points"
+# A home of its own: the file dialog starts there and keeps its settings
+# there.
+e2e_start_program "$program" "$data_dir" HOME="$work" XDG_CONFIG_HOME="$work/config"
+e2e_main_window
+menu_x=$X
+menu_y=$Y
+menu_w=$client_w
+[ "$menu_h" -gt 0 ] || die "the main window is $HEIGHT pixels high, with no room for a menu bar"
+graph_x=$((client_x + $(s 10)))
+graph_y=$((client_y + $(s 56)))
+graph_w=$(s 1165)
+graph_h=$(s 600)
+
+# The program's windows besides the main window: the data window, then the
+# file dialog over it.
+data_window() {
+    new_window "$main" && data=$found
+}
+dialog_shown() {
+    new_window "$main" "$data" && dialog=$found
+}
+dialog_focused() {
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$dialog" ]
+}
+dialog_closed() {
+    ! app_windows | grep -qx "$dialog"
+}
+
+# The data window's buttons lie under its table in two rows (Import… first
+# in the second), Use in the model on the right of that row. Finds the rows
+# in a column of the window: bands of pixels that differ from the window's
+# background (its bottom pixel), at least 15 rows high. Prints the band
+# centres, top to bottom, as screen rows.
+button_rows() {
+    local x=$1
+    import -window root -crop "1x$HEIGHT+$x+$Y" ppm:- | convert ppm:- -depth 8 rgb:- | od -An -v -tu1 -w3 |
+        awk -v top="$Y" '
+            { c[NR - 1] = $1 " " $2 " " $3 }
+            END {
+                back = c[NR - 2]
+                start = -1
+                for (y = 0; y < NR; y++) {
+                    if (y < NR - 1 && c[y] != back) { if (start < 0) start = y }
+                    else if (start >= 0) {
+                        if (y - start >= 15) print top + int((start + y - 1) / 2)
+                        start = -1
+                    }
+                }
+            }'
+}
+
+# ============================================================
+# Scenarios
+# ============================================================
+
+step "the reference picture: the command line's fit of the same file"
+reference=$pictures/reference.png
+"$program" --fit "$points" >"$work/fit.log" 2>&1 || die "tensigraph --fit failed: $(cat "$work/fit.log")"
+cat "$work/fit.log"
+"$program" --fit "$points" --dpi 96 --output "$reference" >/dev/null 2>"$work/cli.log" ||
+    die "tensigraph --fit --output failed: $(cat "$work/cli.log")"
+
+step "Graph > Measured data…"
+menu_load "$here/menus.txt"
+menu_bar_check "$(shot start)"
+menu_choose Graph "Measured data…"
+wait_for 10 data_window || die "Measured data… opened no window"
+[ "$(xdotool getwindowname "$data")" = "Measured data" ] ||
+    fail "the data window is titled \"$(xdotool getwindowname "$data")\", expected \"Measured data\""
+# Without a window manager the window opens where the main window is; it is
+# moved below it, so that both can be seen.
+xdotool windowmove --sync "$data" 0 $((client_y + client_h + 20))
+geometry "$data"
+file=$(shot data-window)
+
+step "Import… through the file dialog"
+# The buttons under the table: Import… is the left one of their second row.
+button_x=$((X + 40))
+mapfile -t rows < <(button_rows "$button_x")
+[ ${#rows[@]} -ge 2 ] || die "found ${#rows[@]} rows of buttons in the data window's column $button_x, expected 2"
+click_at "$button_x" "${rows[-1]}"
+wait_for 10 dialog_shown || die "Import… brought no file dialog"
+[ "$(xdotool getwindowname "$dialog")" = "Import measured data" ] ||
+    fail "the file dialog is titled \"$(xdotool getwindowname "$dialog")\", expected \"Import measured data\""
+# The dialog opens with the focus in its file name field; keys go there once
+# the X server gives it the focus.
+wait_for 10 dialog_focused || die "the file dialog did not take the keyboard focus"
+shot import-dialog >/dev/null
+xdotool type --delay 15 -- "$points"
+got=$(copy_focused) || die "could not read back the file dialog's file name"
+[ "$got" = "$points" ] || die "typed \"$points\" into the file dialog, its field holds \"$got\""
+# The field completes names as they are typed, and the list of completions
+# (filled from a thread) may open at any moment; a Return that meets it
+# only closes it, and the next one goes to the dialog.
+accepted=0
+for attempt in 1 2 3; do
+    xdotool key Return
+    if wait_for 3 dialog_closed; then
+        accepted=1
+        break
+    fi
+done
+[ "$accepted" = 1 ] || die "the file dialog did not close on Return"
+app_running || die "the program ended after the import"
+no_new_window "$main" "$data" || die "the import brought a window: $(other_windows "$main" "$data")"
+
+step "Fit Hill's equation (Alt+F), then Use in the model (Alt+U)"
+data_focused() {
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$data" ]
+}
+# Without a window manager nothing gives the window the keyboard back when
+# the dialog closes: a click in its empty top right corner does.
+geometry "$data"
+click_at $((X + WIDTH - 3)) $((Y + 3))
+wait_for 10 data_focused || die "a click did not give the data window the keyboard focus"
+shot imported >/dev/null
+xdotool key alt+f
+# A mnemonic clicks its button a moment later. The fit's results enable Use
+# in the model, in the same row as Import… and right of the middle: its
+# text turns from grey to black.
+use_enabled() {
+    import -window root -crop "$((WIDTH / 2 - 10))x5+$((X + WIDTH / 2))+$((${rows[-1]} - 2))" ppm:- |
+        convert ppm:- -depth 8 txt:- | awk 'NR > 1 && $3 ~ /^#[0-3][0-9A-F][0-3][0-9A-F][0-3][0-9A-F]$/ { dark = 1 } END { exit !dark }'
+}
+wait_for 10 use_enabled || die "Fit Hill's equation did not enable Use in the model"
+xdotool key alt+u
+main_focused() {
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$main" ]
+}
+wait_for 10 main_focused || die "Use in the model did not bring the main window to the front"
+no_new_window "$main" "$data" || die "the fit brought a window: $(other_windows "$main" "$data")"
+
+step "the main window: the fitted a, b and c, the curve and the points"
+# a, b and c as the command line's fit gives them, to the last bit.
+for name in a b c; do
+    expected=$(awk -v n="$name" '$1 == n { print $2 }' "$work/fit.log")
+    got=$(read_control "edParam${name^^}") || got="(nothing copied)"
+    awk -v got="$got" -v expected="$expected" 'BEGIN { exit !(got != "" && got + 0 == expected + 0) }' ||
+        fail "parameter $name shows \"$got\", the command line's fit gives $expected"
+done
+# The pointer away from the graph, where it shows no readout.
+xdotool mousemove --sync $((client_x + 5)) $((client_y + client_h - 5))
+file=$(shot used)
+window_graph=$pictures/window-graph.png
+convert "$file" -crop "${graph_w}x$graph_h+$graph_x+$graph_y" +repage "$window_graph"
+# shellcheck disable=SC2069 # the count on standard error is the output
+differing=$(compare -metric AE "$window_graph" "$reference" "$pictures/difference.png" 2>&1 >/dev/null)
+[ "$differing" = 0 ] ||
+    fail "$differing pixels of the window's graph differ from the command line's picture (see difference.png)"
+
+# A marker is a square of 4 x 4 white pixels inside a ring two pixels thick
+# of one colour (its corners may be white); neither a curve nor an axis nor
+# a letter makes that pattern. Counted at the white square's top left pixel.
+markers=$(convert "$window_graph" txt:- 2>/dev/null |
+    awk '
+        NR == 1 { next }
+        { split($1, p, /[,:]/); c[p[1] "," p[2]] = $3 }
+        END {
+            n = 0
+            for (key in c) {
+                split(key, p, ",")
+                x = p[1]; y = p[2]
+                white = 1
+                for (dy = 0; dy < 4; dy++)
+                    for (dx = 0; dx < 4; dx++)
+                        if (c[(x + dx) "," (y + dy)] != "#FFFFFF") white = 0
+                if (!white) continue
+                ring = c[(x - 1) "," (y + 1)]
+                if (ring == "" || ring == "#FFFFFF") continue
+                split("-1 -2 4 5", out, " ")
+                for (i = 1; i <= 4; i++)
+                    for (j = 1; j <= 2; j++) {
+                        d = j == 1 ? 1 : 2
+                        if (c[(x + out[i]) "," (y + d)] != ring || c[(x + d) "," (y + out[i])] != ring) white = 0
+                    }
+                n += white
+            }
+            print n
+        }')
+echo "markers found: $markers"
+# Six points, each marked on the velocity and on the power curve.
+[ "${markers:-0}" -eq 12 ] || fail "expected 12 markers (6 points on 2 curves) on the graph, found ${markers:-0}"
+
+app_running || fail "the program ended during the test"
+e2e_finish
