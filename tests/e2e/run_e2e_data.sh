@@ -142,7 +142,7 @@ got=$(copy_focused) || die "could not read back the file dialog's file name"
 # (filled from a thread) may open at any moment; a Return that meets it
 # only closes it, and the next one goes to the dialog.
 accepted=0
-for attempt in 1 2 3; do
+for _ in 1 2 3; do
     xdotool key Return
     if wait_for 3 dialog_closed; then
         accepted=1
