@@ -76,6 +76,8 @@ private slots:
     void fixedFMax();
     void useInModel_data();
     void useInModel();
+    void pointsBeyondTheAxes_data();
+    void pointsBeyondTheAxes();
 
 private:
     TfMeasured* Open();
@@ -458,6 +460,54 @@ void TestMeasured::useInModel()
     // A new graph takes the markers away.
     QTest::mouseClick(w->btClear, Qt::LeftButton);
     QVERIFY(w->GraphRecord().IsEmpty());
+}
+
+// Points beyond the axes (scaled to the graph's first curve, as when "Use in
+// the model" adds the fitted curve to a multiple-curve graph) leave the
+// picture as it is without them, while a point on the axes is marked.
+void TestMeasured::pointsBeyondTheAxes_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<double>("load");
+    QTest::addColumn<double>("velocity");
+
+    // a = 10, b = 1, c = 110: Fmax 100, Vmax 10 and Pmax 53.7 (at
+    // F + a = sqrt(ac/b)) give axes up to 110 g, 11 cm/s and 60 cm·g/s. Each point below lies a little beyond
+    // one of them, where its marker would still be inside the bitmap.
+    for (const QString& kind : {sKindV, sKindP, sKindVP})
+        QTest::addRow("load beyond its axis, %s", qPrintable(kind)) << kind << 112.0 << 0.0;
+    QTest::addRow("velocity above its axis") << sKindV << 0.0 << 12.0;
+    QTest::addRow("power above its axis") << sKindP << 50.0 << 1.26;
+}
+
+void TestMeasured::pointsBeyondTheAxes()
+{
+    QFETCH(QString, kind);
+    QFETCH(double, load);
+    QFETCH(double, velocity);
+
+    TCurveRequest request{sHill1, {}};
+    request.texts.sParamA = QStringLiteral("10");
+    request.texts.sParamB = QStringLiteral("1");
+    request.texts.sParamC = QStringLiteral("110");
+    TGraphRecord record;
+    TRecordFailure failure;
+    QVERIFY2(BuildGraphRecord({request}, kind, GraphSizeForDpi(96), QLocale::c(), record, failure),
+             qPrintable(failure.sMessage));
+    // Drawing the first curve fixes the axes.
+    const QImage bare = RenderGraph(record, QLocale::c());
+    QCOMPARE(record.axisMax.rFAxisMax, 110.0);
+    QCOMPARE(record.axisMax.rVAxisMax, 11.0);
+    QCOMPARE(record.axisMax.rPAxisMax, 60.0);
+
+    // On the curve (F = 50, V = 110/60 - 1), well inside every axis.
+    record.curves.back().measured = TMeasuredPoints{{50.0}, {110.0 / 60.0 - 1.0}};
+    const QImage inside = RenderGraph(record, QLocale::c());
+    QVERIFY(inside != bare);
+
+    record.curves.back().measured.aF.push_back(load);
+    record.curves.back().measured.aV.push_back(velocity);
+    QVERIFY(RenderGraph(record, QLocale::c()) == inside);
 }
 
 QTEST_MAIN(TestMeasured)

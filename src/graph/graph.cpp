@@ -206,9 +206,17 @@ void DrawMeasuredPoints(TCanvas& canvas, const TGraphFrame& f, const TGraphRecor
     const bool power = record.sKind != sKindV;
     canvas.SetPenWidth(2);
     canvas.SetBrushColor(Qt::white);
+    // The axes are scaled to the graph's first curve: a point beyond them
+    // (a load past the load axis, a velocity or power above its axis) has no
+    // place on the graph and is left out rather than drawn over the margins.
+    auto onAxis = [](double value, double axisMax) { return value >= 0.0 && value <= axisMax; };
     for (size_t i = 0; i < points.aF.size() && i < points.aV.size(); ++i) {
+        if (!onAxis(points.aF[i], record.axisMax.rFAxisMax))
+            continue;
         const int x = f.iXLeft + MapToPixel(points.aF[i], record.axisMax.rFAxisMax, W);
         auto mark = [&](double value, double axisMax, int span, const QColor& colour) {
+            if (!onAxis(value, axisMax))
+                return;
             const int y = f.iYBottom - MapToPixel(value, axisMax, span);
             canvas.SetPenColor(colour);
             canvas.Rectangle(x - 3, y - 3, x + 4, y + 4);
