@@ -75,7 +75,8 @@ wait_until() {
 # Makes the run's folder (`work`, with the screenshots in `shots`), empties
 # ARTIFACT_DIR (if given) and sets the cleanup: at the end the program and
 # Xvfb are stopped and the folder removed; after a failure the screenshots
-# and logs go to ARTIFACT_DIR and the program's last output is shown.
+# and logs go to ARTIFACT_DIR, with the files of each folder a script adds
+# to `e2e_keep`, and the program's last output is shown.
 # `e2e_seconds` (170 unless set before) bounds how long Xvfb and the program
 # may outlive a run that is killed: keep it below the test's TIMEOUT.
 e2e_begin() {
@@ -91,13 +92,14 @@ e2e_begin() {
     xvfb_pid=
     app_pid=
     failures=0
+    e2e_keep=()
     : "${e2e_seconds:=170}"
     trap e2e_cleanup EXIT
     trap 'exit 1' INT TERM
 }
 
 e2e_cleanup() {
-    local status=$?
+    local status=$? kept
     trap - EXIT INT TERM
     [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
@@ -106,6 +108,9 @@ e2e_cleanup() {
         if [ -n "$artifacts" ]; then
             cp "$shots"/*.png "$artifacts"/ 2>/dev/null
             cp "$work"/*.log "$artifacts"/ 2>/dev/null
+            for kept in "${e2e_keep[@]}"; do
+                cp "$kept"/* "$artifacts"/ 2>/dev/null
+            done
         fi
         if [ -s "$work/app.log" ]; then
             echo "The program's output:" >&2
@@ -238,8 +243,9 @@ first_window() {
 # Waits for the main window and sets `main` to it, X, Y, WIDTH and HEIGHT to
 # its place, and the layout: without a window manager the window has no
 # frame, and its fixed-size client area (client_w x client_h) lies at
-# client_x, client_y below the menu bar (menu_h high). For each control of
-# e2e_design control_x, control_y, control_w and control_h hold its
+# client_x, client_y below the menu bar (menu_x, menu_y, menu_w x menu_h).
+# The graph view is graph_w x graph_h at graph_x, graph_y. For each control
+# of e2e_design control_x, control_y, control_w and control_h hold its
 # rectangle on the screen. The scripts check the sizes themselves.
 e2e_main_window() {
     local control l t w h
@@ -250,6 +256,13 @@ e2e_main_window() {
     menu_h=$((HEIGHT - client_h))
     client_x=$X
     client_y=$((Y + menu_h))
+    menu_x=$X
+    menu_y=$Y
+    menu_w=$client_w
+    graph_x=$((client_x + $(s 10)))
+    graph_y=$((client_y + $(s 56)))
+    graph_w=$(s 1165)
+    graph_h=$(s 600)
     declare -gA control_x=() control_y=() control_w=() control_h=()
     for control in "${!e2e_design[@]}"; do
         read -r l t w h <<<"${e2e_design[$control]}"

@@ -50,14 +50,7 @@ e2e_main_window
 if [ "$HEIGHT" -le "$client_h" ] || [ "$HEIGHT" -ge $((client_h + 60)) ]; then
     fail "the main window is $HEIGHT pixels high, expected $client_h and a menu bar"
 fi
-menu_x=$X
-menu_y=$Y
-menu_w=$client_w
 
-graph_x=$((client_x + $(s 10)))
-graph_y=$((client_y + $(s 56)))
-graph_w=$(s 1165)
-graph_h=$(s 600)
 # The graph frame on the bitmap: fixed margins of 65, 100, 65 and 35 pixels.
 x_left=65
 x_right=$((graph_w - 100))

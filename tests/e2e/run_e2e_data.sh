@@ -51,14 +51,7 @@ printf 'F [g];V [cm/s]\r\n0;4,78\r\n10;2,45\r\n20;1,33\r\n30;0,82\r\n40;0,42\r\n
 # there.
 e2e_start_program "$program" "$data_dir" HOME="$work" XDG_CONFIG_HOME="$work/config"
 e2e_main_window
-menu_x=$X
-menu_y=$Y
-menu_w=$client_w
 [ "$menu_h" -gt 0 ] || die "the main window is $HEIGHT pixels high, with no room for a menu bar"
-graph_x=$((client_x + $(s 10)))
-graph_y=$((client_y + $(s 56)))
-graph_w=$(s 1165)
-graph_h=$(s 600)
 
 # The program's windows besides the main window: the data window, then the
 # file dialog over it.

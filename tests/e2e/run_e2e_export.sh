@@ -34,64 +34,18 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/lib.sh"
 
 e2e_require_tools Xvfb xdotool xclip import convert compare identify od awk timeout
-for built in "$program" "$render"; do
-    if [ ! -x "$built" ]; then
-        echo "FAIL: no program at $built" >&2
-        exit 1
-    fi
-done
+e2e_require_built "$program" "$render"
+e2e_begin export "$artifacts"
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/tensigraph-e2e-export.XXXXXX")
-shots=$work/shots
 # The reference picture, the graphs cut from the screenshots and pictures of
-# their differences.
-pictures=$work/pictures
-# The folder the pictures are saved into, and one that never exists.
+# their differences go with the screenshots of a failed run; so do the files
+# saved in `out`, the folder the pictures are saved into. `no_folder` never
+# exists.
+pictures=$shots
 out=$work/out
 no_folder=$work/no-such-folder
-mkdir -p "$shots" "$pictures" "$out"
-rm -rf "$artifacts"
-mkdir -p "$artifacts"
-
-xvfb_pid=
-app_pid=
-failures=0
-
-cleanup() {
-    local status=$?
-    trap - EXIT INT TERM
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-    wait 2>/dev/null
-    if [ "$status" -ne 0 ] || [ "$failures" -ne 0 ]; then
-        cp "$shots"/*.png "$pictures"/*.png "$artifacts"/ 2>/dev/null
-        cp "$out"/* "$artifacts"/ 2>/dev/null
-        cp "$work"/*.log "$artifacts"/ 2>/dev/null
-        if [ -s "$work/app.log" ]; then
-            echo "The program's output:" >&2
-            tail -n 20 "$work/app.log" >&2
-        fi
-        echo "Screenshots, pictures and logs of this run: $artifacts" >&2
-        status=1
-    fi
-    rm -rf "$work"
-    exit "$status"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM
-
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
-
-# A failure after which the run cannot go on.
-die() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-    shot failed >/dev/null 2>&1
-    exit 1
-}
+mkdir -p "$out"
+e2e_keep+=("$out")
 
 # ---- The X server and the program ----
 
@@ -102,63 +56,9 @@ step "starting $program"
 # A home of its own: the file dialog starts there and keeps its settings
 # there.
 e2e_start_program "$program" "$data_dir" HOME="$work" XDG_CONFIG_HOME="$work/config"
-
-first_window() {
-    app_running || die "the program ended at start"
-    main=$(xdotool search --onlyvisible --name '^Tensigraph$' 2>/dev/null | head -n 1)
-    [ -n "$main" ]
-}
-wait_for 20 first_window || die "the main window did not appear"
-
-# The design is for 120 pixels per inch; under Xvfb the window is at 96 dpi
-# and Qt rounds every scaled value.
-s() {
-    echo $((($1 * 4 + 2) / 5))
-}
-
-geometry "$main"
-# Without a window manager the window has no frame: the fixed-size client
-# area sits below the menu bar.
-client_w=$(s 1565)
-client_h=$(s 665)
-menu_x=$X
-menu_y=$Y
-menu_w=$client_w
-menu_h=$((HEIGHT - client_h))
-client_x=$X
-client_y=$((Y + menu_h))
+e2e_main_window
 [ "$menu_h" -gt 0 ] || die "the main window is $HEIGHT pixels high, with no room for a menu bar"
-
-declare -A design=(
-    [edParamA]="1421 184 77 31"
-    [edParamB]="1421 224 77 31"
-    [edParamC]="1421 264 77 31"
-    [edFMax]="1421 344 77 31"
-    [btCompute]="1192 625 94 31"
-    [btDraw]="1327 625 94 31"
-)
-graph_x=$((client_x + $(s 10)))
-graph_y=$((client_y + $(s 56)))
-graph_w=$(s 1165)
-graph_h=$(s 600)
 [ "${graph_w}x$graph_h" = 932x480 ] || die "the graph view would be ${graph_w}x$graph_h, not 932x480"
-
-click_control() {
-    local l t w h
-    read -r l t w h <<<"${design[$1]}"
-    click_at $((client_x + $(s "$l") + $(s "$w") / 2)) $((client_y + $(s "$t") + $(s "$h") / 2))
-}
-
-# Types a text into a field as a person would (click, select all, type) and
-# reads it back.
-type_into() {
-    click_control "$1"
-    xdotool key ctrl+a
-    xdotool type --delay 15 -- "$2"
-    local got
-    got=$(copy_focused) || die "could not read back $1"
-    [ "$got" = "$2" ] || die "typed \"$2\" into $1, it holds \"$got\""
-}
 
 # Succeeds when a rectangle of the graph on a fresh screenshot holds a pixel
 # of the colour.

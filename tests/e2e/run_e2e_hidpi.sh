@@ -52,10 +52,6 @@ e2e_main_window
 [ "$WIDTH" -eq "$client_w" ] || die "the main window is $WIDTH pixels wide, expected $client_w at scale 2"
 [ "$menu_h" -gt 0 ] || die "the main window is $HEIGHT pixels high, expected $client_h and a menu bar"
 
-graph_x=$((client_x + $(s 10)))
-graph_y=$((client_y + $(s 56)))
-graph_w=$(s 1165)
-graph_h=$(s 600)
 # The graph in drawing units of 2 device pixels: 932 × 480 units, the load
 # axis on unit row 480 - 35 = 445.
 unit=2
