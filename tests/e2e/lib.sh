@@ -306,6 +306,14 @@ no_new_window() {
     [ -z "$(other_windows "$@")" ]
 }
 
+# The dialog in `dialog` has the keyboard; it is gone.
+dialog_focused() {
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$dialog" ]
+}
+dialog_closed() {
+    ! app_windows | grep -qx "$dialog"
+}
+
 # ---- Mouse, keyboard and clipboard ----
 
 click_at() {
@@ -379,6 +387,22 @@ shot() {
     file=$(printf '%s/%02d-%s.png' "$shots" $((${#taken[@]} + 1)) "$name")
     import -window root "$file" || return 1
     echo "$file"
+}
+
+# Succeeds when a rectangle of the graph on a fresh screenshot holds a pixel
+# of the colour.
+graph_shows() {
+    local x0=$1 y0=$2 w=$3 h=$4 colour=$5
+    import -window root -crop "${w}x$h+$((graph_x + x0))+$((graph_y + y0))" ppm:- |
+        convert ppm:- -depth 8 -format %c histogram:info:- | grep -qi "#$colour"
+}
+
+# The number of pixels by which two pictures differ ("AE"; a message when
+# they cannot be compared, e.g. of different sizes); a picture of the
+# differences goes to $3.
+differing_pixels() {
+    # shellcheck disable=SC2069 # the count on standard error is the output
+    compare -metric AE "$1" "$2" "$3" 2>&1 >/dev/null
 }
 
 # ---- Menus ----

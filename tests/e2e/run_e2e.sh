@@ -124,20 +124,12 @@ check_graph_rendered() {
     size=$(identify -format %wx%h "$expected")
     [ "$size" = "${graph_w}x$graph_h" ] || fail "$what: render_graph drew ${size}, the graph view is ${graph_w}x$graph_h"
     convert "$file" -crop "${graph_w}x$graph_h+$graph_x+$graph_y" +repage "$work/graph.png"
-    differing=$(compare -metric AE "$work/graph.png" "$expected" "$shots/$name-difference.png" 2>&1 >/dev/null)
+    differing=$(differing_pixels "$work/graph.png" "$expected" "$shots/$name-difference.png")
     if [ "$differing" = 0 ]; then
         rm -f "$expected" "$shots/$name-difference.png"
     else
         fail "$what: $differing pixels differ from render_graph's graph (see $name-expected.png, $name-difference.png)"
     fi
-}
-
-# Succeeds when a rectangle of the graph on a fresh screenshot holds a pixel
-# of the colour.
-graph_shows() {
-    local x0=$1 y0=$2 w=$3 h=$4 colour=$5
-    import -window root -crop "${w}x$h+$((graph_x + x0))+$((graph_y + y0))" ppm:- |
-        convert ppm:- -depth 8 -format %c histogram:info:- | grep -qi "#$colour"
 }
 
 # ============================================================

@@ -61,12 +61,6 @@ data_window() {
 dialog_shown() {
     new_window "$main" "$data" && dialog=$found
 }
-dialog_focused() {
-    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$dialog" ]
-}
-dialog_closed() {
-    ! app_windows | grep -qx "$dialog"
-}
 
 # The data window's buttons lie under its table in two rows (Import… first
 # in the second), Use in the model on the right of that row. Finds the rows
@@ -185,8 +179,7 @@ xdotool mousemove --sync $((client_x + 5)) $((client_y + client_h - 5))
 file=$(shot used)
 window_graph=$pictures/window-graph.png
 convert "$file" -crop "${graph_w}x$graph_h+$graph_x+$graph_y" +repage "$window_graph"
-# shellcheck disable=SC2069 # the count on standard error is the output
-differing=$(compare -metric AE "$window_graph" "$reference" "$pictures/difference.png" 2>&1 >/dev/null)
+differing=$(differing_pixels "$window_graph" "$reference" "$pictures/difference.png")
 [ "$differing" = 0 ] ||
     fail "$differing pixels of the window's graph differ from the command line's picture (see difference.png)"
 

@@ -60,22 +60,6 @@ e2e_main_window
 [ "$menu_h" -gt 0 ] || die "the main window is $HEIGHT pixels high, with no room for a menu bar"
 [ "${graph_w}x$graph_h" = 932x480 ] || die "the graph view would be ${graph_w}x$graph_h, not 932x480"
 
-# Succeeds when a rectangle of the graph on a fresh screenshot holds a pixel
-# of the colour.
-graph_shows() {
-    local x0=$1 y0=$2 w=$3 h=$4 colour=$5
-    import -window root -crop "${w}x$h+$((graph_x + x0))+$((graph_y + y0))" ppm:- |
-        convert ppm:- -depth 8 -format %c histogram:info:- | grep -qi "#$colour"
-}
-
-# The number of pixels by which two pictures differ ("AE"; a message when
-# they cannot be compared, e.g. of different sizes); a picture of the
-# differences goes to $3.
-differing_pixels() {
-    # shellcheck disable=SC2069 # the count on standard error is the output
-    compare -metric AE "$1" "$2" "$3" 2>&1 >/dev/null
-}
-
 # Checks that a file is a PNG of the graph's size whose pixels are those of
 # the reference picture.
 check_png() {
@@ -111,12 +95,6 @@ check_window_graph() {
 # The modal dialogs: a window of the program's other than the main window.
 dialog_shown() {
     new_window "$main" && dialog=$found
-}
-dialog_focused() {
-    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$dialog" ]
-}
-dialog_closed() {
-    ! app_windows | grep -qx "$dialog"
 }
 file_written() {
     [ -s "$1" ]
