@@ -10,6 +10,7 @@
 #include "data/measuredtable.h"
 #include "graph/graph.h"
 #include "graph/render.h"
+#include "support/recording_dialogs.h"
 #include "ui/dialogs.h"
 #include "ui/measured.h"
 #include "ui/muscles.h"
@@ -32,17 +33,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-class TRecordingDialogs : public TDialogs {
-public:
-    QStringList texts;
-    QMessageBox::StandardButton MessageDlg(QWidget*, const QString&, const QString& text, TMsgDlgType,
-                                           QMessageBox::StandardButtons) override
-    {
-        texts.append(text);
-        return QMessageBox::Ok;
-    }
-};
 
 // Points of a = 15 g, b = 1.2 cm/s, c = 90 g·cm/s with a little scatter.
 const TMeasuredPoints sFrog{{0, 8, 16, 24, 32, 40, 48, 56}, {4.83, 2.69, 1.87, 1.09, 0.73, 0.42, 0.24, 0.06}};
@@ -98,7 +88,7 @@ void TestMeasured::initTestCase()
 void TestMeasured::init()
 {
     QLocale::setDefault(QLocale::c());
-    dialogs.texts.clear();
+    dialogs.calls.clear();
     w = std::make_unique<TfMuscles>(&dialogs);
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
@@ -163,7 +153,7 @@ void TestMeasured::typeAndDelete()
     QCOMPARE(t->data(t->index(1, 0)).toString(), QString());
     // Row 3 has a load and no velocity: the fit says so and fits nothing.
     QTest::mouseClick(m->btFit, Qt::LeftButton);
-    QCOMPARE(dialogs.texts, QStringList{"Row 3 has no velocity: fill it in or delete the row."});
+    QCOMPARE(dialogs.Texts(), QStringList{"Row 3 has no velocity: fill it in or delete the row."});
     QVERIFY(!m->Fit());
     m->tvPoints->selectRow(2);
     QTest::mouseClick(m->btDeleteRows, Qt::LeftButton);
@@ -204,7 +194,7 @@ void TestMeasured::paste()
     QGuiApplication::clipboard()->setText(clipboard);
     QTest::mouseClick(m->btPaste, Qt::LeftButton);
     QCOMPARE(m->Table()->rowCount(), rows);
-    QCOMPARE(dialogs.texts, message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(dialogs.Texts(), message.isEmpty() ? QStringList() : QStringList{message});
     if (rows == 3) {
         const TMeasuredPoints p = m->Table()->Points();
         QCOMPARE(p.aF, (std::vector<double>{1, 10, 20.5}));
@@ -221,21 +211,21 @@ void TestMeasured::importAndSave()
 {
     TfMeasured* m = Open();
     Import("F;V\r\n0;4,83\r\n8;3,72\r\n16;2,86\r\n");
-    QCOMPARE(dialogs.texts, QStringList());
+    QCOMPARE(dialogs.Texts(), QStringList());
     QCOMPARE(m->Table()->Points().aV, (std::vector<double>{4.83, 3.72, 2.86}));
 
     // A bad line: a message with its number and text, and the table as it was.
     Import("0,4.83\n8,3.72\n16,2,86\n24,2.27\n");
-    QCOMPARE(dialogs.texts.size(), 1);
-    QVERIFY2(dialogs.texts[0].endsWith(QStringLiteral("Line 3 is not a load and a velocity: \"16,2,86\"")),
-             qPrintable(dialogs.texts[0]));
+    QCOMPARE(dialogs.Texts().size(), 1);
+    QVERIFY2(dialogs.Texts()[0].endsWith(QStringLiteral("Line 3 is not a load and a velocity: \"16,2,86\"")),
+             qPrintable(dialogs.Texts()[0]));
     QCOMPARE(m->Table()->Points().aV, (std::vector<double>{4.83, 3.72, 2.86}));
 
     // Saved and imported again: the same doubles.
     m->Table()->SetPoints(sFrog);
     sNextFile = dir.filePath(QStringLiteral("saved.csv"));
     QTest::mouseClick(m->btSave, Qt::LeftButton);
-    QCOMPARE(dialogs.texts.size(), 1);
+    QCOMPARE(dialogs.Texts().size(), 1);
     QCOMPARE(ReadMeasuredFile(sNextFile).aV, sFrog.aV);
     m->Table()->Clear();
     QTest::mouseClick(m->btImport, Qt::LeftButton);
@@ -246,7 +236,7 @@ void TestMeasured::importAndSave()
     QTest::mouseClick(m->btImport, Qt::LeftButton);
     QTest::mouseClick(m->btSave, Qt::LeftButton);
     QCOMPARE(m->Table()->Points().aF, sFrog.aF);
-    QCOMPARE(dialogs.texts.size(), 1);
+    QCOMPARE(dialogs.Texts().size(), 1);
 }
 
 void TestMeasured::importRefusals_data()
@@ -281,8 +271,8 @@ void TestMeasured::importRefusals()
         QVERIFY(large.open(QIODevice::WriteOnly) && large.resize(iMaxDataFileBytes + 1));
     }
     QTest::mouseClick(m->btImport, Qt::LeftButton);
-    QCOMPARE(dialogs.texts.size(), 1);
-    QVERIFY2(dialogs.texts[0].contains(reason), qPrintable(dialogs.texts[0]));
+    QCOMPARE(dialogs.Texts().size(), 1);
+    QVERIFY2(dialogs.Texts()[0].contains(reason), qPrintable(dialogs.Texts()[0]));
     QCOMPARE(m->Table()->Points().aV, sFrog.aV);
 }
 
@@ -292,15 +282,15 @@ void TestMeasured::failedSave()
     m->Table()->SetPoints(sFrog);
     sNextFile = dir.filePath(QStringLiteral("no such folder/saved.csv"));
     QTest::mouseClick(m->btSave, Qt::LeftButton);
-    QCOMPARE(dialogs.texts.size(), 1);
-    QVERIFY2(dialogs.texts[0].startsWith(QStringLiteral("Unable to save file \"%1\"").arg(sNextFile)),
-             qPrintable(dialogs.texts[0]));
+    QCOMPARE(dialogs.Texts().size(), 1);
+    QVERIFY2(dialogs.Texts()[0].startsWith(QStringLiteral("Unable to save file \"%1\"").arg(sNextFile)),
+             qPrintable(dialogs.Texts()[0]));
     QVERIFY(!QFile::exists(sNextFile));
     // An empty table is not saved.
     m->Table()->Clear();
     sNextFile = dir.filePath(QStringLiteral("empty.csv"));
     QTest::mouseClick(m->btSave, Qt::LeftButton);
-    QCOMPARE(dialogs.texts.size(), 2);
+    QCOMPARE(dialogs.Texts().size(), 2);
     QVERIFY(!QFile::exists(sNextFile));
 }
 
@@ -311,7 +301,7 @@ void TestMeasured::fitShowsResults()
     m->Table()->SetPoints(sFrog);
     QVERIFY(!m->btUse->isEnabled());
     QTest::mouseClick(m->btFit, Qt::LeftButton);
-    QCOMPARE(dialogs.texts, QStringList());
+    QCOMPARE(dialogs.Texts(), QStringList());
     QVERIFY(m->Fit());
     const THillFit fit = FitHill(sFrog);
     QCOMPARE(m->Fit()->a, fit.a);
@@ -349,7 +339,7 @@ void TestMeasured::failedFitTouchesNothing()
     const QImage before = w->GraphBitmap().copy();
     m->Table()->SetPoints({{0, 10, 20, 30}, {1, 2, 3, 4}});
     QTest::mouseClick(m->btFit, Qt::LeftButton);
-    QCOMPARE(dialogs.texts, QStringList{sNoHillCurve});
+    QCOMPARE(dialogs.Texts(), QStringList{sNoHillCurve});
     QVERIFY(!m->Fit());
     QVERIFY(!m->btUse->isEnabled());
     QCOMPARE(w->edParamA->text(), QStringLiteral("2"));
@@ -368,10 +358,10 @@ void TestMeasured::fixedFMax()
     QVERIFY(m->edFixFMax->isEnabled());
     m->edFixFMax->setText(QStringLiteral("60.5"));
     QTest::mouseClick(m->btFit, Qt::LeftButton);
-    QCOMPARE(dialogs.texts, QStringList{"\"60.5\" is an invalid float"});
+    QCOMPARE(dialogs.Texts(), QStringList{"\"60.5\" is an invalid float"});
     m->edFixFMax->setText(QStringLiteral("60,5"));
     QTest::mouseClick(m->btFit, Qt::LeftButton);
-    QCOMPARE(dialogs.texts.size(), 1);
+    QCOMPARE(dialogs.Texts().size(), 1);
     QVERIFY(m->Fit());
     QCOMPARE(m->Fit()->iUnknowns, 2);
     QCOMPARE(m->Fit()->rFMax, 60.5);
@@ -418,7 +408,7 @@ void TestMeasured::useInModel()
     m->Table()->SetPoints(sFrog);
     QTest::mouseClick(m->btFit, Qt::LeftButton);
     QTest::mouseClick(m->btUse, Qt::LeftButton);
-    QCOMPARE(dialogs.texts, QStringList());
+    QCOMPARE(dialogs.Texts(), QStringList());
     const THillFit fit = *m->Fit();
 
     QCOMPARE(w->State().sModel, sHill1);
