@@ -152,8 +152,8 @@ void TestCli::statusAndMessage_data()
                                << "--fit is given 2 times";
     QTest::newRow("fmax not a number") << QStringList{"--fit", "points.csv", "--fmax", "9x"} + out << 2
                                        << "--fmax: \"9x\"";
-    QTest::newRow("fit of a missing file") << QStringList{"--fit", "none.csv"} + out << 1
-                                           << "Unable to open file \"none.csv\"";
+    QTest::newRow("fit of a missing file")
+        << QStringList{"--fit", "none.csv"} + out << 1 << "Unable to open file \"none.csv\"";
     QTest::newRow("fit of a folder") << QStringList{"--fit", "folder.png"} + out << 1
                                      << "Unable to open file \"folder.png\"";
 }

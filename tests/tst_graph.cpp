@@ -1269,8 +1269,8 @@ void TestGraph::tickLabelsUseOneDigitSystem()
                     value = value * 10 + digit;
                 }
             }
-            const double step = normalized ? (axis == TTickAxis::Power ? 0.01 : 0.1)
-                                           : (axis == TTickAxis::Velocity ? 1 : 10);
+            const double step
+                = normalized ? (axis == TTickAxis::Power ? 0.01 : 0.1) : (axis == TTickAxis::Velocity ? 1 : 10);
             QVERIFY2(std::abs(value - (k + 1) * step) < 1e-9, qPrintable(label));
         }
     }

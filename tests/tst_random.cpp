@@ -306,7 +306,8 @@ void TestRandomUse::randomActions()
         const QString kBefore = w.edParamK->text();
 
         // Which kind of action it was, for the checks that follow it.
-        enum { Other, ModelChange, Settings, Compute, Draw, Clear, About, Help, GraphCommand, Data, DataUse } kind = Other;
+        enum TKind { Other, ModelChange, Settings, Compute, Draw, Clear, About, Help, GraphCommand, Data, DataUse };
+        TKind kind = Other;
         QString action;
         bool drawWasEnabled = false;
         QString helpFile;
