@@ -146,6 +146,8 @@ private slots:
     void graphKeepsItsColours();
 
 private:
+    // Shows a new main window under the palette named in the row's atStart.
+    void ShowWindowUnder(const QString& palette);
     void CheckFields(const QString& presentation, int fieldCount);
     void CheckFollowsTheme(QWidget* widget, QPalette::ColorRole text, QPalette::ColorRole background);
     QImage DrawTypicalGraph();
@@ -299,6 +301,14 @@ void TestTheme::fieldPalette()
 
 // ---- The window under each palette ----
 
+void TestTheme::ShowWindowUnder(const QString& palette)
+{
+    QApplication::setPalette(NamedPalette(palette));
+    w = std::make_unique<TfMuscles>(&dialogs);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+}
+
 void TestTheme::fieldsRead_data()
 {
     QTest::addColumn<QString>("atStart");
@@ -323,10 +333,9 @@ void TestTheme::fieldsRead()
 {
     QFETCH(QString, atStart);
     QFETCH(QString, atRunTime);
-    QApplication::setPalette(NamedPalette(atStart));
-    w = std::make_unique<TfMuscles>(&dialogs);
-    w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    ShowWindowUnder(atStart);
+    if (QTest::currentTestFailed())
+        return;
     SwitchPalette(NamedPalette(atRunTime));
 
     CheckFields("Hill1", 8);
@@ -424,10 +433,9 @@ void TestTheme::graphKeepsItsColours()
 {
     QFETCH(QString, atStart);
     QFETCH(QString, atRunTime);
-    QApplication::setPalette(NamedPalette(atStart));
-    w = std::make_unique<TfMuscles>(&dialogs);
-    w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    ShowWindowUnder(atStart);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(DrawTypicalGraph(), referenceGraph);
     SwitchPalette(NamedPalette(atRunTime));
     QCOMPARE(w->GraphBitmap(), referenceGraph);
