@@ -160,6 +160,7 @@ private slots:
     void fitCommand_data();
     void fitCommand();
     void fitCommandPicture();
+    void helpWorkedExample();
 };
 
 void TestFit::exactPoints_data()
@@ -675,6 +676,75 @@ void TestFit::fitCommandPicture()
         QCOMPARE(image.pixel(x, y - 3) & 0xFFFFFF, blue);
         QCOMPARE(image.pixel(x, y + 3) & 0xFFFFFF, blue);
     }
+}
+
+// The application help works an example through: its points, the fit's
+// results as the window shows them (six significant digits), the results
+// with Fmax fixed, and the straight-line fit it compares with, which the
+// test solves itself from the normal equations.
+void TestFit::helpWorkedExample()
+{
+    QFile file(QStringLiteral(TENSI_DATA_DIR "/help.txt"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString help = QString::fromUtf8(file.readAll());
+    const qsizetype start = help.indexOf(QStringLiteral("A worked example."));
+    QVERIFY(start >= 0);
+    const qsizetype end = help.indexOf(QStringLiteral("From the command line"), start);
+    QVERIFY(end > start);
+    const QString example = help.mid(start, end - start);
+
+    TMeasuredPoints points;
+    static const QRegularExpression pointLine(QStringLiteral("^\\s+(\\d+)\\s+(\\d+\\.\\d+)$"),
+                                              QRegularExpression::MultilineOption);
+    for (auto it = pointLine.globalMatch(example); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        points.aF.push_back(m.captured(1).toDouble());
+        points.aV.push_back(m.captured(2).toDouble());
+    }
+    QCOMPARE(points.aF.size(), size_t(6));
+
+    // The text with its line breaks and runs of spaces as single spaces.
+    const QString text = example.simplified();
+    auto shown = [](double value, int digits = 6) { return QLocale::c().toString(value, 'g', digits); };
+    auto says = [&](const QString& expected) {
+        QVERIFY2(text.contains(expected), qPrintable(QStringLiteral("the help does not say \"%1\"").arg(expected)));
+    };
+
+    const THillFit fit = FitHill(points);
+    says(QStringLiteral("a %1 g standard error %2").arg(shown(fit.a), shown(fit.seA)));
+    says(QStringLiteral("b %1 cm/s standard error %2").arg(shown(fit.b), shown(fit.seB)));
+    says(QStringLiteral("c %1 g\u00B7cm/s standard error %2").arg(shown(fit.c), shown(fit.seC)));
+    says(QStringLiteral("Fmax %1 g Vmax %2 cm/s K %3").arg(shown(fit.rFMax), shown(fit.rVMax), shown(fit.rK)));
+    says(QStringLiteral("Pmax %1 cm\u00B7g/s residual SD %2 cm/s R\u00B2 %3")
+             .arg(shown(fit.rPMax), shown(fit.rSd), shown(fit.rR2)));
+
+    const THillFit fixed = FitHill(points, 60.0);
+    says(QStringLiteral("With Fmax fixed at 60 g: a = %1 (%2), b = %3 (%4), c = %5 (%6).")
+             .arg(shown(fixed.a), shown(fixed.seA), shown(fixed.b), shown(fixed.seB), shown(fixed.c),
+                  shown(fixed.seC)));
+
+    // F V = k - b F - a V with k = c - a b, by least squares in F V.
+    std::vector<std::array<double, 3>> X;
+    std::array<double, 3> Xty{0, 0, 0};
+    for (size_t i = 0; i < points.aF.size(); ++i) {
+        const double F = points.aF[i], V = points.aV[i];
+        X.push_back({1.0, -F, -V});
+        for (int k = 0; k < 3; ++k)
+            Xty[k] += X.back()[k] * F * V;
+    }
+    const auto inverse = InverseNormal(X, 3);
+    std::array<double, 3> beta{0, 0, 0};
+    for (int i = 0; i < 3; ++i)
+        for (int k = 0; k < 3; ++k)
+            beta[i] += inverse[i][k] * Xty[k];
+    const THill line{beta[2], beta[1], beta[0] + beta[2] * beta[1]};
+    const double lineRss = Rss(points, line);
+    QVERIFY(lineRss > fit.rRss);
+    says(QStringLiteral("gives a = %1, b = %2 and c = %3").arg(shown(line.a, 4), shown(line.b, 4), shown(line.c, 4)));
+    says(QStringLiteral("(%1) is %2 % larger than the fit's (%3)")
+             .arg(shown(lineRss, 3))
+             .arg(std::lround(100.0 * (lineRss / fit.rRss - 1.0)))
+             .arg(shown(fit.rRss, 3)));
 }
 
 QTEST_MAIN(TestFit)
