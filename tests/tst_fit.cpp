@@ -719,9 +719,9 @@ void TestFit::helpWorkedExample()
              .arg(shown(fit.rPMax), shown(fit.rSd), shown(fit.rR2)));
 
     const THillFit fixed = FitHill(points, 60.0);
-    says(QStringLiteral("With Fmax fixed at 60 g: a = %1 (%2), b = %3 (%4), c = %5 (%6).")
-             .arg(shown(fixed.a), shown(fixed.seA), shown(fixed.b), shown(fixed.seB), shown(fixed.c),
-                  shown(fixed.seC)));
+    says(
+        QStringLiteral("With Fmax fixed at 60 g: a = %1 (%2), b = %3 (%4), c = %5 (%6).")
+            .arg(shown(fixed.a), shown(fixed.seA), shown(fixed.b), shown(fixed.seB), shown(fixed.c), shown(fixed.seC)));
 
     // F V = k - b F - a V with k = c - a b, by least squares in F V.
     std::vector<std::array<double, 3>> X;
