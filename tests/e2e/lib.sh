@@ -405,6 +405,25 @@ differing_pixels() {
     compare -metric AE "$1" "$2" "$3" 2>&1 >/dev/null
 }
 
+# Crops the graph view from a screenshot into $shots/NAME-graph.png (NAME
+# the screenshot's; its file name also in `window_graph`) and compares it
+# pixel for pixel with a reference picture. A difference fails the check
+# named WHAT, returns 1 and leaves a picture of the differing pixels (red)
+# beside the screenshots.
+check_window_graph() {
+    local file=$1 reference=$2 what=$3 name differing
+    name=$(basename "$file" .png)
+    window_graph=$shots/$name-graph.png
+    convert "$file" -crop "${graph_w}x$graph_h+$graph_x+$graph_y" +repage "$window_graph"
+    differing=$(differing_pixels "$window_graph" "$reference" "$shots/$name-difference.png")
+    if [ "$differing" = 0 ]; then
+        rm -f "$shots/$name-difference.png"
+        return 0
+    fi
+    fail "$what: $differing pixels of the window's graph differ from $(basename "$reference") (see $name-difference.png)"
+    return 1
+}
+
 # ---- Menus ----
 #
 # menus.txt lists every menu entry; a script names the entry it chooses by

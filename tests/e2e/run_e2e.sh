@@ -113,7 +113,7 @@ check_graph() {
 # bitmap is the graph view's size. On a difference the expected graph and a
 # picture of the differing pixels (red) join the screenshots.
 check_graph_rendered() {
-    local file=$1 what=$2 kind=$3 name expected size differing
+    local file=$1 what=$2 kind=$3 name expected size
     shift 3
     name=$(basename "$file" .png)
     expected=$shots/$name-expected.png
@@ -123,13 +123,7 @@ check_graph_rendered() {
     }
     size=$(identify -format %wx%h "$expected")
     [ "$size" = "${graph_w}x$graph_h" ] || fail "$what: render_graph drew ${size}, the graph view is ${graph_w}x$graph_h"
-    convert "$file" -crop "${graph_w}x$graph_h+$graph_x+$graph_y" +repage "$work/graph.png"
-    differing=$(differing_pixels "$work/graph.png" "$expected" "$shots/$name-difference.png")
-    if [ "$differing" = 0 ]; then
-        rm -f "$expected" "$shots/$name-difference.png"
-    else
-        fail "$what: $differing pixels differ from render_graph's graph (see $name-expected.png, $name-difference.png)"
-    fi
+    check_window_graph "$file" "$expected" "$what" && rm -f "$expected"
 }
 
 # ============================================================

@@ -34,9 +34,6 @@ e2e_require_tools Xvfb xdotool xclip import convert compare awk timeout
 e2e_require_built "$program"
 e2e_begin data "$artifacts"
 
-# The reference picture and the graph cut from the screen go with the
-# screenshots of a failed run.
-pictures=$shots
 
 step "starting Xvfb"
 # Tall enough for the data window to sit below the main window.
@@ -90,7 +87,8 @@ button_rows() {
 # ============================================================
 
 step "the reference picture: the command line's fit of the same file"
-reference=$pictures/reference.png
+# Beside the screenshots, so that it goes with those of a failed run.
+reference=$shots/reference.png
 "$program" --fit "$points" >"$work/fit.log" 2>&1 || die "tensigraph --fit failed: $(cat "$work/fit.log")"
 cat "$work/fit.log"
 "$program" --fit "$points" --dpi 96 --output "$reference" >/dev/null 2>"$work/cli.log" ||
@@ -176,12 +174,7 @@ for name in a b c; do
 done
 # The pointer away from the graph, where it shows no readout.
 xdotool mousemove --sync $((client_x + 5)) $((client_y + client_h - 5))
-file=$(shot used)
-window_graph=$pictures/window-graph.png
-convert "$file" -crop "${graph_w}x$graph_h+$graph_x+$graph_y" +repage "$window_graph"
-differing=$(differing_pixels "$window_graph" "$reference" "$pictures/difference.png")
-[ "$differing" = 0 ] ||
-    fail "$differing pixels of the window's graph differ from the command line's picture (see difference.png)"
+check_window_graph "$(shot used)" "$reference" "the graph after Use in the model"
 
 # A marker is a square of 4 x 4 white pixels inside a ring two pixels thick
 # of one colour (its corners may be white); neither a curve nor an axis nor

@@ -38,10 +38,9 @@ e2e_require_built "$program" "$render"
 e2e_begin export "$artifacts"
 
 # The reference picture, the graphs cut from the screenshots and pictures of
-# their differences go with the screenshots of a failed run; so do the files
-# saved in `out`, the folder the pictures are saved into. `no_folder` never
-# exists.
-pictures=$shots
+# their differences lie beside the screenshots and go with those of a failed
+# run; so do the files saved in `out`, the folder the pictures are saved
+# into. `no_folder` never exists.
 out=$work/out
 no_folder=$work/no-such-folder
 mkdir -p "$out"
@@ -71,24 +70,11 @@ check_png() {
     fi
     format=$(identify -format '%m %wx%h' "$file" 2>&1)
     [ "$format" = "PNG ${graph_w}x$graph_h" ] || fail "$what: $(basename "$file") is \"$format\", expected PNG ${graph_w}x$graph_h"
-    differing=$(differing_pixels "$file" "$reference" "$pictures/$name-difference.png")
+    differing=$(differing_pixels "$file" "$reference" "$shots/$name-difference.png")
     if [ "$differing" = 0 ]; then
-        rm -f "$pictures/$name-difference.png"
+        rm -f "$shots/$name-difference.png"
     else
         fail "$what: $differing pixels differ from the window's graph (see $name-difference.png)"
-    fi
-}
-
-# Crops the graph from a screenshot and compares it with the reference.
-check_window_graph() {
-    local file=$1 what=$2 name differing
-    name=$(basename "$file" .png)
-    convert "$file" -crop "${graph_w}x$graph_h+$graph_x+$graph_y" +repage "$pictures/$name-graph.png"
-    differing=$(differing_pixels "$pictures/$name-graph.png" "$reference" "$pictures/$name-difference.png")
-    if [ "$differing" = 0 ]; then
-        rm -f "$pictures/$name-graph.png" "$pictures/$name-difference.png"
-    else
-        fail "$what: $differing pixels of the window's graph differ from render_graph's (see $name-difference.png)"
     fi
 }
 
@@ -128,7 +114,7 @@ save_through_dialog() {
 # ============================================================
 
 step "the reference pictures"
-reference=$pictures/reference.png
+reference=$shots/reference.png
 "$render" "$reference" 96 VP hill1 a=10 b=1 c=110 2>"$work/render.log" ||
     die "render_graph failed: $(cat "$work/render.log")"
 # The command line draws the same picture.
@@ -150,7 +136,7 @@ click_control btDraw
 # window paints the graph in one go.
 wait_for 10 graph_shows 66 60 40 200 0000FF || die "Draw drew no velocity curve"
 # The pointer rests on the Draw button, off the graph.
-check_window_graph "$(shot drawn)" "the drawn graph"
+check_window_graph "$(shot drawn)" "$reference" "the drawn graph"
 
 step "Graph > Save graph as… to a PNG"
 saved=$out/graph.png
@@ -179,7 +165,7 @@ if wait_for 10 clipboard_has_png; then
 else
     fail "Copy graph put no image/png on the clipboard (it offers: $(xclip -selection clipboard -t TARGETS -o 2>&1 | tr '\n' ' '))"
 fi
-check_window_graph "$(shot copied)" "the graph after Copy graph"
+check_window_graph "$(shot copied)" "$reference" "the graph after Copy graph"
 
 step "Graph > Save graph as… into a folder that does not exist"
 bad=$no_folder/graph.png
@@ -188,9 +174,9 @@ save_through_dialog "$bad"
 wait_for 10 dialog_shown || die "saving into $no_folder brought no error dialog"
 file=$(shot error-dialog)
 geometry "$dialog"
-convert "$file" -crop "${WIDTH}x$HEIGHT+$X+$Y" +repage "$pictures/error-dialog-alone.png"
-convert "$file" -crop "${WIDTH}x$HEIGHT+$menu_x+$menu_y" +repage "$pictures/main-corner.png"
-[ "$(differing_pixels "$pictures/error-dialog-alone.png" "$pictures/main-corner.png" null:)" != 0 ] ||
+convert "$file" -crop "${WIDTH}x$HEIGHT+$X+$Y" +repage "$shots/error-dialog-alone.png"
+convert "$file" -crop "${WIDTH}x$HEIGHT+$menu_x+$menu_y" +repage "$shots/main-corner.png"
+[ "$(differing_pixels "$shots/error-dialog-alone.png" "$shots/main-corner.png" null:)" != 0 ] ||
     fail "the error dialog's window shows what the main window shows"
 [ "$(xdotool getwindowname "$dialog")" = Error ] ||
     fail "the error dialog is titled \"$(xdotool getwindowname "$dialog")\", expected \"Error\""
@@ -208,7 +194,7 @@ left=$(find "$out" -mindepth 1 ! -name graph.png ! -name command-line.png ! -nam
 # The window and its graph are as they were.
 xdotool mousemove --sync $((client_x + 5)) $((client_y + client_h - 5))
 no_new_window "$main" || fail "windows other than the main window stay open: $(other_windows "$main")"
-check_window_graph "$(shot after-failure)" "the graph after the failed save"
+check_window_graph "$(shot after-failure)" "$reference" "the graph after the failed save"
 
 step "Model > Exit"
 menu_choose Model Exit
