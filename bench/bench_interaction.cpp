@@ -4,6 +4,7 @@
 // image repainted as the user would see it. Next to each, its floor: the
 // same work done in the plainest way, with one QPainter straight on a bitmap
 // of the same size shown by a bare widget.
+#include "counting_dialogs.h"
 #include "designed_screen.h"
 #include "core/models.h"
 #include "core/scales.h"
@@ -25,19 +26,6 @@
 #include <vector>
 
 namespace {
-
-// Counts the messages instead of showing them: a Compute that fails would
-// otherwise wait for a click that never comes.
-class TCountingDialogs : public TDialogs {
-public:
-    QMessageBox::StandardButton MessageDlg(QWidget*, const QString&, const QString&, TMsgDlgType,
-                                           QMessageBox::StandardButtons) override
-    {
-        ++iMessages;
-        return QMessageBox::Ok;
-    }
-    int iMessages = 0;
-};
 
 struct TModelCase {
     const char* model;

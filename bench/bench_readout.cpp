@@ -3,6 +3,7 @@
 // one pointer move through the real window, with the repaint of what the
 // crosshair and label left and reached. Next to them, a repaint of the whole
 // view for scale. On the designed 1165 × 600 bitmap.
+#include "counting_dialogs.h"
 #include "designed_screen.h"
 #include "graph/readout.h"
 #include "graph/render.h"
@@ -18,17 +19,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-
-class TCountingDialogs : public TDialogs {
-public:
-    QMessageBox::StandardButton MessageDlg(QWidget*, const QString&, const QString&, TMsgDlgType,
-                                           QMessageBox::StandardButtons) override
-    {
-        ++iMessages;
-        return QMessageBox::Ok;
-    }
-    int iMessages = 0;
-};
 
 TfMuscles* window = nullptr;
 
