@@ -88,7 +88,7 @@ void BM_ComputeDraw(benchmark::State& state, const TModelCase& c, int kind)
 {
     c.select(*window);
     KindAction(kind)->trigger();
-    if (window->State().sModel != QLatin1String(c.model) || !KindAction(kind)->isChecked()) {
+    if (ModelInfo(window->State().model).sIdent != QLatin1String(c.model) || !KindAction(kind)->isChecked()) {
         state.SkipWithError("the window did not take the model or the curve kind");
         return;
     }

@@ -25,15 +25,11 @@ int main(int argc, char* argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
 
-    TCurveRequest request;
-    request.sModel = sHill1;
-    request.texts.sParamA = QStringLiteral("10");
-    request.texts.sParamB = QStringLiteral("1");
-    request.texts.sParamC = QStringLiteral("110");
+    const TCurveRequest request{TModel::Hill1, {QStringLiteral("10"), QStringLiteral("1"), QStringLiteral("110")}};
     const QLocale locale = QLocale::c();
     TGraphRecord record;
     TRecordFailure failure;
-    if (!BuildGraphRecord({request}, sKindVP, GraphSizeForDpi(120), locale, record, failure)) {
+    if (!BuildGraphRecord({request}, TCurveKind::VP, GraphSizeForDpi(120), locale, record, failure)) {
         std::fprintf(stderr, "%s\n", qPrintable(failure.sMessage));
         return 1;
     }

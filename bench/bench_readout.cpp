@@ -49,10 +49,10 @@ void BM_ReadOut(benchmark::State& state)
 {
     std::vector<TCurveRequest> requests;
     for (int i = 0; i < state.range(0); ++i)
-        requests.push_back({QStringLiteral("Hill1"), HillTexts(curveCs[i])});
+        requests.push_back({TModel::Hill1, ModelTexts(TModel::Hill1, HillTexts(curveCs[i]))});
     TGraphRecord record;
     TRecordFailure failure;
-    if (!BuildGraphRecord(requests, sKindP, GraphSizeForDpi(120), QLocale::c(), record, failure)) {
+    if (!BuildGraphRecord(requests, TCurveKind::P, GraphSizeForDpi(120), QLocale::c(), record, failure)) {
         state.SkipWithError("the parameters were rejected");
         return;
     }

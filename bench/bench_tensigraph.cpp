@@ -3,6 +3,7 @@
 // the designed 1165 × 600 bitmap, next to bare loops that set the floor.
 #include "designed_screen.h"
 #include "core/compute.h"
+#include "core/modelid.h"
 #include "core/models.h"
 #include "ui/dialogs.h"
 #include "ui/graphview.h"
@@ -34,7 +35,8 @@ void BM_Compute(benchmark::State& state)
     state.SetLabel(c.model);
     for (auto _ : state) {
         TParamFailure failure;
-        auto result = ComputeModel(c.model, c.texts, failure);
+        const TModel model = *ModelOfIdent(QString::fromLatin1(c.model));
+        auto result = ComputeModel(model, ModelTexts(model, c.texts), failure);
         benchmark::DoNotOptimize(result);
     }
 }

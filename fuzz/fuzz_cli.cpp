@@ -64,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const TCliRequest& request = parse.request;
     if (request.curves.empty() || request.curves.size() > 5)
         Fail("a run with no curve or more than five");
-    if (request.curves.size() > 1 && request.sKind == QLatin1String("VP"))
+    if (request.curves.size() > 1 && request.kind == TCurveKind::VP)
         Fail("several curves of velocity and power");
     if (request.iDpi < iMinDpi || request.iDpi > iMaxDpi)
         Fail("a density out of range");
@@ -72,18 +72,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (suffix != QLatin1String("png") && suffix != QLatin1String("svg") && suffix != QLatin1String("pdf")
         && suffix != QLatin1String("csv"))
         Fail("an output of unknown format");
-    for (const TCurveRequest& curve : request.curves) {
-        const TModelInfo* model = FindModel(curve.sModel);
-        if (!model)
-            Fail("an unknown model");
-    }
+    for (const TCurveRequest& curve : request.curves)
+        if (curve.texts.size() != qsizetype(ModelInfo(curve.model).params.size()))
+            Fail("a curve without one text for each parameter");
     if (!WantsCommandLine(arguments))
         Fail("a run that would open the window");
 
     TGraphRecord record;
     TRecordFailure failure;
     try {
-        if (BuildGraphRecord(request.curves, request.sKind, GraphSizeForDpi(request.iDpi), QLocale::c(), record,
+        if (BuildGraphRecord(request.curves, request.kind, GraphSizeForDpi(request.iDpi), QLocale::c(), record,
                              failure)) {
             if (record.curves.size() != request.curves.size())
                 Fail("a record with another number of curves");

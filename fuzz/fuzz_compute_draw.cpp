@@ -10,6 +10,7 @@
 // fields a, b, c, K, fApp or c12, c23 and k of the first curve, lines 8 to 14
 // those of the second, and so on.
 #include "core/compute.h"
+#include "core/modelid.h"
 #include "core/errors.h"
 #include "core/numbers.h"
 #include "graph/render.h"
@@ -30,9 +31,8 @@
 
 namespace {
 
-const QString sModels[]
-    = {QStringLiteral("Hill1"), QStringLiteral("Hill2"), QStringLiteral("Kinetics1"), QStringLiteral("Kinetics2")};
-const QString sKinds[] = {QStringLiteral("V"), QStringLiteral("P"), QStringLiteral("VP"), QStringLiteral("VP")};
+const TModel models[] = {TModel::Hill1, TModel::Hill2, TModel::Kinetics1, TModel::Kinetics2};
+const TCurveKind kinds[] = {TCurveKind::V, TCurveKind::P, TCurveKind::VP, TCurveKind::VP};
 
 [[noreturn]] void Fail(const char* what)
 {
@@ -48,12 +48,12 @@ TParamTexts TextsFrom(const QStringList& lines, qsizetype first)
 
 // What Compute does with the texts: a computation, or nothing when a
 // parameter is invalid or an error ends the command.
-std::optional<TComputation> Compute(const QString& sModel, const TParamTexts& texts)
+std::optional<TComputation> Compute(TModel model, const QStringList& texts)
 {
     TParamFailure failure;
     std::optional<TComputation> result;
     try {
-        result = ComputeModel(sModel, texts, failure);
+        result = ComputeModel(model, texts, failure);
     } catch (const TAppError& error) {
         if (error.Message().isEmpty())
             Fail("an error without a message");
@@ -106,10 +106,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size == 0)
         return 0;
     const uint8_t control = data[0];
-    const QString& sModel = sModels[control & 3];
-    const QString& sKind = sKinds[(control >> 2) & 3];
+    const TModel model = models[control & 3];
+    const TCurveKind kind = kinds[(control >> 2) & 3];
     // As in the window: "Velocity and power" switches the multiple-curve graph off.
-    const bool bMultCurves = ((control >> 4) & 1) && sKind != QLatin1String("VP");
+    const bool bMultCurves = ((control >> 4) & 1) && kind != TCurveKind::VP;
     const int curves = bMultCurves ? 1 + (control >> 5) % 5 : 1;
     const QStringList lines
         = QString::fromUtf8(reinterpret_cast<const char*>(data + 1), static_cast<qsizetype>(size - 1))
@@ -117,15 +117,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     std::vector<TCurveRequest> requests;
     for (int i = 0; i < curves; ++i) {
-        const TParamTexts texts = TextsFrom(lines, 7 * i);
-        if (!Compute(sModel, texts))
+        const QStringList texts = ModelTexts(model, TextsFrom(lines, 7 * i));
+        if (!Compute(model, texts))
             return 0;
-        requests.push_back({sModel, texts});
+        requests.push_back({model, texts});
     }
 
     TGraphRecord record;
     TRecordFailure failure;
-    if (!BuildGraphRecord(requests, sKind, {1165, 600, 1}, QLocale::c(), record, failure))
+    if (!BuildGraphRecord(requests, kind, {1165, 600, 1}, QLocale::c(), record, failure))
         Fail("a graph of accepted curves was refused");
     if (record.curves.size() != requests.size() || record.bMultCurves != (curves > 1))
         Fail("the record does not hold the requested curves");

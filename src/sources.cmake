@@ -13,11 +13,13 @@ set(TENSI_CORE_SOURCES
   core/texts.h core/texts.cpp
   core/files.h core/files.cpp
   core/contrast.h core/contrast.cpp
+  core/units.h core/units.cpp
 )
 set(TENSI_GRAPH_SOURCES
   graph/canvas.h graph/canvas.cpp
   graph/graph.h graph/graph.cpp
   graph/record.h
+  graph/drawrules.h graph/drawrules.cpp
   graph/render.h graph/render.cpp
   graph/readout.h graph/readout.cpp
 )

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The graph leaving the program: PNG, SVG, PDF and CSV files, the printed
 // page, failed writes, and the Graph menu's commands in the window.
+#include "support/param_texts.h"
 #include "support/recording_dialogs.h"
 #include "core/errors.h"
 #include "core/modelid.h"
@@ -32,11 +33,7 @@ namespace {
 
 TCurveRequest Request(const QString& sModel, const QStringList& texts)
 {
-    TCurveRequest request{sModel, {}};
-    const TModelInfo* model = FindModel(sModel);
-    for (size_t i = 0; i < model->params.size(); ++i)
-        *request.texts.Of(model->params[i].field) = texts[int(i)];
-    return request;
+    return {*ModelOfIdent(sModel), texts};
 }
 
 // One valid curve of each model, from parameters whose maxima are known:
@@ -48,12 +45,11 @@ std::vector<TCurveRequest> OneOfEach()
             Request(sKinetics2, {"2", "3", "24"})};
 }
 
-TGraphRecord Build(const std::vector<TCurveRequest>& requests, const QString& sKind,
-                   const QLocale& locale = QLocale::c())
+TGraphRecord Build(const std::vector<TCurveRequest>& requests, TCurveKind kind, const QLocale& locale = QLocale::c())
 {
     TGraphRecord record;
     TRecordFailure failure;
-    if (!BuildGraphRecord(requests, sKind, GraphSizeForDpi(96), locale, record, failure))
+    if (!BuildGraphRecord(requests, kind, GraphSizeForDpi(96), locale, record, failure))
         qFatal("the test's curves are rejected: %s", qPrintable(failure.sMessage));
     return record;
 }
@@ -164,7 +160,7 @@ void TestExport::formatOfFileName()
 
 void TestExport::pngIsTheBitmap()
 {
-    TGraphRecord record = Build({OneOfEach()[0]}, sKindVP);
+    TGraphRecord record = Build({OneOfEach()[0]}, TCurveKind::VP);
     const QImage bitmap = RenderGraph(record, QLocale::c());
     const QString fileName = dir.filePath(QStringLiteral("bitmap.png"));
     WriteGraph(TExportFormat::Png, fileName, record, bitmap, QLocale::c());
@@ -180,10 +176,10 @@ void TestExport::vectorsPutInkWhereTheBitmapHasIt_data()
     QTest::addColumn<int>("curves"); // 1: the first model alone; 4: one of each on a multiple graph
     for (const int format : {int(TExportFormat::Svg), int(TExportFormat::Pdf)}) {
         const char* name = format == int(TExportFormat::Svg) ? "svg" : "pdf";
-        QTest::addRow("%s single VP", name) << format << sKindVP << 1;
-        QTest::addRow("%s single V", name) << format << sKindV << 1;
-        QTest::addRow("%s multiple P", name) << format << sKindP << 4;
-        QTest::addRow("%s multiple V", name) << format << sKindV << 4;
+        QTest::addRow("%s single VP", name) << format << QStringLiteral("VP") << 1;
+        QTest::addRow("%s single V", name) << format << QStringLiteral("V") << 1;
+        QTest::addRow("%s multiple P", name) << format << QStringLiteral("P") << 4;
+        QTest::addRow("%s multiple V", name) << format << QStringLiteral("V") << 4;
     }
 }
 
@@ -194,7 +190,7 @@ void TestExport::vectorsPutInkWhereTheBitmapHasIt()
     QFETCH(int, curves);
     std::vector<TCurveRequest> requests = OneOfEach();
     requests.resize(size_t(curves));
-    TGraphRecord record = Build(requests, kind);
+    TGraphRecord record = Build(requests, KindId(kind));
     const QImage bitmap = Opaque(RenderGraph(record, QLocale::c()));
     QImage rendered;
     if (format == int(TExportFormat::Svg)) {
@@ -231,13 +227,13 @@ void TestExport::vectorsPutInkWhereTheBitmapHasIt()
 void TestExport::vectorsHoldLabelsAsText()
 {
     std::vector<TCurveRequest> requests = OneOfEach();
-    TGraphRecord single = Build({requests[0]}, sKindVP);
+    TGraphRecord single = Build({requests[0]}, TCurveKind::VP);
     const QString svg = QString::fromUtf8(GraphSvg(single, QLocale::c()));
     QVERIFY(svg.contains(QLatin1String("<text")));
     for (const QString& label : {QStringLiteral("Pmax"), QStringLiteral("F [g]"), QStringLiteral("V [cm/s]")})
         QVERIFY2(svg.contains(QLatin1Char('>') + label + QLatin1Char('<')), qPrintable(label));
 
-    TGraphRecord multiple = Build(requests, sKindV);
+    TGraphRecord multiple = Build(requests, TCurveKind::V);
     const QString fileName = dir.filePath(QStringLiteral("labels.pdf"));
     WriteGraph(TExportFormat::Pdf, fileName, multiple, QImage(), QLocale::c());
     const QString text = PdfText(fileName);
@@ -252,11 +248,11 @@ void TestExport::csvReadsBackExactly_data()
     QTest::addColumn<QStringList>("models"); // identifiers, in the graph's order
     QTest::addColumn<QString>("kind");
     for (const TModelInfo& model : ModelTable())
-        for (const QString& kind : {sKindV, sKindP, sKindVP})
+        for (const QString& kind : {QStringLiteral("V"), QStringLiteral("P"), QStringLiteral("VP")})
             QTest::addRow("%s %s", qPrintable(model.sCliName), qPrintable(kind)) << QStringList{model.sIdent} << kind;
     const QStringList all{sHill1, sHill2, sKinetics1, sKinetics2};
-    QTest::newRow("multiple V") << all << sKindV;
-    QTest::newRow("multiple P, five curves") << (all + QStringList{sHill1}) << sKindP;
+    QTest::newRow("multiple V") << all << QStringLiteral("V");
+    QTest::newRow("multiple P, five curves") << (all + QStringList{sHill1}) << QStringLiteral("P");
 }
 
 void TestExport::csvReadsBackExactly()
@@ -266,9 +262,9 @@ void TestExport::csvReadsBackExactly()
     std::vector<TCurveRequest> requests;
     for (const QString& model : models)
         for (const TCurveRequest& one : OneOfEach())
-            if (one.sModel == model)
+            if (one.model == *ModelOfIdent(model))
                 requests.push_back(one);
-    const TGraphRecord record = Build(requests, kind);
+    const TGraphRecord record = Build(requests, KindId(kind));
     const QString fileName = dir.filePath(QStringLiteral("data.csv"));
     WriteGraph(TExportFormat::Csv, fileName, record, QImage(), QLocale::c());
     QFile file(fileName);
@@ -284,7 +280,7 @@ void TestExport::csvReadsBackExactly()
 
     for (size_t c = 0; c < record.curves.size(); ++c) {
         const TComputation& r = record.curves[c].computation;
-        const TModelInfo* model = FindModel(r.sModel);
+        const TModelInfo* model = &ModelInfo(r.model);
         for (int i = 0; i < iCurvePoints; ++i) {
             const QStringList& row = rows[1 + int(c) * iCurvePoints + i];
             QCOMPARE(row.size(), header.size());
@@ -327,7 +323,7 @@ void TestExport::csvQuotesTypedTexts()
     // Typed under regional settings with a decimal comma, the parameter
     // texts hold commas; the table keeps them in their fields.
     const QLocale german(QLocale::German, QLocale::Germany);
-    const TGraphRecord record = Build({Request(sHill1, {" 10,5", "1", "110"})}, sKindV, german);
+    const TGraphRecord record = Build({Request(sHill1, {" 10,5", "1", "110"})}, TCurveKind::V, german);
     const QList<QStringList> rows = ParseCsv(QString::fromUtf8(GraphCsv(record)));
     QCOMPARE(rows.size(), 1 + iCurvePoints);
     QCOMPARE(rows[1].size(), rows[0].size());
@@ -337,7 +333,7 @@ void TestExport::csvQuotesTypedTexts()
 
 void TestExport::printedPage()
 {
-    TGraphRecord record = Build({OneOfEach()[0], OneOfEach()[3]}, sKindP);
+    TGraphRecord record = Build({OneOfEach()[0], OneOfEach()[3]}, TCurveKind::P);
     const QString fileName = dir.filePath(QStringLiteral("page.pdf"));
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -403,7 +399,7 @@ void TestExport::failedWrites()
         QVERIFY(QFile::link(fileName, link));
         target = link;
     }
-    TGraphRecord record = Build({OneOfEach()[1]}, sKindVP);
+    TGraphRecord record = Build({OneOfEach()[1]}, TCurveKind::VP);
     const QImage bitmap = RenderGraph(record, QLocale::c());
     const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     const TExportFormat format = FormatOfFileName(target).value_or(TExportFormat::Csv);

@@ -650,11 +650,11 @@ void TestFit::fitCommandPicture()
     const TGraphSize size = GraphSizeForDpi(96);
     record.iWidth = size.iWidth;
     record.iHeight = size.iHeight;
-    record.sKind = sKindV;
+    record.kind = TCurveKind::V;
     QCOMPARE(RunFitCommand(name, std::nullopt, out, err, &record), 0);
     QCOMPARE(int(record.curves.size()), 1);
     const TCurveRecord& curve = record.curves.front();
-    QCOMPARE(curve.computation.sModel, QStringLiteral("Hill1"));
+    QCOMPARE(ModelInfo(curve.computation.model).sIdent, QStringLiteral("Hill1"));
     QCOMPARE(curve.measured.aF, points.aF);
     QCOMPARE(curve.measured.aV, points.aV);
     const THillFit fit = FitHill(points);

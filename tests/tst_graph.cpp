@@ -3,6 +3,7 @@
 // their titles, the curves with their scales, ticks, maximum-power marker and
 // K legend, and the axis-scale arithmetic underneath.
 
+#include "support/param_texts.h"
 #include "support/pixels.h"
 #include "core/models.h"
 #include "core/numbers.h"
@@ -113,7 +114,7 @@ struct TResult {
     TPlot Plot(const QString& sKind, int iCurve, bool bMultCurves = false) const
     {
         TPlot plot;
-        plot.sKind = sKind;
+        plot.kind = KindId(sKind);
         plot.sKText = QStringLiteral("0.100");
         plot.rFMax = rFMax;
         plot.rVMax = rVMax;
@@ -121,9 +122,9 @@ struct TResult {
         plot.rVAtPMax = rVAtPMax;
         plot.rPMax = rPMax;
         plot.iCurve = iCurve;
-        plot.aF = &aF;
-        plot.aV = &aV;
-        plot.aP = &aP;
+        plot.aF = aF;
+        plot.aV = aV;
+        plot.aP = aP;
         plot.bMultCurves = bMultCurves;
         return plot;
     }
@@ -174,8 +175,8 @@ TResult Maxima(double rFMax, double rVMax, double rPMax)
 // Draw as the Draw command does: axes and titles, then the curves.
 void DrawAll(TSheet& sheet, const TPlot& plot, TAxisMax& axisMax)
 {
-    const bool vp = plot.sKind == QLatin1String("VP");
-    DrawAxes(sheet.canvas, plot.sKind, sheet.frame, sAxisF, plot.sKind == QLatin1String("P") ? sAxisP : sAxisV,
+    const bool vp = plot.kind == TCurveKind::VP;
+    DrawAxes(sheet.canvas, plot.kind, sheet.frame, sAxisF, plot.kind == TCurveKind::P ? sAxisP : sAxisV,
              vp ? sAxisP : QString());
     DrawCurves(sheet.canvas, sheet.frame, plot, axisMax);
 }
@@ -639,7 +640,7 @@ void TestGraph::clearGraph()
 {
     QFETCH(QSize, size);
     TSheet sheet(size.width(), size.height()); // grey, then ClearGraph
-    DrawAxes(sheet.canvas, QStringLiteral("VP"), sheet.frame, sAxisF, sAxisV, sAxisP);
+    DrawAxes(sheet.canvas, TCurveKind::VP, sheet.frame, sAxisF, sAxisV, sAxisP);
     ClearGraph(sheet.canvas, size.width(), size.height());
     const QImage& image = sheet.Picture();
     for (int y = 0; y < size.height(); ++y)
@@ -669,7 +670,7 @@ void TestGraph::drawAxes()
     const TGraphFrame& f = sheet.frame;
     const bool vp = kind == QLatin1String("VP");
     const QString sY1 = kind == QLatin1String("P") ? sAxisP : sAxisV;
-    DrawAxes(sheet.canvas, kind, f, sAxisF, sY1, vp ? sAxisP : QString());
+    DrawAxes(sheet.canvas, KindId(kind), f, sAxisF, sY1, vp ? sAxisP : QString());
 
     QCOMPARE(sheet.canvas.PenColor(), QColor(Qt::black));
     QCOMPARE(sheet.canvas.PenWidth(), 1);
@@ -724,7 +725,7 @@ void TestGraph::drawAxes()
     }
 
     // A second call draws exactly the same pixels over the first.
-    DrawAxes(sheet.canvas, kind, f, sAxisF, sY1, vp ? sAxisP : QString());
+    DrawAxes(sheet.canvas, KindId(kind), f, sAxisF, sY1, vp ? sAxisP : QString());
     QCOMPARE(sheet.Picture(), first);
 }
 

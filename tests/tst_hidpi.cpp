@@ -6,6 +6,7 @@
 // an offscreen screen of ratio 2 (the test's environment points the platform
 // at it); the pictures are drawn on QImages whatever the screen.
 
+#include "support/param_texts.h"
 #include "support/pixels.h"
 #include "graph/canvas.h"
 #include "graph/graph.h"
@@ -41,29 +42,24 @@ bool UnitIs(const QImage& image, int unit, int x, int y, QRgb colour)
 // so the load axis ends at 110 g and the velocity axis at 11 cm/s.
 TCurveRequest Hill(const QString& a, const QString& b, const QString& c)
 {
-    TCurveRequest request;
-    request.sModel = QStringLiteral("Hill1");
-    request.texts.sParamA = a;
-    request.texts.sParamB = b;
-    request.texts.sParamC = c;
-    return request;
+    return {TModel::Hill1, {a, b, c}};
 }
 
-TGraphRecord HillRecord(const QString& sKind, const TGraphSize& size)
+TGraphRecord HillRecord(TCurveKind kind, const TGraphSize& size)
 {
     TGraphRecord record;
     TRecordFailure failure;
-    if (!BuildGraphRecord({Hill("10", "1", "110")}, sKind, size, QLocale::c(), record, failure))
+    if (!BuildGraphRecord({Hill("10", "1", "110")}, kind, size, QLocale::c(), record, failure))
         qFatal("the record was refused: %s", qPrintable(failure.sMessage));
     return record;
 }
 
-// The lines of a graph and nothing else: the frame, the axes of `sKind` and
+// The lines of a graph and nothing else: the frame, the axes of `kind` and
 // a curve drawn as a later curve (no ticks, labels or legend), in colours no
 // other line has.
-QImage LinesOnly(const QString& sKind, int unit)
+QImage LinesOnly(TCurveKind kind, int unit)
 {
-    TGraphRecord record = HillRecord(sKind, {932, 480, unit});
+    TGraphRecord record = HillRecord(kind, {932, 480, unit});
     const TComputation& r = record.curves.front().computation;
     QImage image(932 * unit, 480 * unit, QImage::Format_RGB32);
     image.setDevicePixelRatio(unit);
@@ -71,18 +67,18 @@ QImage LinesOnly(const QString& sKind, int unit)
     TCanvas canvas(&image);
     ClearGraph(canvas, 932, 480);
     const TGraphFrame frame = FrameForImage(932, 480);
-    DrawAxes(canvas, sKind, frame, QString(), QString(), QString());
+    DrawAxes(canvas, kind, frame, QString(), QString(), QString());
     TPlot plot;
-    plot.sKind = sKind;
+    plot.kind = kind;
     plot.rFMax = r.curve.rFMax;
     plot.rVMax = r.curve.rVMax;
     plot.rPMax = r.power.rPMax;
     plot.rFAtPMax = r.power.rFAtPMax;
     plot.rVAtPMax = r.power.rVAtPMax;
     plot.iCurve = 2;
-    plot.aF = &r.curve.aF;
-    plot.aV = &r.curve.aV;
-    plot.aP = &r.power.aP;
+    plot.aF = r.curve.aF;
+    plot.aV = r.curve.aV;
+    plot.aP = r.power.aP;
     TAxisMax axisMax = AxisScales(r.curve.rFMax, r.curve.rVMax, r.power.rPMax);
     DrawCurves(canvas, frame, plot, axisMax, QLocale::c());
     canvas.Flush();
@@ -177,7 +173,7 @@ void TestHiDpi::graphAtRatio()
     QFETCH(int, width);
     QFETCH(int, height);
     const int n = unit;
-    TGraphRecord record = HillRecord(sKindV, GraphSizeForRatio(ratio));
+    TGraphRecord record = HillRecord(TCurveKind::V, GraphSizeForRatio(ratio));
     const QImage image = RenderGraph(record, QLocale::c());
     QCOMPARE(image.size(), QSize(width * n, height * n));
     QCOMPARE(image.devicePixelRatio(), qreal(n));
@@ -220,7 +216,7 @@ void TestHiDpi::graphAtRatio()
     // at n pixels per unit its ink starts within a unit of n times the corner
     // and is about n times as high as at ratio 1 (its glyphs drawn at n times
     // the resolution, so the height may differ by a device pixel or two).
-    TGraphRecord plain = HillRecord(sKindV, GraphSizeForRatio(1.0));
+    TGraphRecord plain = HillRecord(TCurveKind::V, GraphSizeForRatio(1.0));
     const QImage ratio1 = RenderGraph(plain, QLocale::c());
     const QRect ink1 = Ink(ratio1, QRect(832 + 26, 445 + 8, 60, 22), rgbBlack);
     QVERIFY(ink1.height() >= 10);
@@ -252,9 +248,9 @@ void TestHiDpi::linesDoubled_data()
     QTest::addColumn<int>("unit");
     QTest::addColumn<QRgb>("curveColour");
 
-    QTest::newRow("velocity, 2") << sKindV << 2 << (VelocityColour(2).rgb() & 0xFFFFFF);
-    QTest::newRow("power, 2") << sKindP << 2 << (PowerColour(2).rgb() & 0xFFFFFF);
-    QTest::newRow("velocity, 3") << sKindV << 3 << (VelocityColour(2).rgb() & 0xFFFFFF);
+    QTest::newRow("velocity, 2") << QStringLiteral("V") << 2 << (VelocityColour(2).rgb() & 0xFFFFFF);
+    QTest::newRow("power, 2") << QStringLiteral("P") << 2 << (PowerColour(2).rgb() & 0xFFFFFF);
+    QTest::newRow("velocity, 3") << QStringLiteral("V") << 3 << (VelocityColour(2).rgb() & 0xFFFFFF);
 }
 
 // The frame and the axes at n pixels per unit are those of 1 pixel per unit
@@ -268,8 +264,8 @@ void TestHiDpi::linesDoubled()
     QFETCH(QString, kind);
     QFETCH(int, unit);
     QFETCH(QRgb, curveColour);
-    const QImage single = LinesOnly(kind, 1);
-    const QImage dense = LinesOnly(kind, unit);
+    const QImage single = LinesOnly(KindId(kind), 1);
+    const QImage dense = LinesOnly(KindId(kind), unit);
     QCOMPARE(dense.size(), single.size() * unit);
 
     int curvePixels = 0;

@@ -204,7 +204,7 @@ void TestKeys::radioKeys()
     QCOMPARE(QApplication::focusWidget(), Control(focus));
     for (const char* radio : {"rbHillFull", "rbHillNorm", "rbKinetics2", "rbKinetics3"})
         QCOMPARE(static_cast<QRadioButton*>(Control(radio))->isChecked(), radio == checked);
-    QCOMPARE(w->State().sModel, model);
+    QCOMPARE(ModelInfo(w->State().model).sIdent, model);
     QVERIFY(dialogs.calls.size() == 0);
 
     // A model change blanks every field; staying keeps them.

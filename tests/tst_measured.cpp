@@ -3,6 +3,7 @@
 // menu, typing, pasting, importing and saving points, fitting, and "Use in
 // the model", which must leave the fitted curve and its markers in the main
 // window's record and on its bitmap.
+#include "support/param_texts.h"
 #include "core/modelid.h"
 #include "core/scales.h"
 #include "data/csv.h"
@@ -411,7 +412,7 @@ void TestMeasured::useInModel()
     QCOMPARE(dialogs.Texts(), QStringList());
     const THillFit fit = *m->Fit();
 
-    QCOMPARE(w->State().sModel, sHill1);
+    QCOMPARE(w->State().model, TModel::Hill1);
     QVERIFY(w->rbHillFull->isChecked());
     QLocale regional;
     regional.setNumberOptions(QLocale::OmitGroupSeparator);
@@ -464,10 +465,10 @@ void TestMeasured::pointsBeyondTheAxes_data()
     // a = 10, b = 1, c = 110: Fmax 100, Vmax 10 and Pmax 53.7 (at
     // F + a = sqrt(ac/b)) give axes up to 110 g, 11 cm/s and 60 cm·g/s. Each point below lies a little beyond
     // one of them, where its marker would still be inside the bitmap.
-    for (const QString& kind : {sKindV, sKindP, sKindVP})
+    for (const QString& kind : {QStringLiteral("V"), QStringLiteral("P"), QStringLiteral("VP")})
         QTest::addRow("load beyond its axis, %s", qPrintable(kind)) << kind << 112.0 << 0.0;
-    QTest::addRow("velocity above its axis") << sKindV << 0.0 << 12.0;
-    QTest::addRow("power above its axis") << sKindP << 50.0 << 1.26;
+    QTest::addRow("velocity above its axis") << QStringLiteral("V") << 0.0 << 12.0;
+    QTest::addRow("power above its axis") << QStringLiteral("P") << 50.0 << 1.26;
 }
 
 void TestMeasured::pointsBeyondTheAxes()
@@ -476,13 +477,10 @@ void TestMeasured::pointsBeyondTheAxes()
     QFETCH(double, load);
     QFETCH(double, velocity);
 
-    TCurveRequest request{sHill1, {}};
-    request.texts.sParamA = QStringLiteral("10");
-    request.texts.sParamB = QStringLiteral("1");
-    request.texts.sParamC = QStringLiteral("110");
+    const TCurveRequest request{TModel::Hill1, {"10", "1", "110"}};
     TGraphRecord record;
     TRecordFailure failure;
-    QVERIFY2(BuildGraphRecord({request}, kind, GraphSizeForDpi(96), QLocale::c(), record, failure),
+    QVERIFY2(BuildGraphRecord({request}, KindId(kind), GraphSizeForDpi(96), QLocale::c(), record, failure),
              qPrintable(failure.sMessage));
     // Drawing the first curve fixes the axes.
     const QImage bare = RenderGraph(record, QLocale::c());

@@ -25,7 +25,7 @@ double NormalizedPMax(double K)
 TComputation Compute(const QString& model, const TParamTexts& texts)
 {
     TParamFailure failure;
-    const std::optional<TComputation> result = ComputeModel(model, texts, failure);
+    const std::optional<TComputation> result = ComputeFields(model, texts, failure);
     if (!result)
         qFatal("parameters rejected: %s", qPrintable(failure.sMessage));
     return *result;
@@ -251,7 +251,7 @@ void TestModels::unrepresentableResultsAreErrors()
     QFETCH(QString, message);
     TParamFailure failure;
     try {
-        ComputeModel(model, texts, failure);
+        ComputeFields(model, texts, failure);
         QFAIL("no floating point error");
     } catch (const TFloatError& error) {
         QCOMPARE(error.Message(), message);
@@ -262,7 +262,7 @@ void TestModels::unrepresentableResultsAreErrors()
 void TestModels::rejectedParametersComputeNothing()
 {
     TParamFailure failure;
-    QVERIFY(!ComputeModel("Hill1", HillTexts("2", "3", "6"), failure));
+    QVERIFY(!ComputeFields("Hill1", HillTexts("2", "3", "6"), failure));
     QCOMPARE(failure.sMessage, QStringLiteral("Parameter c must be greater than a \u00D7 b"));
     QCOMPARE(failure.field, TParamField::ParamC);
 }

@@ -332,7 +332,7 @@ void TestMuscles::startUpState()
 
     const TMusclesState& st = w->State();
     QCOMPARE(st.iCurve, -1);
-    QCOMPARE(st.sModel, QString("Hill1"));
+    QCOMPARE(ModelInfo(st.model).sIdent, QString("Hill1"));
     QVERIFY(st.bHillFull);
     QVERIFY(st.bKinetics2);
     QVERIFY(IsClearedGraph(Graph()));
@@ -448,7 +448,7 @@ void TestMuscles::presentation()
     Do(step);
 
     const TMusclesState& st = w->State();
-    QCOMPARE(st.sModel, model);
+    QCOMPARE(ModelInfo(st.model).sIdent, model);
     QCOMPARE(st.iCurve, -1);
     for (QRadioButton* radio : {w->rbHillFull, w->rbHillNorm, w->rbKinetics2, w->rbKinetics3})
         QCOMPARE(radio->isChecked(), radio == Control(checkedRadio));
@@ -549,7 +549,7 @@ void TestMuscles::modelMenuRestoresLastVariant()
     QFETCH(QString, checkedRadio);
 
     DoAll(steps);
-    QCOMPARE(w->State().sModel, model);
+    QCOMPARE(ModelInfo(w->State().model).sIdent, model);
     for (QRadioButton* radio : {w->rbHillFull, w->rbHillNorm, w->rbKinetics2, w->rbKinetics3})
         QCOMPARE(radio->isChecked(), radio == Control(checkedRadio));
     QVERIFY(Control(checkedRadio)->isVisible());
@@ -580,14 +580,14 @@ void TestMuscles::clickingCheckedRadioChangesNothing()
     // Typed after the Compute: the click must not blank it.
     QTest::keyClicks(w->edKinetics1->isVisible() ? w->edKinetics1 : w->edParamC, "7");
     const QStringList texts = Texts(EditFields(*w));
-    const QString model = w->State().sModel;
+    const QString model = ModelInfo(w->State().model).sIdent;
     QCOMPARE(w->State().iCurve, 0);
 
     QTest::mouseClick(Control(radio), Qt::LeftButton);
 
     QVERIFY(qobject_cast<QRadioButton*>(Control(radio))->isChecked());
     QCOMPARE(Texts(EditFields(*w)), texts);
-    QCOMPARE(w->State().sModel, model);
+    QCOMPARE(ModelInfo(w->State().model).sIdent, model);
     QCOMPARE(w->State().iCurve, 0);
     QVERIFY(w->btDraw->isEnabled());
 }
@@ -659,7 +659,7 @@ void TestMuscles::settingsCommandOnlyResetsCounter()
     QCOMPARE(Graph(), graph);
     QCOMPARE(Texts(EditFields(*w)), texts);
     QVERIFY(w->btDraw->isEnabled());
-    QCOMPARE(w->State().sModel, QString("Hill1"));
+    QCOMPARE(ModelInfo(w->State().model).sIdent, QString("Hill1"));
 }
 
 void TestMuscles::clearWipesOnlyTheGraph()
@@ -811,7 +811,7 @@ void TestMuscles::computeResults()
     QCOMPARE(st.computed.power.rPMax, st.computed.curve.aF[atPMax] * st.computed.curve.aV[atPMax]);
     for (int i = 0; i < 1000; ++i)
         QVERIFY2(st.computed.power.aP[i] < st.computed.power.rPMax || i >= atPMax, qPrintable(QString::number(i)));
-    if (st.sModel == "Hill1") {
+    if (ModelInfo(st.model).sIdent == "Hill1") {
         QCOMPARE(st.computed.curve.rFMax, 100.0);
         QCOMPARE(st.computed.curve.rVMax, 10.0);
         QVERIFY(qAbs(st.computed.power.rFAtPMax - 23.2) < 1e-12);
@@ -1476,14 +1476,14 @@ void TestMuscles::graphRecordReplaysTheBitmap()
     QFETCH(QString, kind);
 
     DoAll(setup);
-    const QString model = w->State().sModel;
+    const QString model = ModelInfo(w->State().model).sIdent;
     for (const QStringList& texts : curves) {
         Fill(texts);
         DoAll({"Compute", "Draw"});
     }
     const TGraphRecord& record = w->GraphRecord();
     QCOMPARE(int(record.curves.size()), int(curves.size()));
-    QCOMPARE(record.sKind, kind);
+    QCOMPARE(KindIdent(record.kind), kind);
     QCOMPARE(record.bMultCurves, curves.size() > 1);
     QCOMPARE(record.titles.sAxisX, w->State().sAxisX);
     QCOMPARE(record.titles.sAxisY1, w->State().sAxisY1);
@@ -1491,7 +1491,7 @@ void TestMuscles::graphRecordReplaysTheBitmap()
     for (int i = 0; i < curves.size(); ++i) {
         const TCurveRecord& curve = record.curves[size_t(i)];
         QCOMPARE(curve.iCurve, curves.size() > 1 ? i + 1 : 0);
-        QCOMPARE(curve.computation.sModel, model);
+        QCOMPARE(ModelInfo(curve.computation.model).sIdent, model);
         // The parameters as they were typed for this curve, not as the
         // fields stand now.
         QStringList typed;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and checking the parameters of each model.
 #include "core/errors.h"
+#include "core/modelid.h"
 #include "core/params.h"
 
 #include <QtTest>
@@ -34,10 +35,15 @@ TParamTexts Texts(const QString& model, const QStringList& fields)
     return t;
 }
 
+TParamRead ReadModel(const QString& model, const TParamTexts& texts)
+{
+    const TModel id = *ModelOfIdent(model);
+    return ReadParams(id, ModelTexts(id, texts));
+}
+
 TParamFailure Read(const QString& model, const TParamTexts& texts)
 {
-    return model.startsWith(QLatin1String("Hill")) ? ReadHillParams(model, texts).failure
-                                                   : ReadKineticsParams(model, texts).failure;
+    return ReadModel(model, texts).failure;
 }
 
 } // namespace
@@ -54,6 +60,8 @@ private slots:
     void conversionErrors();
     void readsValidParameters();
     void unusedFieldsAreNotRead();
+    void valuesAreCheckedAsTexts_data();
+    void valuesAreCheckedAsTexts();
 };
 
 void TestParams::reportsFirstFailure_data()
@@ -92,8 +100,6 @@ void TestParams::reportsFirstFailure_data()
     QTest::newRow("Kinetics2 c23 empty") << "Kinetics2" << QStringList{"3", "", "1"} << sS23 << TParamField::Kinetics2;
     QTest::newRow("Kinetics2 k empty") << "Kinetics2" << QStringList{"3", "2", ""}
                                        << "Detachment rate constant must be greater than 0" << TParamField::KGApp;
-    QTest::newRow("other Hill identifier reads K")
-        << "HillX" << QStringList{} << "Constant K must be greater than 0" << TParamField::ParamK;
 }
 
 void TestParams::reportsFirstFailure()
@@ -102,8 +108,7 @@ void TestParams::reportsFirstFailure()
     QFETCH(QStringList, fields);
     QFETCH(QString, message);
     QFETCH(TParamField, field);
-    // "HillX" is read with the normalized fields.
-    const TParamFailure failure = Read(model, Texts(model == QLatin1String("HillX") ? "Hill2" : model, fields));
+    const TParamFailure failure = Read(model, Texts(model, fields));
     QCOMPARE(failure.sMessage, message);
     QCOMPARE(failure.field, field);
 }
@@ -144,27 +149,27 @@ void TestParams::conversionErrors()
 
 void TestParams::readsValidParameters()
 {
-    const THillParams hill1 = ReadHillParams("Hill1", Texts("Hill1", {"10", " 1 ", "110"}));
+    const TParamRead hill1 = ReadModel("Hill1", Texts("Hill1", {"10", " 1 ", "110"}));
     QVERIFY(!hill1.failure.Failed());
-    QCOMPARE(hill1.a, 10.0);
-    QCOMPARE(hill1.b, 1.0);
-    QCOMPARE(hill1.c, 110.0);
-    QCOMPARE(hill1.K, 0.0);
+    const auto& full = std::get<THill1Params>(*hill1.values);
+    QCOMPARE(full.a, 10.0);
+    QCOMPARE(full.b, 1.0);
+    QCOMPARE(full.c, 110.0);
 
-    const THillParams hill2 = ReadHillParams("Hill2", Texts("Hill2", {"0.25"}));
+    const TParamRead hill2 = ReadModel("Hill2", Texts("Hill2", {"0.25"}));
     QVERIFY(!hill2.failure.Failed());
-    QCOMPARE(hill2.K, 0.25);
-    QCOMPARE(hill2.a, 0.0);
+    QCOMPARE(std::get<THill2Params>(*hill2.values).K, 0.25);
 
-    const TKineticsParams two = ReadKineticsParams("Kinetics1", Texts("Kinetics1", {"2", "8"}));
+    const TParamRead two = ReadModel("Kinetics1", Texts("Kinetics1", {"2", "8"}));
     QVERIFY(!two.failure.Failed());
-    QCOMPARE(two.fApp, 2.0);
-    QCOMPARE(two.k, 8.0);
+    QCOMPARE(std::get<TKinetics1Params>(*two.values).fApp, 2.0);
+    QCOMPARE(std::get<TKinetics1Params>(*two.values).k, 8.0);
 
-    const TKineticsParams three = ReadKineticsParams("Kinetics2", Texts("Kinetics2", {"2", "3", "4"}));
+    const TParamRead three = ReadModel("Kinetics2", Texts("Kinetics2", {"2", "3", "4"}));
     QVERIFY(!three.failure.Failed());
-    QCOMPARE(three.fApp, 6.0);
-    QCOMPARE(three.k, 4.0);
+    const auto& rates = std::get<TKinetics2Params>(*three.values);
+    QCOMPARE(rates.c12 * rates.c23, 6.0);
+    QCOMPARE(rates.k, 4.0);
 }
 
 void TestParams::unusedFieldsAreNotRead()
@@ -172,11 +177,57 @@ void TestParams::unusedFieldsAreNotRead()
     // Letters in the fields of another model never raise a conversion error.
     TParamTexts texts = Texts("Hill2", {"0.5"});
     texts.sParamA = texts.sParamB = texts.sParamC = texts.sKinetics1 = texts.sKinetics2 = texts.sKGApp = "junk";
-    QVERIFY(!ReadHillParams("Hill2", texts).failure.Failed());
+    QVERIFY(!Read("Hill2", texts).Failed());
 
     texts = Texts("Kinetics1", {"2", "8"});
     texts.sKinetics2 = texts.sParamA = texts.sParamK = "junk";
-    QVERIFY(!ReadKineticsParams("Kinetics1", texts).failure.Failed());
+    QVERIFY(!Read("Kinetics1", texts).Failed());
+}
+
+void TestParams::valuesAreCheckedAsTexts_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QStringList>("texts");
+    // The same values checked as typed texts and as values (a fit, a file)
+    // give the same verdict and message.
+    QTest::newRow("hill1 valid") << "Hill1" << QStringList{"10", "1", "110"};
+    QTest::newRow("hill1 c equals ab") << "Hill1" << QStringList{"10", "1", "10"};
+    QTest::newRow("hill1 b zero") << "Hill1" << QStringList{"10", "0", "110"};
+    QTest::newRow("hill2 negative K") << "Hill2" << QStringList{"-1"};
+    QTest::newRow("kinetics1 k zero") << "Kinetics1" << QStringList{"2", "0"};
+    QTest::newRow("kinetics2 both rates bad, first named") << "Kinetics2" << QStringList{"0", "-3", "1"};
+    QTest::newRow("kinetics2 second rate bad") << "Kinetics2" << QStringList{"2", "-3", "1"};
+}
+
+void TestParams::valuesAreCheckedAsTexts()
+{
+    QFETCH(QString, model);
+    QFETCH(QStringList, texts);
+    const TModel id = *ModelOfIdent(model);
+    const TParamRead read = ReadParams(id, texts, QLocale::c());
+    // Build the values directly from the texts, so invalid ones reach the check.
+    std::vector<double> v;
+    for (const QString& t : texts)
+        v.push_back(t.toDouble());
+    TModelParams params;
+    switch (id) {
+    case TModel::Hill1:
+        params = THill1Params{v[0], v[1], v[2]};
+        break;
+    case TModel::Hill2:
+        params = THill2Params{v[0]};
+        break;
+    case TModel::Kinetics1:
+        params = TKinetics1Params{v[0], v[1]};
+        break;
+    case TModel::Kinetics2:
+        params = TKinetics2Params{v[0], v[1], v[2]};
+        break;
+    }
+    const TParamFailure checked = CheckParams(params);
+    QCOMPARE(checked.sMessage, read.failure.sMessage);
+    QCOMPARE(int(checked.field), int(read.failure.field));
+    QCOMPARE(read.values.has_value(), !checked.Failed());
 }
 
 QTEST_GUILESS_MAIN(TestParams)

@@ -271,7 +271,7 @@ void TestRandomUse::randomActions()
     // A full set of valid parameters for the current model, so that many
     // Computes succeed and Draw gets its turn.
     auto validTexts = [&]() -> QList<std::pair<QLineEdit*, QString>> {
-        const QString sModel = w.State().sModel;
+        const QString sModel = ModelInfo(w.State().model).sIdent;
         if (sModel == "Hill1") {
             const int a = 1 + pick(100), b = 1 + pick(20);
             return {{w.edParamA, QString::number(a)},
@@ -593,14 +593,15 @@ void TestRandomUse::randomActions()
         if (kind == DataUse) {
             // Hill's full equation, computed and drawn, with the points on
             // the curve just drawn; or a report, and the window as it stands.
-            expect.sModel = st.sModel;
+            expect.sModel = ModelInfo(st.model).sIdent;
             expect.bHillFull = st.bHillFull;
             expect.bKinetics2 = st.bKinetics2;
             expect.bDrawEnabled = w.btDraw->isEnabled();
             expect.bComputed = expect.bComputed || !st.computed.curve.aF.empty();
             if (newDialogs.isEmpty()) {
                 ++used;
-                check(st.sModel == "Hill1" && w.rbHillFull->isChecked(), "Use did not choose Hill's full equation");
+                check(ModelInfo(st.model).sIdent == "Hill1" && w.rbHillFull->isChecked(),
+                      "Use did not choose Hill's full equation");
                 check(!w.GraphRecord().IsEmpty() && !w.GraphRecord().curves.back().measured.aF.empty(),
                       "the curve drawn by Use has no markers");
                 check(!w.btDraw->isEnabled(), "Use left Draw enabled");
@@ -646,8 +647,9 @@ void TestRandomUse::randomActions()
                   .arg(st.computed.curve.aV.size())
                   .arg(st.computed.power.aP.size()));
         check(w.GraphBitmap().size() == bitmapSize, "the bitmap changed its size");
-        check(st.sModel == expect.sModel, QStringLiteral("the model is %1, not %2").arg(st.sModel, expect.sModel));
-        const qsizetype modelRadio = radioModels.indexOf(st.sModel);
+        check(ModelInfo(st.model).sIdent == expect.sModel,
+              QStringLiteral("the model is %1, not %2").arg(ModelInfo(st.model).sIdent, expect.sModel));
+        const qsizetype modelRadio = radioModels.indexOf(ModelInfo(st.model).sIdent);
         check(modelRadio >= 0 && radios[modelRadio]->isChecked(), "the model's radio button is not checked");
         check(std::count_if(radios.begin(), radios.end(), [](QRadioButton* r) { return r->isChecked(); }) == 1,
               "not exactly one radio button is checked");

@@ -2,6 +2,7 @@
 // Reading values off the graph with the pointer: the readout of the record
 // checked against the models' equations, where it shows nothing, and the
 // crosshair and label the window paints over its bitmap without touching it.
+#include "support/curve_request.h"
 #include "support/param_texts.h"
 #include "graph/graph.h"
 #include "graph/readout.h"
@@ -34,11 +35,11 @@ public:
 
 // A graph laid out and drawn, so that its load scale is fixed, on the
 // 932 × 480 bitmap of a 96-dpi screen.
-TGraphRecord DrawnRecord(const std::vector<TCurveRequest>& requests, const QString& sKind)
+TGraphRecord DrawnRecord(const std::vector<TCurveRequest>& requests, TCurveKind kind)
 {
     TGraphRecord record;
     TRecordFailure failure;
-    const bool built = BuildGraphRecord(requests, sKind, GraphSizeForDpi(96), QLocale::c(), record, failure);
+    const bool built = BuildGraphRecord(requests, kind, GraphSizeForDpi(96), QLocale::c(), record, failure);
     if (!built)
         qFatal("the test's parameters were rejected: %s", qPrintable(failure.sMessage));
     RenderGraph(record, QLocale::c());
@@ -165,8 +166,9 @@ void TestReadout::valuesOfOneCurve()
     const QLocale regional(locale);
     TGraphRecord record;
     TRecordFailure failure;
-    QVERIFY2(BuildGraphRecord({{model, texts}}, kind, GraphSizeForDpi(96), regional, record, failure),
-             qPrintable(failure.sMessage));
+    QVERIFY2(
+        BuildGraphRecord({CurveRequest(model, texts)}, KindId(kind), GraphSizeForDpi(96), regional, record, failure),
+        qPrintable(failure.sMessage));
     RenderGraph(record, regional);
     QCOMPARE(record.axisMax.rFAxisMax, axisFMax);
 
@@ -207,10 +209,10 @@ void TestReadout::valuesOfOneCurve()
 // second curve has ended; at 105 g only the third still runs.
 void TestReadout::multipleCurvesGraph()
 {
-    const TGraphRecord record = DrawnRecord({{"Hill1", HillTexts("10", "1", "110")},
-                                             {"Hill1", HillTexts("10", "1", "60")},
-                                             {"Hill1", HillTexts("10", "1", "210")}},
-                                            sKindP);
+    const TGraphRecord record = DrawnRecord({CurveRequest("Hill1", HillTexts("10", "1", "110")),
+                                             CurveRequest("Hill1", HillTexts("10", "1", "60")),
+                                             CurveRequest("Hill1", HillTexts("10", "1", "210"))},
+                                            TCurveKind::P);
     QVERIFY(record.bMultCurves);
     QCOMPARE(record.axisMax.rFAxisMax, 110.0);
 
@@ -277,7 +279,7 @@ void TestReadout::nothingOutsidePlotArea()
 
     TGraphRecord record;
     if (drawn) {
-        record = DrawnRecord({{"Hill2", HillNormTexts("0.25")}}, sKindVP);
+        record = DrawnRecord({CurveRequest("Hill2", HillNormTexts("0.25"))}, TCurveKind::VP);
     } else {
         const TGraphSize size = GraphSizeForDpi(96);
         record.iWidth = size.iWidth;
@@ -294,7 +296,7 @@ void TestReadout::nothingOutsidePlotArea()
 // ca/(F + a)² = 1, at F = √(ca) - a ≈ 23.17 g.
 void TestReadout::nearMaximumPower()
 {
-    const TGraphRecord record = DrawnRecord({{"Hill1", HillTexts("10", "1", "110")}}, sKindVP);
+    const TGraphRecord record = DrawnRecord({CurveRequest("Hill1", HillTexts("10", "1", "110"))}, TCurveKind::VP);
     const double atPMax = ColumnOfLoad(record, std::sqrt(110.0 * 10) - 10);
     const double row = MiddleRow(record);
     const QString mark = QStringLiteral("maximum power");
@@ -312,7 +314,7 @@ void TestReadout::nearMaximumPower()
             QVERIFY(!line.sText.contains(mark));
     }
     // A velocity graph says it on its only value line.
-    const TGraphRecord velocity = DrawnRecord({{"Hill1", HillTexts("10", "1", "110")}}, sKindV);
+    const TGraphRecord velocity = DrawnRecord({CurveRequest("Hill1", HillTexts("10", "1", "110"))}, TCurveKind::V);
     const TReadout r = ReadOut(velocity, {atPMax, row}, QLocale::c());
     QVERIFY(r.Lines().back().sText.contains(mark));
 }
@@ -336,8 +338,8 @@ void TestReadout::overlayMapsViewToDrawingUnits()
 
     TGraphRecord record;
     TRecordFailure failure;
-    QVERIFY(BuildGraphRecord({{"Hill1", HillTexts("10", "1", "110")}}, sKindVP, GraphSizeForDpi(dpi), QLocale::c(),
-                             record, failure));
+    QVERIFY(BuildGraphRecord({CurveRequest("Hill1", HillTexts("10", "1", "110"))}, TCurveKind::VP, GraphSizeForDpi(dpi),
+                             QLocale::c(), record, failure));
     RenderGraph(record, QLocale::c());
     const double scaleX = double(view.width()) / record.iWidth;
     const double scaleY = double(view.height()) / record.iHeight;
@@ -366,7 +368,7 @@ void TestReadout::overlayMapsViewToDrawingUnits()
 // leaving repaints where it was.
 void TestReadout::overlayRepaintsOnlyWhatChanges()
 {
-    const TGraphRecord record = DrawnRecord({{"Hill1", HillTexts("10", "1", "110")}}, sKindVP);
+    const TGraphRecord record = DrawnRecord({CurveRequest("Hill1", HillTexts("10", "1", "110"))}, TCurveKind::VP);
     const QSize view(record.iWidth, record.iHeight);
     TReadoutOverlay overlay;
     QRegion dirty = overlay.MoveTo(&record, {300, 200}, view, QFont());

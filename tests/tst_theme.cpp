@@ -345,7 +345,7 @@ void TestTheme::fieldsRead()
     CheckFields("Kinetics1", 7);
     QTest::mouseClick(w->rbKinetics3, Qt::LeftButton);
     CheckFields("Kinetics2", 8);
-    QCOMPARE(w->State().sModel, QString("Kinetics2"));
+    QCOMPARE(ModelInfo(w->State().model).sIdent, QString("Kinetics2"));
 
     // Labels, radio buttons, buttons and the help window follow the theme.
     for (QLabel* label : w->findChildren<QLabel*>())

@@ -15,23 +15,8 @@ void Report(QTextStream& err, const QString& message)
     err << "tensigraph: " << message << Qt::endl;
 }
 
-// The first curve whose parameter texts are not numbers.
-int CurveOfConversionError(const TCliRequest& request, const QLocale& locale)
-{
-    for (size_t i = 0; i < request.curves.size(); ++i) {
-        try {
-            TParamFailure failure;
-            ComputeModel(request.curves[i].sModel, request.curves[i].texts, failure, locale);
-        } catch (const TConversionError&) {
-            return static_cast<int>(i) + 1;
-        } catch (const TAppError&) {
-        }
-    }
-    return 0;
-}
-
 // Writes the graph in the format the file name's extension chooses.
-int WriteOutput(const QString& fileName, TGraphRecord& record, const QLocale& locale, QTextStream& err)
+int WriteOutput(const QString& fileName, const TGraphRecord& record, const QLocale& locale, QTextStream& err)
 {
     const std::optional<TExportFormat> format = FormatOfFileName(fileName);
     try {
@@ -72,7 +57,7 @@ int RunCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& 
         record.iWidth = size.iWidth;
         record.iHeight = size.iHeight;
         record.iUnit = size.iUnit;
-        record.sKind = request.sKind;
+        record.kind = request.kind;
         const int status
             = RunFitCommand(request.sFitFile, request.fmax, out, err, request.sOutput.isEmpty() ? nullptr : &record);
         out.flush();
@@ -81,17 +66,9 @@ int RunCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& 
         return WriteOutput(request.sOutput, record, locale, err);
     }
     TRecordFailure failure;
-    try {
-        if (!BuildGraphRecord(request.curves, request.sKind, GraphSizeForDpi(request.iDpi), locale, record, failure)) {
-            Report(err, QStringLiteral("curve %1: %2").arg(failure.iCurve).arg(failure.sMessage));
-            return iExitBadCommand;
-        }
-    } catch (const TConversionError& error) {
-        Report(err, QStringLiteral("curve %1: %2").arg(CurveOfConversionError(request, locale)).arg(error.Message()));
-        return iExitBadCommand;
-    } catch (const TAppError& error) {
-        Report(err, error.Message());
-        return iExitFailed;
+    if (!BuildGraphRecord(request.curves, request.kind, GraphSizeForDpi(request.iDpi), locale, record, failure)) {
+        Report(err, QStringLiteral("curve %1: %2").arg(failure.iCurve).arg(failure.sMessage));
+        return failure.bBadRequest ? iExitBadCommand : iExitFailed;
     }
     return WriteOutput(request.sOutput, record, locale, err);
 }

@@ -2,6 +2,8 @@
 #include "cli/cliparse.h"
 
 #include "core/modelid.h"
+#include "core/params.h"
+#include "graph/drawrules.h"
 #include "graph/record.h"
 
 #include <QCommandLineParser>
@@ -28,12 +30,13 @@ QString ParamNames(const TModelInfo& model)
     return names.join(QStringLiteral(", "));
 }
 
-const TModelParam* FindParam(const TModelInfo& model, const QString& name)
+// The place of a parameter in the model table's order; -1 for an unknown name.
+qsizetype FindParam(const TModelInfo& model, const QString& name)
 {
-    for (const TModelParam& param : model.params)
-        if (param.sName == name)
-            return &param;
-    return nullptr;
+    for (size_t i = 0; i < model.params.size(); ++i)
+        if (model.params[i].sName == name)
+            return qsizetype(i);
+    return -1;
 }
 
 // Reads MODEL NAME=VALUE... groups; returns an error message or nothing.
@@ -62,15 +65,15 @@ QString ReadCurves(const QStringList& words, std::vector<TCurveRequest>& curves)
             model = FindModelByCliName(word);
             if (!model)
                 return QStringLiteral("unknown model \"%1\"; the models are %2").arg(word, ModelNames());
-            curves.push_back({model->sIdent, {}});
+            curves.push_back({model->id, QStringList(qsizetype(model->params.size()))});
             given.clear();
             continue;
         }
         const QString name = word.left(equals);
         if (!model)
             return QStringLiteral("\"%1\" comes before any model; name the model first (%2)").arg(word, ModelNames());
-        const TModelParam* param = FindParam(*model, name);
-        if (!param) {
+        const qsizetype param = FindParam(*model, name);
+        if (param < 0) {
             return QStringLiteral("curve %1 (%2): unknown parameter \"%3\"; %2 takes %4")
                 .arg(curves.size())
                 .arg(model->sCliName, name, ParamNames(*model));
@@ -80,7 +83,14 @@ QString ReadCurves(const QStringList& words, std::vector<TCurveRequest>& curves)
                 .arg(curves.size())
                 .arg(model->sCliName, name);
         }
-        *curves.back().texts.Of(param->field) = word.mid(equals + 1);
+        const QString value = word.mid(equals + 1);
+        if (value.size() > iMaxParamTextLength) {
+            return QStringLiteral("curve %1 (%2): the value of %3 is longer than %4 characters")
+                .arg(curves.size())
+                .arg(model->sCliName, name)
+                .arg(iMaxParamTextLength);
+        }
+        curves.back().texts[param] = value;
     }
     return finish();
 }
@@ -211,11 +221,11 @@ TCliParse ParseCommandLine(const QStringList& arguments)
     TCliRequest& request = result.request;
     const QString kind = parser.value(curve).toLower();
     if (kind == QLatin1String("v"))
-        request.sKind = sKindV;
+        request.kind = TCurveKind::V;
     else if (kind == QLatin1String("p"))
-        request.sKind = sKindP;
+        request.kind = TCurveKind::P;
     else if (kind == QLatin1String("vp"))
-        request.sKind = sKindVP;
+        request.kind = TCurveKind::VP;
     else {
         result.sError = QStringLiteral("--curve: \"%1\" is not v, p or vp").arg(parser.value(curve));
         return result;
@@ -289,18 +299,9 @@ TCliParse ParseCommandLine(const QStringList& arguments)
         result.sError = error;
         return result;
     }
-    if (request.curves.size() > 5) {
-        result.sError = QStringLiteral("%1 models given; a graph holds one to five curves").arg(request.curves.size());
+    result.sError = CurveSetProblem(int(request.curves.size()), request.kind);
+    if (!result.sError.isEmpty())
         return result;
-    }
-    // The window draws several curves on one graph for velocity or power
-    // alone, never for both.
-    if (request.curves.size() > 1 && request.sKind == sKindVP) {
-        result.sError = QStringLiteral("--curve vp draws one model only, and %1 models are given; choose --curve v "
-                                       "or --curve p for several curves")
-                            .arg(request.curves.size());
-        return result;
-    }
     result.action = TCliParse::TAction::Run;
     return result;
 }

@@ -21,7 +21,7 @@ inline constexpr int iMaxDpi = 600;
 
 // What one run is asked to make.
 struct TCliRequest {
-    QString sKind = QStringLiteral("VP"); // "V", "P" or "VP"
+    TCurveKind kind = TCurveKind::VP;
     int iDpi = 96;
     QString sOutput;                   // empty only with --fit: then the report alone
     std::vector<TCurveRequest> curves; // one to five, in the order given

@@ -3,58 +3,72 @@
 
 #include "core/errors.h"
 #include "core/modelid.h"
+#include "core/numbers.h"
 
 #include <cmath>
 
-namespace {
-
-// The parameters of the model as typed, with the values read from them.
-std::vector<TParamValue> ParamValues(const TModelInfo& model, const TParamTexts& texts,
-                                     std::initializer_list<double> values)
+std::optional<TComputation> ComputeModel(const TModelParams& params, const QStringList& texts, TParamFailure& failure)
 {
-    std::vector<TParamValue> params;
-    auto value = values.begin();
-    for (const TModelParam& param : model.params)
-        params.push_back({param.sName, texts.Text(param.field), *value++});
-    return params;
-}
-
-} // namespace
-
-std::optional<TComputation> ComputeModel(const QString& sModel, const TParamTexts& texts, TParamFailure& failure,
-                                         const QLocale& locale)
-{
-    const TModelInfo* model = FindModel(sModel);
-    if (!model)
-        throw TAppError(QStringLiteral("Unknown model \"%1\"").arg(sModel));
+    failure = CheckParams(params);
+    if (failure.Failed())
+        return std::nullopt;
+    const TModel model = ModelOf(params);
     TComputation result;
-    result.sModel = sModel;
-    if (IsHillFamily(sModel)) {
-        const THillParams p = ReadHillParams(sModel, texts, locale);
-        failure = p.failure;
-        if (failure.Failed())
-            return std::nullopt;
-        result.curve = HillCurve(sModel, p.a, p.b, p.c, p.K);
-        result.bShowK = sModel == sHill1;
-        result.rK = result.bShowK ? p.a / result.curve.rFMax : p.K;
-        result.params = result.bShowK ? ParamValues(*model, texts, {p.a, p.b, p.c}) : ParamValues(*model, texts, {p.K});
-    } else {
-        const TKineticsParams p = ReadKineticsParams(sModel, texts, locale);
-        failure = p.failure;
-        if (failure.Failed())
-            return std::nullopt;
-        // c12 × c23 can leave the double range although each rate is valid.
-        if (std::isinf(p.fApp))
-            throw TFloatError(QStringLiteral("Floating point overflow"));
-        if (p.fApp == 0)
-            throw TFloatError(QStringLiteral("Floating point underflow"));
-        result.curve = KineticsCurve(p.fApp, p.k);
-        result.rK = p.fApp / p.k;
+    result.model = model;
+    switch (model) {
+    case TModel::Hill1: {
+        const auto& p = std::get<THill1Params>(params);
+        result.curve = HillCurve(ModelInfo(model).sIdent, p.a, p.b, p.c, 0.0);
         result.bShowK = true;
-        result.params = sModel == sKinetics1 ? ParamValues(*model, texts, {p.fApp, p.k})
-                                             : ParamValues(*model, texts, {p.c12, p.c23, p.k});
+        result.rK = p.a / result.curve.rFMax;
+        break;
+    }
+    case TModel::Hill2:
+        result.curve = HillCurve(ModelInfo(model).sIdent, 0.0, 0.0, 0.0, std::get<THill2Params>(params).K);
+        result.rK = std::get<THill2Params>(params).K;
+        break;
+    case TModel::Kinetics1:
+    case TModel::Kinetics2: {
+        const double fApp = model == TModel::Kinetics1
+            ? std::get<TKinetics1Params>(params).fApp
+            : std::get<TKinetics2Params>(params).c12 * std::get<TKinetics2Params>(params).c23;
+        const double k
+            = model == TModel::Kinetics1 ? std::get<TKinetics1Params>(params).k : std::get<TKinetics2Params>(params).k;
+        // c12 × c23 can leave the double range although each rate is valid.
+        if (std::isinf(fApp))
+            throw TFloatError(QStringLiteral("Floating point overflow"));
+        if (fApp == 0)
+            throw TFloatError(QStringLiteral("Floating point underflow"));
+        result.curve = KineticsCurve(fApp, k);
+        result.rK = fApp / k;
+        result.bShowK = true;
+        break;
+    }
+    }
+    const std::vector<double> values = ParamValuesOf(params);
+    const TModelInfo& info = ModelInfo(model);
+    for (size_t i = 0; i < values.size() && i < info.params.size(); ++i) {
+        const QString text = qsizetype(i) < texts.size() ? texts[qsizetype(i)] : QString::number(values[i], 'g', 17);
+        result.params.push_back({info.params[i].sName, text, values[i]});
     }
     result.power = PowerCurve(result.curve.aF, result.curve.aV);
     CheckComputation(result);
     return result;
+}
+
+std::optional<TComputation> ComputeModel(TModel model, const QStringList& texts, TParamFailure& failure,
+                                         const QLocale& locale)
+{
+    TParamRead read = ReadParams(model, texts, locale);
+    failure = read.failure;
+    if (failure.Failed())
+        return std::nullopt;
+    return ComputeModel(*read.values, texts, failure);
+}
+
+QString KLegendText(const TComputation& computation, const QLocale& locale)
+{
+    if (computation.bShowK || computation.params.empty())
+        return FormatResult(computation.rK, locale);
+    return computation.params.front().sText;
 }

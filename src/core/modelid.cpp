@@ -2,6 +2,7 @@
 #include "core/modelid.h"
 
 #include "core/texts.h"
+#include "core/units.h"
 
 const std::vector<TModelInfo>& ModelTable()
 {
@@ -9,32 +10,36 @@ const std::vector<TModelInfo>& ModelTable()
         const QString& s1 = sSubscripts[1];
         const QString& s2 = sSubscripts[2];
         const QString& s3 = sSubscripts[3];
-        const QString perSecond = QStringLiteral("s\u207B\u00B9");
+        const QString perSecond = PerSecond(1);
         const QString c12 = QStringLiteral("c") + s1 + s2;
         const QString c23 = QStringLiteral("c") + s2 + s3;
         return std::vector<TModelInfo>{
-            {sHill1,
+            {TModel::Hill1,
+             sHill1,
              QStringLiteral("hill1"),
              QStringLiteral("Hill's equation, full form"),
              QStringLiteral("(F + a)(V + b) = c"),
              false,
-             {{QStringLiteral("a"), QStringLiteral("a"), QStringLiteral("g"), TParamField::ParamA},
-              {QStringLiteral("b"), QStringLiteral("b"), QStringLiteral("cm/s"), TParamField::ParamB},
-              {QStringLiteral("c"), QStringLiteral("c"), QStringLiteral("g\u00B7cm/s"), TParamField::ParamC}}},
-            {sHill2,
+             {{QStringLiteral("a"), QStringLiteral("a"), UnitOf(TQuantity::Load), TParamField::ParamA},
+              {QStringLiteral("b"), QStringLiteral("b"), UnitOf(TQuantity::Velocity), TParamField::ParamB},
+              {QStringLiteral("c"), QStringLiteral("c"), UnitOf(TQuantity::HillC), TParamField::ParamC}}},
+            {TModel::Hill2,
+             sHill2,
              QStringLiteral("hill2"),
              QStringLiteral("Hill's equation, normalized form"),
              QStringLiteral("F' = K(1 - V') / (K + V')"),
              true,
              {{QStringLiteral("K"), QStringLiteral("K"), QString(), TParamField::ParamK}}},
-            {sKinetics1,
+            {TModel::Kinetics1,
+             sKinetics1,
              QStringLiteral("kinetics1"),
              QStringLiteral("Cross-bridge kinetics, 2-state model"),
              QStringLiteral("F' = (1 - V') \u2219 [fApp / (kV' + fApp)]"),
              true,
              {{QStringLiteral("fApp"), QStringLiteral("fApp"), perSecond, TParamField::Kinetics1},
               {QStringLiteral("k"), QStringLiteral("k"), perSecond, TParamField::KGApp}}},
-            {sKinetics2,
+            {TModel::Kinetics2,
+             sKinetics2,
              QStringLiteral("kinetics2"),
              QStringLiteral("Cross-bridge kinetics, 3-state model"),
              QStringLiteral("F' = (1 - V') \u2219 [") + c12 + c23 + QStringLiteral(" / (kV' + ") + c12 + c23
@@ -43,18 +48,24 @@ const std::vector<TModelInfo>& ModelTable()
              // fApp = c12 × c23 has the unit s⁻², and so has k beside it.
              {{QStringLiteral("c12"), c12, perSecond, TParamField::Kinetics1},
               {QStringLiteral("c23"), c23, perSecond, TParamField::Kinetics2},
-              {QStringLiteral("k"), QStringLiteral("k"), QStringLiteral("s\u207B\u00B2"), TParamField::KGApp}}},
+              {QStringLiteral("k"), QStringLiteral("k"), PerSecond(2), TParamField::KGApp}}},
         };
     }();
     return table;
 }
 
-const TModelInfo* FindModel(const QString& sIdent)
+const TModelInfo& ModelInfo(TModel model)
+{
+    // The table lists the models in the enumeration's order.
+    return ModelTable()[static_cast<size_t>(model)];
+}
+
+std::optional<TModel> ModelOfIdent(const QString& sIdent)
 {
     for (const TModelInfo& model : ModelTable())
         if (model.sIdent == sIdent)
-            return &model;
-    return nullptr;
+            return model.id;
+    return std::nullopt;
 }
 
 const TModelInfo* FindModelByCliName(const QString& name)
@@ -65,7 +76,20 @@ const TModelInfo* FindModelByCliName(const QString& name)
     return nullptr;
 }
 
-bool IsHillFamily(const QString& sModel)
+bool IsHillFamily(TModel model)
 {
-    return sModel.left(4) == QLatin1String("Hill");
+    return model == TModel::Hill1 || model == TModel::Hill2;
+}
+
+QString KindIdent(TCurveKind kind)
+{
+    switch (kind) {
+    case TCurveKind::V:
+        return QStringLiteral("V");
+    case TCurveKind::P:
+        return QStringLiteral("P");
+    case TCurveKind::VP:
+        break;
+    }
+    return QStringLiteral("VP");
 }

@@ -4,15 +4,25 @@
 #include "core/params.h"
 
 #include <QString>
+#include <optional>
 #include <vector>
 
-// The four models by their identifiers, with their names in the window, on
-// the command line and in exported files. Every place that needs to tell the
-// models apart goes through this table.
+// The four models. Every place that needs to tell the models apart goes
+// through this enumeration and the table below, which gives their names in
+// the window, on the command line and in exported files.
+enum class TModel { Hill1, Hill2, Kinetics1, Kinetics2 };
+
+// The models' identifiers in files and in the table below.
 inline const QString sHill1 = QStringLiteral("Hill1");
 inline const QString sHill2 = QStringLiteral("Hill2");
 inline const QString sKinetics1 = QStringLiteral("Kinetics1");
 inline const QString sKinetics2 = QStringLiteral("Kinetics2");
+
+// The kinds of curve a Draw plots: velocity, power, or both on one graph.
+enum class TCurveKind { V, P, VP };
+
+// The identifiers the files use: "V", "P", "VP".
+QString KindIdent(TCurveKind kind);
 
 // One parameter of a model: its name on the command line and in files (as
 // the window's label calls it), the same with subscripts, its unit, and the
@@ -25,6 +35,7 @@ struct TModelParam {
 };
 
 struct TModelInfo {
+    TModel id = TModel::Hill1;
     QString sIdent;           // "Hill1", "Hill2", "Kinetics1", "Kinetics2"
     QString sCliName;         // "hill1", "hill2", "kinetics1", "kinetics2"
     QString sTitle;           // "Hill's equation, full form", ...
@@ -35,11 +46,14 @@ struct TModelInfo {
 
 const std::vector<TModelInfo>& ModelTable();
 
-// The model of an identifier ("Hill1"); nullptr for any other text.
-const TModelInfo* FindModel(const QString& sIdent);
+// The table's entry of a model.
+const TModelInfo& ModelInfo(TModel model);
+
+// The model of an identifier ("Hill1"); nothing for any other text.
+std::optional<TModel> ModelOfIdent(const QString& sIdent);
 
 // The model of a command-line name, in any case ("HILL1", "kinetics2").
 const TModelInfo* FindModelByCliName(const QString& name);
 
-// True for the identifiers of the Hill family ("Hill1", "Hill2").
-bool IsHillFamily(const QString& sModel);
+// True for Hill's equation in either form.
+bool IsHillFamily(TModel model);

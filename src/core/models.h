@@ -55,14 +55,16 @@ struct TParamValue {
     double rValue = 0.0;
 };
 
+enum class TModel;
+
 // Everything one Compute produces.
 struct TComputation {
-    QString sModel;
+    TModel model{};
     std::vector<TParamValue> params; // in the model table's order
     TForceVelocity curve;
     TPower power;
     double rK = 0.0;
-    bool bShowK = false; // false for "Hill2", whose K is the user's own text
+    bool bShowK = false; // false for Hill's normalized form, whose K is the user's own text
 };
 
 // Throws TFloatError unless the maxima are positive finite numbers and every

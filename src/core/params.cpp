@@ -5,12 +5,26 @@
 #include "core/numbers.h"
 #include "core/texts.h"
 
+#include <QCoreApplication>
+
 namespace {
 
-// An empty field reads as 0, which then fails its check.
-double ReadField(const QString& text, const QLocale& locale)
+QString Tr(const char* text)
 {
-    return text.isEmpty() ? 0.0 : StrToFloat(text, locale);
+    return QCoreApplication::translate("Parameters", text);
+}
+
+// The check every parameter has: greater than zero, with its own message.
+struct TCheck {
+    const char* sMessage;
+    TParamField field;
+};
+
+QString TransitionRateMessage(int from, int to)
+{
+    //: %1 and %2 are the states, e.g. "S₁" and "S₂"
+    return Tr("%1 → %2 transition rate must be greater than 0")
+        .arg(QStringLiteral("S") + sSubscripts[from], QStringLiteral("S") + sSubscripts[to]);
 }
 
 // Records the failure unless the value is greater than zero; returns whether
@@ -23,10 +37,73 @@ bool CheckPositive(double value, const QString& message, TParamField field, TPar
     return false;
 }
 
-QString TransitionRateMessage(int from, int to)
+const char* const sA = QT_TRANSLATE_NOOP("Parameters", "Parameter a must be greater than 0");
+const char* const sB = QT_TRANSLATE_NOOP("Parameters", "Parameter b must be greater than 0");
+const char* const sC = QT_TRANSLATE_NOOP("Parameters", "Parameter c must be greater than 0");
+const char* const sCAboveAB = QT_TRANSLATE_NOOP("Parameters", "Parameter c must be greater than a × b");
+const char* const sK = QT_TRANSLATE_NOOP("Parameters", "Constant K must be greater than 0");
+const char* const sFApp = QT_TRANSLATE_NOOP("Parameters", "Attachment rate fApp must be greater than 0");
+const char* const sDetach = QT_TRANSLATE_NOOP("Parameters", "Detachment rate constant must be greater than 0");
+
+// The checks of each model in the window's order, on values already read.
+// `next` reads the next value; it is called only while every check before it
+// passed, so a text after an invalid parameter is never converted.
+template <class Next> TParamRead Check(TModel model, Next next)
 {
-    return QStringLiteral("S") + sSubscripts[from] + QStringLiteral(" → S") + sSubscripts[to]
-        + QStringLiteral(" transition rate must be greater than 0");
+    TParamRead r;
+    TParamFailure& f = r.failure;
+    switch (model) {
+    case TModel::Hill1: {
+        THill1Params p;
+        p.a = next();
+        if (!CheckPositive(p.a, Tr(sA), TParamField::ParamA, f))
+            return r;
+        p.b = next();
+        if (!CheckPositive(p.b, Tr(sB), TParamField::ParamB, f))
+            return r;
+        p.c = next();
+        if (!CheckPositive(p.c, Tr(sC), TParamField::ParamC, f))
+            return r;
+        // With c at or below a × b the muscle could lift no load: the maxima
+        // would be zero or negative and K a division by zero.
+        if (!(p.c > p.a * p.b)) {
+            f = {Tr(sCAboveAB), TParamField::ParamC};
+            return r;
+        }
+        r.values = p;
+        return r;
+    }
+    case TModel::Hill2: {
+        THill2Params p;
+        p.K = next();
+        if (CheckPositive(p.K, Tr(sK), TParamField::ParamK, f))
+            r.values = p;
+        return r;
+    }
+    case TModel::Kinetics1: {
+        TKinetics1Params p;
+        p.fApp = next();
+        if (!CheckPositive(p.fApp, Tr(sFApp), TParamField::Kinetics1, f))
+            return r;
+        p.k = next();
+        if (CheckPositive(p.k, Tr(sDetach), TParamField::KGApp, f))
+            r.values = p;
+        return r;
+    }
+    case TModel::Kinetics2: {
+        TKinetics2Params p;
+        p.c12 = next();
+        p.c23 = next();
+        if (!CheckPositive(p.c12, TransitionRateMessage(1, 2), TParamField::Kinetics1, f)
+            || !CheckPositive(p.c23, TransitionRateMessage(2, 3), TParamField::Kinetics2, f))
+            return r;
+        p.k = next();
+        if (CheckPositive(p.k, Tr(sDetach), TParamField::KGApp, f))
+            r.values = p;
+        return r;
+    }
+    }
+    return r;
 }
 
 } // namespace
@@ -60,48 +137,53 @@ QString TParamTexts::Text(TParamField field) const
     return text ? *text : QString();
 }
 
-THillParams ReadHillParams(const QString& sModel, const TParamTexts& texts, const QLocale& locale)
+TModel ModelOf(const TModelParams& params)
 {
-    THillParams p;
-    if (sModel != sHill1) {
-        p.K = ReadField(texts.sParamK, locale);
-        CheckPositive(p.K, QStringLiteral("Constant K must be greater than 0"), TParamField::ParamK, p.failure);
-        return p;
-    }
-    p.a = ReadField(texts.sParamA, locale);
-    if (!CheckPositive(p.a, QStringLiteral("Parameter a must be greater than 0"), TParamField::ParamA, p.failure))
-        return p;
-    p.b = ReadField(texts.sParamB, locale);
-    if (!CheckPositive(p.b, QStringLiteral("Parameter b must be greater than 0"), TParamField::ParamB, p.failure))
-        return p;
-    p.c = ReadField(texts.sParamC, locale);
-    if (!CheckPositive(p.c, QStringLiteral("Parameter c must be greater than 0"), TParamField::ParamC, p.failure))
-        return p;
-    // With c at or below a × b the muscle could lift no load: the maxima would
-    // be zero or negative and K a division by zero.
-    if (!(p.c > p.a * p.b))
-        p.failure = {QStringLiteral("Parameter c must be greater than a × b"), TParamField::ParamC};
-    return p;
+    return static_cast<TModel>(params.index());
 }
 
-TKineticsParams ReadKineticsParams(const QString& sModel, const TParamTexts& texts, const QLocale& locale)
+std::vector<double> ParamValuesOf(const TModelParams& params)
 {
-    TKineticsParams p;
-    if (sModel == sKinetics1) {
-        p.fApp = ReadField(texts.sKinetics1, locale);
-        CheckPositive(p.fApp, QStringLiteral("Attachment rate fApp must be greater than 0"), TParamField::Kinetics1,
-                      p.failure);
-    } else {
-        p.c12 = ReadField(texts.sKinetics1, locale);
-        p.c23 = ReadField(texts.sKinetics2, locale);
-        p.fApp = p.c12 * p.c23;
-        if (CheckPositive(p.c12, TransitionRateMessage(1, 2), TParamField::Kinetics1, p.failure))
-            CheckPositive(p.c23, TransitionRateMessage(2, 3), TParamField::Kinetics2, p.failure);
+    switch (ModelOf(params)) {
+    case TModel::Hill1: {
+        const auto& p = std::get<THill1Params>(params);
+        return {p.a, p.b, p.c};
     }
-    if (p.failure.Failed())
-        return p;
-    p.k = ReadField(texts.sKGApp, locale);
-    CheckPositive(p.k, QStringLiteral("Detachment rate constant must be greater than 0"), TParamField::KGApp,
-                  p.failure);
-    return p;
+    case TModel::Hill2:
+        return {std::get<THill2Params>(params).K};
+    case TModel::Kinetics1: {
+        const auto& p = std::get<TKinetics1Params>(params);
+        return {p.fApp, p.k};
+    }
+    case TModel::Kinetics2: {
+        const auto& p = std::get<TKinetics2Params>(params);
+        return {p.c12, p.c23, p.k};
+    }
+    }
+    return {};
+}
+
+TParamRead ReadParams(TModel model, const QStringList& texts, const QLocale& locale)
+{
+    qsizetype i = 0;
+    return Check(model, [&] {
+        const QString text = i < texts.size() ? texts[i] : QString();
+        ++i;
+        return text.isEmpty() ? 0.0 : StrToFloat(text, locale);
+    });
+}
+
+TParamFailure CheckParams(const TModelParams& params)
+{
+    const std::vector<double> values = ParamValuesOf(params);
+    size_t i = 0;
+    return Check(ModelOf(params), [&] { return i < values.size() ? values[i++] : 0.0; }).failure;
+}
+
+QStringList ModelTexts(TModel model, const TParamTexts& texts)
+{
+    QStringList list;
+    for (const TModelParam& param : ModelInfo(model).params)
+        list << texts.Text(param.field);
+    return list;
 }

@@ -3,6 +3,10 @@
 
 #include <QLocale>
 #include <QString>
+#include <QStringList>
+#include <optional>
+#include <variant>
+#include <vector>
 
 // The parameter fields of the main window.
 enum class TParamField { None, ParamA, ParamB, ParamC, ParamK, Kinetics1, Kinetics2, KGApp };
@@ -25,23 +29,54 @@ struct TParamFailure {
     bool Failed() const { return !sMessage.isEmpty(); }
 };
 
-struct THillParams {
-    double a = 0.0, b = 0.0, c = 0.0, K = 0.0;
-    TParamFailure failure;
+// The parameters of each model as values.
+struct THill1Params {
+    double a = 0.0, b = 0.0, c = 0.0;
 };
-
-struct TKineticsParams {
+struct THill2Params {
+    double K = 0.0;
+};
+struct TKinetics1Params {
     double fApp = 0.0, k = 0.0;
-    double c12 = 0.0, c23 = 0.0; // the 3-state model's rates; fApp is their product
+};
+struct TKinetics2Params {
+    double c12 = 0.0, c23 = 0.0, k = 0.0; // fApp is c12 × c23
+};
+using TModelParams = std::variant<THill1Params, THill2Params, TKinetics1Params, TKinetics2Params>;
+
+enum class TModel;
+
+// The model whose parameters these are.
+TModel ModelOf(const TModelParams& params);
+
+// The values in the model table's order (a, b, c; K; fApp, k; c12, c23, k).
+std::vector<double> ParamValuesOf(const TModelParams& params);
+
+// The longest text a parameter may have: a number with 17 digits, its sign,
+// exponent and separators fits many times over, and the CSV export, which
+// repeats the texts on every row, stays small.
+inline constexpr int iMaxParamTextLength = 100;
+
+// What reading a model's parameters gave: the values, or the first invalid
+// parameter.
+struct TParamRead {
+    std::optional<TModelParams> values;
     TParamFailure failure;
 };
 
-// Reads a, b and c for "Hill1", K for any other Hill identifier. A field is
-// converted only when every field before it passed its check. Throws
+// Reads the parameters of a model from their texts, in the model table's
+// order, under the given number format (the regional one in the window, the
+// decimal point on the command line). Each is checked in the window's order
+// and a text is converted only when every parameter before it passed its
+// check (for the 3-state model both rates are converted before either is
+// checked). An empty text reads as 0, which then fails its check. Throws
 // TConversionError for text that is not a number.
-THillParams ReadHillParams(const QString& sModel, const TParamTexts& texts, const QLocale& locale = QLocale());
+TParamRead ReadParams(TModel model, const QStringList& texts, const QLocale& locale = QLocale());
 
-// Reads fApp and k for "Kinetics1"; for any other kinetics identifier both
-// transition rates are converted before either is checked and fApp is their
-// product. Throws TConversionError for text that is not a number.
-TKineticsParams ReadKineticsParams(const QString& sModel, const TParamTexts& texts, const QLocale& locale = QLocale());
+// Checks values the user did not type (a fit, a file) as the window checks
+// typed ones: the same messages, in the same order.
+TParamFailure CheckParams(const TModelParams& params);
+
+// The texts of a model's parameters among the window's fields, in the model
+// table's order.
+QStringList ModelTexts(TModel model, const TParamTexts& texts);

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/fitcli.h"
 
+#include "core/compute.h"
 #include "core/errors.h"
+#include "graph/drawrules.h"
 #include "core/modelid.h"
 #include "data/csv.h"
 #include "data/dataerror.h"
@@ -42,12 +44,30 @@ TParamTexts FittedHillTexts(const THillFit& fit, const QLocale& regional)
     return texts;
 }
 
-bool BuildFitRecord(const THillFit& fit, const TMeasuredPoints& points, const QString& sKind, const TGraphSize& size,
+bool BuildFitRecord(const THillFit& fit, const TMeasuredPoints& points, TCurveKind kind, const TGraphSize& size,
                     const QLocale& locale, TGraphRecord& record, TRecordFailure& failure)
 {
-    if (!BuildGraphRecord({{sHill1, FittedHillTexts(fit, locale)}}, sKind, size, locale, record, failure))
+    const TParamTexts texts = FittedHillTexts(fit, locale);
+    TParamFailure paramFailure;
+    std::optional<TComputation> result;
+    try {
+        result = ComputeModel(THill1Params{fit.a, fit.b, fit.c}, ModelTexts(TModel::Hill1, texts), paramFailure);
+    } catch (const TAppError& error) {
+        failure = {1, error.Message(), false};
         return false;
-    record.curves.front().measured = points;
+    }
+    if (!result) {
+        failure = {1, paramFailure.sMessage + QLatin1Char('!'), true};
+        return false;
+    }
+    TGraphRecord built;
+    built.iWidth = size.iWidth;
+    built.iHeight = size.iHeight;
+    built.iUnit = size.iUnit;
+    TDrawRules rules;
+    rules.AddCurve(built, *result, kind, false, locale);
+    built.curves.front().measured = points;
+    record = std::move(built);
     return true;
 }
 
@@ -65,7 +85,7 @@ int RunFitCommand(const QString& file, std::optional<double> fmax, QTextStream& 
         if (recordForPicture) {
             const TGraphSize size{recordForPicture->iWidth, recordForPicture->iHeight, recordForPicture->iUnit};
             TRecordFailure failure;
-            if (!BuildFitRecord(fit, points, recordForPicture->sKind, size, QLocale::c(), *recordForPicture, failure)) {
+            if (!BuildFitRecord(fit, points, recordForPicture->kind, size, QLocale::c(), *recordForPicture, failure)) {
                 err << "tensigraph: " << failure.sMessage << '\n';
                 err.flush();
                 return 1;

@@ -26,8 +26,9 @@ TParamTexts FittedHillTexts(const THillFit& fit, const QLocale& locale = QLocale
 
 // A graph of the fitted curve with the measured points as its markers, laid
 // out as one Draw of Hill's full equation would lay it out on a graph of this
-// kind and size. Returns false and fills `failure` as BuildGraphRecord does.
-bool BuildFitRecord(const THillFit& fit, const TMeasuredPoints& points, const QString& sKind, const TGraphSize& size,
+// kind and size, from the fitted doubles themselves. Returns false and
+// fills `failure` as BuildGraphRecord does.
+bool BuildFitRecord(const THillFit& fit, const TMeasuredPoints& points, TCurveKind kind, const TGraphSize& size,
                     const QLocale& locale, TGraphRecord& record, TRecordFailure& failure);
 
 // Reads the file as the window's import does, fits, and writes the report to

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/measuredtable.h"
 
+#include "core/units.h"
+
 #include "core/errors.h"
 #include "core/numbers.h"
 #include "data/dataerror.h"
@@ -48,7 +50,7 @@ QVariant TMeasuredTable::headerData(int section, Qt::Orientation orientation, in
         return {};
     if (orientation == Qt::Vertical)
         return section + 1;
-    return section == 0 ? QStringLiteral("F [g]") : QStringLiteral("V [cm/s]");
+    return AxisTitle(section == 0 ? TQuantity::Load : TQuantity::Velocity);
 }
 
 Qt::ItemFlags TMeasuredTable::flags(const QModelIndex& index) const

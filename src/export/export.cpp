@@ -3,6 +3,7 @@
 
 #include "core/errors.h"
 #include "core/modelid.h"
+#include "core/units.h"
 #include "export/savefile.h"
 #include "graph/canvas.h"
 #include "graph/graph.h"
@@ -29,13 +30,10 @@ QByteArray WithBuffer(const std::function<void(QIODevice&)>& write)
     return bytes;
 }
 
-// Drawing changes the record's scales only as its Draws did; a copy keeps
-// the caller's record untouched.
 void DrawOn(QPaintDevice& device, const TGraphRecord& record, const QLocale& locale)
 {
-    TGraphRecord copy = record;
     TCanvas canvas(&device);
-    DrawGraphRecord(canvas, copy, locale);
+    DrawGraphRecord(canvas, record, locale);
     canvas.Flush();
 }
 
@@ -101,7 +99,7 @@ TCsvUnits UnitsOf(const TModelInfo* model)
 {
     if (!model || model->bNormalized)
         return {};
-    return {QStringLiteral("g"), QStringLiteral("cm/s"), QStringLiteral("g*cm/s")};
+    return {AsciiUnitOf(TQuantity::Load), AsciiUnitOf(TQuantity::Velocity), AsciiUnitOf(TQuantity::Power)};
 }
 
 constexpr int iCsvParams = 3; // the most parameters of any model
@@ -152,8 +150,8 @@ QByteArray GraphCsv(const TGraphRecord& record)
 
     for (size_t c = 0; c < record.curves.size(); ++c) {
         const TComputation& r = record.curves[c].computation;
-        const TModelInfo* model = FindModel(r.sModel);
-        QStringList meta{QString::number(c + 1), model ? model->sCliName : r.sModel, record.sKind};
+        const TModelInfo* model = &ModelInfo(r.model);
+        QStringList meta{QString::number(c + 1), model->sCliName, KindIdent(record.kind)};
         for (int i = 0; i < iCsvParams; ++i) {
             if (size_t(i) < r.params.size())
                 meta << Field(r.params[i].sName) << Field(r.params[i].sText) << Number(r.params[i].rValue);

@@ -2,6 +2,7 @@
 #include "export/printpage.h"
 
 #include "core/modelid.h"
+#include "core/units.h"
 #include "core/numbers.h"
 #include "graph/canvas.h"
 #include "graph/graph.h"
@@ -20,7 +21,8 @@ TResultUnits ResultUnitsOf(const TModelInfo* model)
 {
     if (!model || model->bNormalized)
         return {};
-    return {QStringLiteral(" g"), QStringLiteral(" cm/s"), QStringLiteral(" cm\u00B7g/s")};
+    const QString space = QStringLiteral(" ");
+    return {space + UnitOf(TQuantity::Load), space + UnitOf(TQuantity::Velocity), space + UnitOf(TQuantity::Power)};
 }
 
 QString ParametersLine(const TComputation& r, const TModelInfo* model)
@@ -68,9 +70,8 @@ void PrintGraphPage(QPagedPaintDevice& device, const TGraphRecord& record, const
     painter.save();
     painter.scale(scale, scale);
     {
-        TGraphRecord copy = record;
         TCanvas canvas(painter);
-        DrawGraphRecord(canvas, copy, locale);
+        DrawGraphRecord(canvas, record, locale);
         canvas.Flush();
     }
     painter.restore();
@@ -93,8 +94,8 @@ void PrintGraphPage(QPagedPaintDevice& device, const TGraphRecord& record, const
     };
     for (size_t i = 0; i < record.curves.size(); ++i) {
         const TCurveRecord& curve = record.curves[i];
-        const TModelInfo* model = FindModel(curve.computation.sModel);
-        const QString title = model ? model->sTitle : curve.computation.sModel;
+        const TModelInfo* model = &ModelInfo(curve.computation.model);
+        const QString title = model->sTitle;
         write(bold, record.curves.size() > 1 ? QStringLiteral("Curve %1: %2").arg(i + 1).arg(title) : title);
         write(plain, model ? model->sEquation : QString());
         write(plain, ParametersLine(curve.computation, model));

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "graph/graph.h"
 
+#include "core/units.h"
+
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -36,19 +38,19 @@ void ClearGraph(TCanvas& canvas, int width, int height)
     canvas.Rectangle(0, 0, width, height);
 }
 
-void DrawAxes(TCanvas& canvas, const QString& sKind, const TGraphFrame& f, const QString& sAxisX,
-              const QString& sAxisY1, const QString& sAxisY2)
+void DrawAxes(TCanvas& canvas, TCurveKind kind, const TGraphFrame& f, const QString& sAxisX, const QString& sAxisY1,
+              const QString& sAxisY2)
 {
     canvas.SetPenColor(clBlack);
     canvas.SetPenWidth(1);
     canvas.Line(f.iXLeft - 35, f.iYBottom, f.iXRight + 60, f.iYBottom);
     canvas.Line(f.iXLeft, f.iYTop - 35, f.iXLeft, f.iYBottom + 25);
-    const bool both = sKind == QLatin1String("VP");
+    const bool both = kind == TCurveKind::VP;
     if (both)
         canvas.Line(f.iXRight + 20, f.iYTop - 35, f.iXRight + 20, f.iYBottom + 25);
     canvas.SetFontColor(clBlack);
     canvas.TextOut(f.iXRight + 26, f.iYBottom + 8, sAxisX);
-    canvas.SetFontColor(sKind == QLatin1String("P") ? clRed : clBlue);
+    canvas.SetFontColor(kind == TCurveKind::P ? clRed : clBlue);
     canvas.TextOut(6, 6, sAxisY1);
     if (both) {
         canvas.SetFontColor(clRed);
@@ -98,8 +100,8 @@ void DrawTickSet(TCanvas& canvas, const TTickSet& set, const TTickPlacement& at)
 // Connects the points (column of aF[i], row of values[i]) in index order.
 // Returns the row of the last point whose value equals `marked`, if any; the
 // row may lie above the bitmap and so be negative.
-std::optional<int> DrawCurve(TCanvas& canvas, const TGraphFrame& f, const TValues& aF, const TValues& values,
-                             double rAxisMax, int span, double axisFMax, double marked)
+std::optional<int> DrawCurve(TCanvas& canvas, const TGraphFrame& f, std::span<const double> aF,
+                             std::span<const double> values, double rAxisMax, int span, double axisFMax, double marked)
 {
     std::optional<int> markedRow;
     const int W = f.iXRight - f.iXLeft;
@@ -120,15 +122,14 @@ std::optional<int> DrawCurve(TCanvas& canvas, const TGraphFrame& f, const TValue
 
 int DrawCurves(TCanvas& canvas, const TGraphFrame& f, const TPlot& plot, TAxisMax& axisMax, const QLocale& locale)
 {
-    static const TValues empty;
-    const TValues& aF = plot.aF ? *plot.aF : empty;
-    const TValues& aV = plot.aV ? *plot.aV : empty;
-    const TValues& aP = plot.aP ? *plot.aP : empty;
+    const std::span<const double> aF = plot.aF;
+    const std::span<const double> aV = plot.aV;
+    const std::span<const double> aP = plot.aP;
     const bool first = plot.iCurve == 0 || plot.iCurve == 1;
     const bool normalized = plot.rFMax == 1.0;
-    const bool velocity = plot.sKind == QLatin1String("V") || plot.sKind == QLatin1String("VP");
-    const bool power = plot.sKind == QLatin1String("P") || plot.sKind == QLatin1String("VP");
-    const bool both = plot.sKind == QLatin1String("VP");
+    const bool velocity = plot.kind != TCurveKind::P;
+    const bool power = plot.kind != TCurveKind::V;
+    const bool both = plot.kind == TCurveKind::VP;
     const int W = f.iXRight - f.iXLeft;
     const int H = f.iYBottom - f.iYTop;
 
@@ -183,7 +184,7 @@ int DrawCurves(TCanvas& canvas, const TGraphFrame& f, const TPlot& plot, TAxisMa
 
     if (plot.bMultCurves) {
         canvas.SetFontBold(true);
-        canvas.SetFontColor(plot.sKind == QLatin1String("V") ? VelocityColour(plot.iCurve) : PowerColour(plot.iCurve));
+        canvas.SetFontColor(plot.kind == TCurveKind::V ? VelocityColour(plot.iCurve) : PowerColour(plot.iCurve));
         canvas.TextOut(f.iXRight, f.iYTop - 35 + 20 * (plot.iCurve - 1), QStringLiteral("K = ") + plot.sKText);
         canvas.SetFontBold(false);
     }
@@ -202,8 +203,8 @@ void DrawMeasuredPoints(TCanvas& canvas, const TGraphFrame& f, const TGraphRecor
         return;
     const int W = f.iXRight - f.iXLeft;
     const int H = f.iYBottom - f.iYTop;
-    const bool velocity = record.sKind != sKindP;
-    const bool power = record.sKind != sKindV;
+    const bool velocity = record.kind != TCurveKind::P;
+    const bool power = record.kind != TCurveKind::V;
     canvas.SetPenWidth(2);
     canvas.SetBrushColor(Qt::white);
     // The axes are scaled to the graph's first curve: a point beyond them
@@ -232,15 +233,20 @@ void DrawMeasuredPoints(TCanvas& canvas, const TGraphFrame& f, const TGraphRecor
 
 } // namespace
 
-TAxisTitles AxisTitlesOf(const QString& sKind)
+TAxisTitles AxisTitlesOf(TCurveKind kind)
 {
-    const QString velocity = QStringLiteral("V [cm/s]");
-    const QString power = QStringLiteral("P (cm\u00B7g/s)");
-    if (sKind == sKindV)
-        return {QStringLiteral("F [g]"), velocity, QString()};
-    if (sKind == sKindP)
-        return {QStringLiteral("F [g]"), power, QString()};
-    return {QStringLiteral("F [g]"), velocity, power};
+    const QString load = AxisTitle(TQuantity::Load);
+    const QString velocity = AxisTitle(TQuantity::Velocity);
+    const QString power = AxisTitle(TQuantity::Power);
+    switch (kind) {
+    case TCurveKind::V:
+        return {load, velocity, QString()};
+    case TCurveKind::P:
+        return {load, power, QString()};
+    case TCurveKind::VP:
+        break;
+    }
+    return {load, velocity, power};
 }
 
 void TGraphRecord::Clear()
@@ -250,14 +256,13 @@ void TGraphRecord::Clear()
     iPowerSpan = 0;
 }
 
-void DrawRecordCurve(TCanvas& canvas, TGraphRecord& record, size_t index, const QLocale& locale)
+namespace {
+
+TPlot PlotOf(const TGraphRecord& record, const TCurveRecord& curve)
 {
-    const TCurveRecord& curve = record.curves.at(index);
     const TComputation& r = curve.computation;
-    const TGraphFrame frame = FrameForImage(record.iWidth, record.iHeight);
-    DrawAxes(canvas, record.sKind, frame, record.titles.sAxisX, record.titles.sAxisY1, record.titles.sAxisY2);
     TPlot plot;
-    plot.sKind = record.sKind;
+    plot.kind = record.kind;
     plot.sKText = curve.sKText;
     plot.rFMax = r.curve.rFMax;
     plot.rVMax = r.curve.rVMax;
@@ -265,17 +270,49 @@ void DrawRecordCurve(TCanvas& canvas, TGraphRecord& record, size_t index, const 
     plot.rVAtPMax = r.power.rVAtPMax;
     plot.rPMax = r.power.rPMax;
     plot.iCurve = curve.iCurve;
-    plot.aF = &r.curve.aF;
-    plot.aV = &r.curve.aV;
-    plot.aP = &r.power.aP;
+    plot.aF = r.curve.aF;
+    plot.aV = r.curve.aV;
+    plot.aP = r.power.aP;
     plot.bMultCurves = record.bMultCurves;
-    const int span = DrawCurves(canvas, frame, plot, record.axisMax, locale);
-    if (curve.iCurve <= 1)
-        record.iPowerSpan = span;
+    return plot;
+}
+
+} // namespace
+
+void LayOutGraph(TGraphRecord& record)
+{
+    record.axisMax = {};
+    record.iPowerSpan = 0;
+    if (record.curves.empty())
+        return;
+    const TComputation& first = record.curves.front().computation;
+    record.axisMax = AxisScales(first.curve.rFMax, first.curve.rVMax, first.power.rPMax);
+    // The power of "VP" spans from the load axis to the row of the last point
+    // whose velocity is the velocity at maximum power, as the curve is drawn;
+    // the frame's height when there is none.
+    const TGraphFrame f = FrameForImage(record.iWidth, record.iHeight);
+    const int H = f.iYBottom - f.iYTop;
+    record.iPowerSpan = H;
+    if (record.kind != TCurveKind::VP)
+        return;
+    const TValues& aV = first.curve.aV;
+    for (size_t i = 0; i < aV.size() && i < first.curve.aF.size(); ++i)
+        if (aV[i] == first.power.rVAtPMax)
+            record.iPowerSpan = f.iYBottom - MapToPixel(aV[i], record.axisMax.rVAxisMax, H);
+}
+
+void DrawRecordCurve(TCanvas& canvas, const TGraphRecord& record, size_t index, const QLocale& locale)
+{
+    const TCurveRecord& curve = record.curves.at(index);
+    const TGraphFrame frame = FrameForImage(record.iWidth, record.iHeight);
+    DrawAxes(canvas, record.kind, frame, record.titles.sAxisX, record.titles.sAxisY1, record.titles.sAxisY2);
+    // The first curve's Draw fixes the same scales LayOutGraph stored.
+    TAxisMax axisMax = record.axisMax;
+    DrawCurves(canvas, frame, PlotOf(record, curve), axisMax, locale);
     DrawMeasuredPoints(canvas, frame, record, curve);
 }
 
-void DrawGraphRecord(TCanvas& canvas, TGraphRecord& record, const QLocale& locale)
+void DrawGraphRecord(TCanvas& canvas, const TGraphRecord& record, const QLocale& locale)
 {
     ClearGraph(canvas, record.iWidth, record.iHeight);
     for (size_t i = 0; i < record.curves.size(); ++i)

@@ -7,6 +7,7 @@
 #include "graph/record.h"
 
 #include <QString>
+#include <span>
 
 // The graph frame on the bitmap, in pixels from the top-left corner, y down:
 // the left axis, the right end of the load scale, the top of the vertical
@@ -26,9 +27,9 @@ TGraphFrame FrameForImage(int width, int height);
 // and columns; the canvas keeps the black pen and white brush.
 void ClearGraph(TCanvas& canvas, int width, int height);
 
-// The axis lines and titles of the curve kind "V", "P" or "VP".
-void DrawAxes(TCanvas& canvas, const QString& sKind, const TGraphFrame& frame, const QString& sAxisX,
-              const QString& sAxisY1, const QString& sAxisY2);
+// The axis lines and titles of a kind of curve.
+void DrawAxes(TCanvas& canvas, TCurveKind kind, const TGraphFrame& frame, const QString& sAxisX, const QString& sAxisY1,
+              const QString& sAxisY2);
 
 // The colours of the curves, by their place in the graph: 0 for a
 // single-curve graph, 1 to 5 for the curves of a multiple-curve graph.
@@ -37,13 +38,13 @@ QColor PowerColour(int iCurve);
 
 // What one Draw plots: the results of the last Compute and the curve's place.
 struct TPlot {
-    QString sKind;
+    TCurveKind kind = TCurveKind::VP;
     QString sKText;
     double rFMax = 0, rVMax = 0, rFAtPMax = 0, rVAtPMax = 0, rPMax = 0;
     int iCurve = 0;
-    const TValues* aF = nullptr;
-    const TValues* aV = nullptr;
-    const TValues* aP = nullptr;
+    std::span<const double> aF;
+    std::span<const double> aV;
+    std::span<const double> aP;
     bool bMultCurves = false;
 };
 
@@ -55,10 +56,15 @@ struct TPlot {
 int DrawCurves(TCanvas& canvas, const TGraphFrame& frame, const TPlot& plot, TAxisMax& axisMax,
                const QLocale& locale = QLocale());
 
-// Draws curve `index` of the record as its Draw did: the axes and titles,
-// then the curve. The first curve fixes the record's scales.
-void DrawRecordCurve(TCanvas& canvas, TGraphRecord& record, size_t index, const QLocale& locale = QLocale());
+// Fixes the record's scales from its first curve, as that curve's Draw does:
+// the axis maxima and the height the power scale spans. An empty record has
+// none.
+void LayOutGraph(TGraphRecord& record);
 
-// Draws a whole record from a cleared bitmap: the same pixels, line for line,
-// as the Draws that made it.
-void DrawGraphRecord(TCanvas& canvas, TGraphRecord& record, const QLocale& locale = QLocale());
+// Draws curve `index` of a laid-out record as its Draw did: the axes and
+// titles, then the curve.
+void DrawRecordCurve(TCanvas& canvas, const TGraphRecord& record, size_t index, const QLocale& locale = QLocale());
+
+// Draws a whole laid-out record from a cleared bitmap: the same pixels, line
+// for line, as the Draws that made it.
+void DrawGraphRecord(TCanvas& canvas, const TGraphRecord& record, const QLocale& locale = QLocale());

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "graph/readout.h"
 
+#include "core/units.h"
+
 #include "core/modelid.h"
 #include "core/numbers.h"
 #include "core/scales.h"
@@ -33,22 +35,18 @@ QString ValueText(const QString& name, double value, const QString& unit, int de
 
 } // namespace
 
-TReadoutNames ReadoutNamesOf(const QString& sModel)
+TReadoutNames ReadoutNamesOf(TModel model)
 {
-    const TModelInfo* model = FindModel(sModel);
-    if (model && model->bNormalized) {
+    const QString F = SymbolOf(TQuantity::Load);
+    const QString V = SymbolOf(TQuantity::Velocity);
+    const QString P = SymbolOf(TQuantity::Power);
+    if (ModelInfo(model).bNormalized) {
         const QString prime = QStringLiteral("\u2032");
-        return {QStringLiteral("F") + prime, QStringLiteral("V") + prime, QStringLiteral("P") + prime, {}, {}, {}, 3};
+        return {F + prime, V + prime, P + prime, {}, {}, {}, 3};
     }
     // Loads of grams and velocities of cm/s: a hundredth is finer than a
     // pixel of the load axis and than any velocity the eye can tell apart.
-    return {QStringLiteral("F"),
-            QStringLiteral("V"),
-            QStringLiteral("P"),
-            QStringLiteral("g"),
-            QStringLiteral("cm/s"),
-            QStringLiteral("cm\u00B7g/s"),
-            2};
+    return {F, V, P, UnitOf(TQuantity::Load), UnitOf(TQuantity::Velocity), UnitOf(TQuantity::Power), 2};
 }
 
 std::vector<TReadoutLine> TReadout::Lines() const
@@ -82,11 +80,11 @@ TReadout ReadOut(const TGraphRecord& record, QPointF point, const QLocale& local
     // full-scale load.
     readout.bInside = true;
     readout.rLoad = (point.x() - f.iXLeft) / W * axisFMax;
-    const TReadoutNames graphNames = ReadoutNamesOf(record.curves.front().computation.sModel);
+    const TReadoutNames graphNames = ReadoutNamesOf(record.curves.front().computation.model);
     readout.sLoadText = ValueText(graphNames.sLoad, readout.rLoad, graphNames.sLoadUnit, graphNames.iDecimals, locale);
 
-    const bool velocity = record.sKind != sKindP;
-    const bool power = record.sKind != sKindV;
+    const bool velocity = record.kind != TCurveKind::P;
+    const bool power = record.kind != TCurveKind::V;
     for (size_t i = 0; i < record.curves.size(); ++i) {
         const TCurveRecord& curve = record.curves[i];
         const TComputation& r = curve.computation;
@@ -95,7 +93,7 @@ TReadout ReadOut(const TGraphRecord& record, QPointF point, const QLocale& local
             continue;
         if (readout.rLoad < 0.0 || readout.rLoad > r.curve.rFMax)
             continue;
-        const TReadoutNames names = ReadoutNamesOf(r.sModel);
+        const TReadoutNames names = ReadoutNamesOf(r.model);
         TCurveReadout c;
         c.iRecordIndex = i;
         c.iPoint = NearestPoint(aF, readout.rLoad);

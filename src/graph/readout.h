@@ -26,7 +26,7 @@ struct TReadoutNames {
     QString sPowerUnit;
     int iDecimals = 3;
 };
-TReadoutNames ReadoutNamesOf(const QString& sModel);
+TReadoutNames ReadoutNamesOf(TModel model);
 
 // One value shown for one curve: its text, "V = 12,34 cm/s", in the colour
 // its curve was drawn in.

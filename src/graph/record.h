@@ -1,16 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/modelid.h"
 #include "core/models.h"
 #include "core/scales.h"
 
 #include <QString>
 #include <vector>
-
-// The kinds of curve a Draw plots.
-inline const QString sKindV = QStringLiteral("V");
-inline const QString sKindP = QStringLiteral("P");
-inline const QString sKindVP = QStringLiteral("VP");
 
 // The three axis titles of a kind of graph; the second vertical title is
 // empty unless both curves are drawn.
@@ -19,7 +15,7 @@ struct TAxisTitles {
     QString sAxisY1;
     QString sAxisY2;
 };
-TAxisTitles AxisTitlesOf(const QString& sKind);
+TAxisTitles AxisTitlesOf(TCurveKind kind);
 
 // Measured points drawn over a curve as small markers.
 struct TMeasuredPoints {
@@ -43,10 +39,10 @@ struct TGraphRecord {
     int iWidth = 0; // the bitmap the graph is drawn for, in drawing units
     int iHeight = 0;
     int iUnit = 1; // device pixels per drawing unit
-    QString sKind = sKindVP;
+    TCurveKind kind = TCurveKind::VP;
     TAxisTitles titles;
     bool bMultCurves = false;
-    // Fixed by the first curve when it is drawn.
+    // Fixed by the first curve (LayOutGraph).
     TAxisMax axisMax;
     int iPowerSpan = 0; // the height the power scale spans, in pixels
     std::vector<TCurveRecord> curves;

@@ -2,9 +2,11 @@
 #include "graph/render.h"
 
 #include "core/compute.h"
+#include "core/errors.h"
 #include "core/modelid.h"
 #include "core/numbers.h"
 #include "graph/canvas.h"
+#include "graph/drawrules.h"
 #include "graph/graph.h"
 
 #include <QtMath>
@@ -34,36 +36,40 @@ TGraphSize GraphSizeForDpi(int dpi)
     return GraphSizeForRatio(dpi / 96.0);
 }
 
-bool BuildGraphRecord(const std::vector<TCurveRequest>& requests, const QString& sKind, const TGraphSize& size,
+bool BuildGraphRecord(const std::vector<TCurveRequest>& requests, TCurveKind kind, const TGraphSize& size,
                       const QLocale& locale, TGraphRecord& record, TRecordFailure& failure)
 {
     TGraphRecord built;
     built.iWidth = size.iWidth;
     built.iHeight = size.iHeight;
     built.iUnit = size.iUnit;
-    built.sKind = sKind;
-    built.titles = AxisTitlesOf(sKind);
-    built.bMultCurves = requests.size() > 1;
+    const bool multCurves = requests.size() > 1;
+    TDrawRules rules;
+    rules.StartNewGraph(built, multCurves);
     for (size_t i = 0; i < requests.size(); ++i) {
-        TParamFailure paramFailure;
-        std::optional<TComputation> result = ComputeModel(requests[i].sModel, requests[i].texts, paramFailure, locale);
-        if (!result) {
-            failure = {static_cast<int>(i) + 1, paramFailure.sMessage + QLatin1Char('!')};
+        const int curve = static_cast<int>(i) + 1;
+        try {
+            TParamFailure paramFailure;
+            std::optional<TComputation> result
+                = ComputeModel(requests[i].model, requests[i].texts, paramFailure, locale);
+            if (!result) {
+                failure = {curve, paramFailure.sMessage + QLatin1Char('!'), true};
+                return false;
+            }
+            rules.AddCurve(built, *result, kind, multCurves, locale);
+        } catch (const TConversionError& error) {
+            failure = {curve, error.Message(), true};
+            return false;
+        } catch (const TAppError& error) {
+            failure = {curve, error.Message(), false};
             return false;
         }
-        TCurveRecord curve;
-        // The legend shows the K field as Compute left it: the result, or
-        // the normalized model's own text.
-        curve.sKText = result->bShowK ? FormatResult(result->rK, locale) : requests[i].texts.sParamK;
-        curve.computation = std::move(*result);
-        curve.iCurve = built.bMultCurves ? static_cast<int>(i) + 1 : 0;
-        built.curves.push_back(std::move(curve));
     }
     record = std::move(built);
     return true;
 }
 
-QImage RenderGraph(TGraphRecord& record, const QLocale& locale)
+QImage RenderGraph(const TGraphRecord& record, const QLocale& locale)
 {
     QImage image(record.iWidth * record.iUnit, record.iHeight * record.iUnit, QImage::Format_RGB32);
     image.setDevicePixelRatio(record.iUnit);

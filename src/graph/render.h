@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 // The size of the graph bitmap at a screen density, in drawing units, and
@@ -38,29 +39,33 @@ TGraphSize GraphSizeForView(int logicalWidth, int logicalHeight, double ratio);
 TGraphSize GraphSizeForRatio(double ratio);
 TGraphSize GraphSizeForDpi(int dpi);
 
-// One curve of a picture made without the window: the model's identifier
-// and the parameter texts, field by field.
+// One curve of a picture made without the window: the model and its
+// parameter texts in the model table's order.
 struct TCurveRequest {
-    QString sModel;
-    TParamTexts texts;
+    TModel model = TModel::Hill1;
+    QStringList texts;
 };
 
-// Why a request could not be turned into a graph: the curve (1-based) and the
-// window's own message ("Parameter a must be greater than 0!").
+// Why a request could not be turned into a graph: the curve (1-based), the
+// message (the window's own for a parameter it would reject, "Parameter a
+// must be greater than 0!"), and whether the request itself is at fault (a
+// parameter) rather than the arithmetic (a result out of range).
 struct TRecordFailure {
     int iCurve = 0;
     QString sMessage;
+    bool bBadRequest = true;
 };
 
 // Computes the requested curves as Compute would, under `locale`, and lays
 // them out on a graph of the given kind and bitmap size as Draw would: one
 // curve gives a single-curve graph, two to five a multiple-curve graph.
-// Returns false and fills `failure` for a parameter the window would reject;
-// throws TFloatError or TConversionError as Compute does.
-bool BuildGraphRecord(const std::vector<TCurveRequest>& requests, const QString& sKind, const TGraphSize& size,
+// Returns false and fills `failure`, naming the curve, for a parameter the
+// window would reject, a text that is not a number or a result that cannot
+// be represented; the record is then left as it was.
+bool BuildGraphRecord(const std::vector<TCurveRequest>& requests, TCurveKind kind, const TGraphSize& size,
                       const QLocale& locale, TGraphRecord& record, TRecordFailure& failure);
 
 // Draws the record on a new white bitmap of its size (in device pixels, its
 // units times iUnit): the window's graph bitmap pixel for pixel. Needs no widget, only a QGuiApplication (the
 // offscreen platform is enough).
-QImage RenderGraph(TGraphRecord& record, const QLocale& locale = QLocale());
+QImage RenderGraph(const TGraphRecord& record, const QLocale& locale = QLocale());

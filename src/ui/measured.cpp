@@ -8,7 +8,7 @@
 #include "data/fitcli.h"
 #include "data/measuredtable.h"
 #include "ui/dialogs.h"
-#include "ui/muscles.h"
+#include "document/document.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -76,8 +76,8 @@ private:
 
 } // namespace
 
-TfMeasured::TfMeasured(TfMuscles* main, TDialogs* dialogs)
-    : QWidget(main, Qt::Window), fMain(main), dialogs(dialogs), table(new TMeasuredTable(this))
+TfMeasured::TfMeasured(QWidget* main, TDocument* document, TDialogs* dialogs)
+    : QWidget(main, Qt::Window), fMain(main), document(document), dialogs(dialogs), table(document->MeasuredTable())
 {
     setObjectName(sWindowName);
     setWindowTitle(QStringLiteral("Measured data"));
@@ -294,47 +294,26 @@ void TfMeasured::btUseClick()
 {
     if (!fit)
         return;
-    // The main window's own commands, as the user would give them: each runs
-    // through that window's error guard and reports its own errors.
-    TfMuscles& m = *fMain;
-    if (!IsHillFamily(m.State().sModel))
-        m.mModelHill->trigger();
-    if (m.State().sModel != sHill1)
-        m.rbHillFull->setChecked(true);
-    if (m.State().sModel != sHill1)
-        return;
-    const TParamTexts texts = FittedHillTexts(*fit);
-    m.edParamA->setText(texts.sParamA);
-    m.edParamB->setText(texts.sParamB);
-    m.edParamC->setText(texts.sParamC);
-    m.btCompute->click();
-    if (!m.btDraw->isEnabled())
-        return;
-    m.btDraw->click();
-    const TGraphRecord& record = m.GraphRecord();
-    if (record.IsEmpty() || record.curves.back().computation.params.size() < 3
-        || record.curves.back().computation.params[0].sText != texts.sParamA)
-        return;
-    m.AttachMeasuredToLastCurve(fitted);
-    m.raise();
-    m.activateWindow();
+    document->UseFit(*fit, fitted, QLocale());
+    fMain->raise();
+    fMain->activateWindow();
 }
 
-void InstallMeasuredData(TfMuscles* main, TDialogs* dialogs)
+void InstallMeasuredData(QWidget* main, QMenu* graphMenu, TDocument* document, TDialogs* dialogs)
 {
-    main->mGraph->addSeparator();
-    QAction* entry = main->mGraph->addAction(QStringLiteral("Measured data\u2026"));
+    graphMenu->addSeparator();
+    QAction* entry = graphMenu->addAction(TfMeasured::tr("Measured data\u2026"));
     entry->setObjectName(QStringLiteral("mGraphMeasured"));
     entry->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
-    QObject::connect(entry, &QAction::triggered, main, [main, dialogs] {
+    QObject::connect(entry, &QAction::triggered, main, [main, document, dialogs] {
         TfMeasured* window = MeasuredWindowOf(main);
         if (!window)
-            window = new TfMeasured(main, dialogs);
+            window = new TfMeasured(main, document, dialogs);
         window->ShowInFront();
     });
 }
 
-TfMeasured* MeasuredWindowOf(const TfMuscles* main)
+TfMeasured* MeasuredWindowOf(const QWidget* main)
 {
     return dynamic_cast<TfMeasured*>(main->findChild<QWidget*>(sWindowName, Qt::FindDirectChildrenOnly));
 }

@@ -13,8 +13,9 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableView;
+class QMenu;
 class TDialogs;
-class TfMuscles;
+class TDocument;
 class TMeasuredTable;
 
 // Asks for the name of a file to import (bSave false) or to save the table
@@ -23,11 +24,14 @@ using TDataFileNameHook = std::function<QString(QWidget* parent, bool bSave)>;
 
 // The "Measured data" window: a table of loads and shortening velocities the
 // user types, pastes or imports, the fit of Hill's full equation to them, and
-// "Use in the model", which draws the fitted curve with the points in the
-// main window. A modeless window of its own, owned by the main window.
+// "Use in the model", which makes the fitted curve the document's model and
+// draws it with the points. A modeless window of its own, owned by the main
+// window; the table is the document's.
 class TfMeasured : public QWidget {
+    Q_OBJECT
+
 public:
-    TfMeasured(TfMuscles* main, TDialogs* dialogs);
+    TfMeasured(QWidget* main, TDocument* document, TDialogs* dialogs);
 
     TMeasuredTable* Table() const { return table; }
     // The last successful fit of the table as it stands; empty after any
@@ -84,7 +88,8 @@ private:
     QString AskFileName(bool save);
     template <class Handler> void Guard(Handler handler);
 
-    TfMuscles* fMain;
+    QWidget* fMain;
+    TDocument* document;
     TDialogs* dialogs;
     TMeasuredTable* table;
     std::optional<THillFit> fit;
@@ -93,8 +98,8 @@ private:
 
 // Adds "Measured data…" at the end of the main window's Graph menu, after a
 // separator. The window is made when the command is first chosen.
-void InstallMeasuredData(TfMuscles* main, TDialogs* dialogs);
+void InstallMeasuredData(QWidget* main, QMenu* graphMenu, TDocument* document, TDialogs* dialogs);
 
 // The measured-data window of a main window; nullptr until it is first
 // opened.
-TfMeasured* MeasuredWindowOf(const TfMuscles* main);
+TfMeasured* MeasuredWindowOf(const QWidget* main);

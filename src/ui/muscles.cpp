@@ -14,6 +14,7 @@
 #include "ui/palette.h"
 #include "ui/radiokeys.h"
 #include "ui/measured.h"
+#include "document/document.h"
 
 #include <QAction>
 #include <QLabel>
@@ -23,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 
@@ -49,7 +51,7 @@ QLineEdit* NewEdit(QWidget* parent, bool cream)
 
 } // namespace
 
-TfMuscles::TfMuscles(TDialogs* dialogs, TfHelp* help) : dialogs(dialogs), fHelp(help)
+TfMuscles::TfMuscles(TDialogs* dialogs, TfHelp* help) : dialogs(dialogs), fHelp(help), document(new TDocument(this))
 {
     CreateMenu();
     CreateControls();
@@ -57,12 +59,42 @@ TfMuscles::TfMuscles(TDialogs* dialogs, TfHelp* help) : dialogs(dialogs), fHelp(
     ConnectHandlers();
     FollowPaletteChanges(this);
     graphCommands = new TGraphCommands(
-        this, imGraph, mGraph, dialogs, [this]() -> const TGraphRecord& { return graph; },
+        this, imGraph, mGraph, dialogs, [this]() -> const TGraphRecord& { return document->Graph(); },
         [this]() -> const QImage& { return GraphBitmap(); });
-    InstallMeasuredData(this, dialogs);
+    InstallMeasuredData(this, mGraph, document, dialogs);
 }
 
 TfMuscles::~TfMuscles() = default;
+
+const TGraphRecord& TfMuscles::GraphRecord() const
+{
+    return document->Graph();
+}
+
+const TMusclesState& TfMuscles::State() const
+{
+    st.iImageWidth = iImageWidth;
+    st.iImageHeight = iImageHeight;
+    const TGraphFrame frame = FrameForImage(iImageWidth, iImageHeight);
+    st.iXLeft = frame.iXLeft;
+    st.iXRight = frame.iXRight;
+    st.iYTop = frame.iYTop;
+    st.iYBottom = frame.iYBottom;
+    st.iCurve = document->NextCurve();
+    if (document->Computed())
+        st.computed = *document->Computed();
+    const TGraphRecord& graph = document->Graph();
+    st.rFAxisMax = graph.axisMax.rFAxisMax;
+    st.rVAxisMax = graph.axisMax.rVAxisMax;
+    st.rPAxisMax = graph.axisMax.rPAxisMax;
+    st.model = document->Model();
+    st.sAxisX = graph.titles.sAxisX;
+    st.sAxisY1 = graph.titles.sAxisY1;
+    st.sAxisY2 = graph.titles.sAxisY2;
+    st.bHillFull = document->HillFullChosen();
+    st.bKinetics2 = document->Kinetics2Chosen();
+    return st;
+}
 
 const QImage& TfMuscles::GraphBitmap() const
 {
@@ -133,7 +165,7 @@ void TfMuscles::CreateControls()
     StaticText1 = s.NewHeading(client, 523);
 
     imGraph = new TGraphView(client);
-    imGraph->SetRecord(&graph);
+    imGraph->SetRecord(&document->Graph());
     s.Place(imGraph, 10, 56, 1165, 600);
 
     laModel = label(QStringLiteral("Hill's muscle model."), 1192, 56, 150, 23);
@@ -210,17 +242,10 @@ void TfMuscles::FormCreate()
     // margins are fixed drawing units, a unit being one device pixel or,
     // on a dense screen, a whole number of them.
     const TGraphSize size = imGraph->AllocateBitmap();
-    st.iImageWidth = size.iWidth;
-    st.iImageHeight = size.iHeight;
-    const TGraphFrame frame = FrameForImage(st.iImageWidth, st.iImageHeight);
-    st.iXLeft = frame.iXLeft;
-    st.iXRight = frame.iXRight;
-    st.iYTop = frame.iYTop;
-    st.iYBottom = frame.iYBottom;
-    graph.iWidth = size.iWidth;
-    graph.iHeight = size.iHeight;
-    graph.iUnit = size.iUnit;
+    iImageWidth = size.iWidth;
+    iImageHeight = size.iHeight;
     canvas = std::make_unique<TCanvas>(&imGraph->Bitmap());
+    document->SetGraphSize(size);
 
     const std::pair<QWidget*, QWidget*> overlays[]
         = {{rbKinetics2, rbHillFull}, {rbKinetics3, rbHillNorm}, {laKinetics1, laParamA}, {edKinetics1, edParamA},
@@ -234,11 +259,9 @@ void TfMuscles::FormCreate()
     ReplaceInCaption(laUKinetics1, QStringLiteral("-1"), QStringLiteral("\u207B\u00B9"));
     ReplaceInCaption(laUKinetics2, QStringLiteral("-1"), QStringLiteral("\u207B\u00B9"));
 
-    st.sModel = sHill1;
-    st.iCurve = -1;
-    st.bHillFull = true;
-    st.bKinetics2 = true;
-    ClearForm();
+    FollowDocument();
+    ShowModel();
+    RedrawGraph();
     edParamA->setFocus();
 }
 
@@ -285,6 +308,34 @@ void TfMuscles::ConnectHandlers()
     onChange(rbKinetics2, &TfMuscles::rbKinetics2Change);
     onChange(rbKinetics3, &TfMuscles::rbKinetics3Change);
     new TRadioGroupKeys({rbHillFull, rbHillNorm, rbKinetics2, rbKinetics3}, this);
+
+    // What is typed goes to the document as it is typed.
+    for (TParamField field : {TParamField::ParamA, TParamField::ParamB, TParamField::ParamC, TParamField::ParamK,
+                              TParamField::Kinetics1, TParamField::Kinetics2, TParamField::KGApp}) {
+        QLineEdit* edit = FieldOf(field);
+        if (field != TParamField::ParamK)
+            edit->setMaxLength(iMaxParamTextLength);
+        connect(edit, &QLineEdit::textChanged, this, [this, field](const QString& text) {
+            if (!bFollowing)
+                document->SetText(field, text);
+        });
+    }
+}
+
+// The window follows the document whoever changes it: this window, the
+// measured-data window or a test.
+void TfMuscles::FollowDocument()
+{
+    connect(document, &TDocument::modelChanged, this, [this] {
+        ShowModel();
+        const bool hill = IsHillFamily(document->Model());
+        (hill ? (document->Model() == TModel::Hill1 ? edParamA : edParamK) : edKinetics1)->setFocus();
+    });
+    connect(document, &TDocument::textsChanged, this, &TfMuscles::ShowTexts);
+    connect(document, &TDocument::computationDone, this, &TfMuscles::ShowResults);
+    connect(document, &TDocument::canDrawChanged, btDraw, &QWidget::setEnabled);
+    connect(document, &TDocument::settingsChanged, this, &TfMuscles::ShowSettings);
+    connect(document, &TDocument::graphChanged, this, &TfMuscles::RedrawGraph);
 }
 
 // ---- Small helpers over the controls ----
@@ -316,56 +367,105 @@ void TfMuscles::GraphChanged()
 {
     canvas->Flush();
     imGraph->update();
-    graphCommands->Update();
+    if (graphCommands)
+        graphCommands->Update();
+    State(); // a test may hold the state by reference
 }
 
-// ---- Model control ----
+// ---- The document shown ----
 
-void TfMuscles::ClearGraph()
+void TfMuscles::RedrawGraph()
 {
-    ::ClearGraph(*canvas, st.iImageWidth, st.iImageHeight);
-    graph.Clear();
+    ::DrawGraphRecord(*canvas, document->Graph(), QLocale());
+    GraphChanged();
 }
 
-void TfMuscles::ClearForm()
+void TfMuscles::ShowTexts()
 {
-    for (QLineEdit* field :
-         {edParamA, edParamB, edParamC, edKinetics1, edKinetics2, edKGApp, edParamK, edFMax, edVMax, edPMax})
-        field->clear();
-    ClearGraph();
+    const QScopedValueRollback following(bFollowing, true);
+    for (TParamField field : {TParamField::ParamA, TParamField::ParamB, TParamField::ParamC, TParamField::ParamK,
+                              TParamField::Kinetics1, TParamField::Kinetics2, TParamField::KGApp}) {
+        QLineEdit* edit = FieldOf(field);
+        if (edit->text() != document->Text(field))
+            edit->setText(document->Text(field));
+    }
 }
 
-void TfMuscles::SetModel(const QString& sModel)
+void TfMuscles::ShowResults()
 {
-    const bool hill = IsHillFamily(sModel);
+    const std::optional<TComputation>& r = document->Computed();
+    if (!r)
+        return;
+    const QLocale locale;
+    edFMax->setText(FormatResult(r->curve.rFMax, locale));
+    edVMax->setText(FormatResult(r->curve.rVMax, locale));
+    edPMax->setText(FormatResult(r->power.rPMax, locale));
+}
+
+void TfMuscles::ShowSettings()
+{
+    const TCurveKind kind = document->Kind();
+    mSettingsCurveV->setChecked(kind == TCurveKind::V);
+    mSettingsCurveP->setChecked(kind == TCurveKind::P);
+    mSettingsCurveVP->setChecked(kind == TCurveKind::VP);
+    mSettingsMultCurves->setChecked(document->MultCurves());
+    mSettingsMultCurves->setEnabled(document->CanMultCurves());
+}
+
+// The presentation of the document's model: its radio button, captions,
+// equation and fields, every field empty.
+void TfMuscles::ShowModel()
+{
+    const QScopedValueRollback following(bFollowing, true);
+    const TModel model = document->Model();
+    QRadioButton* radio = model == TModel::Hill1 ? rbHillFull
+        : model == TModel::Hill2                 ? rbHillNorm
+        : model == TModel::Kinetics1             ? rbKinetics2
+                                                 : rbKinetics3;
+    if (!radio->isChecked()) {
+        // Qt keeps one button of an exclusive group checked; the group is
+        // lifted while all four are unchecked.
+        for (QRadioButton* r : {rbHillFull, rbHillNorm, rbKinetics2, rbKinetics3}) {
+            r->setAutoExclusive(false);
+            r->setChecked(false);
+            r->setAutoExclusive(true);
+        }
+        radio->setChecked(true);
+    }
+
+    const bool hill = IsHillFamily(model);
     for (QWidget* w : std::initializer_list<QWidget*>{rbHillFull, rbHillNorm, laParamA, laParamB, laParamC, edParamA,
                                                       edParamB, edParamC})
         w->setVisible(hill);
     for (QWidget* w : std::initializer_list<QWidget*>{rbKinetics2, rbKinetics3, laKinetics1, edKinetics1, laUKinetics1,
                                                       laKGApp, edKGApp})
         w->setVisible(!hill);
-    const bool full = sModel == sHill1;
+    const bool full = model == TModel::Hill1;
     if (hill) {
-        SetCaption(laModel, QStringLiteral("Hill's muscle model."));
+        SetCaption(laModel, tr("Hill's muscle model."));
         laKinetics2->setVisible(false);
         edKinetics2->setVisible(false);
         laUKinetics2->setVisible(false);
-        edEquation->setText(full ? QStringLiteral("(F + a)(V + b) = c") : QStringLiteral("F' = K(1 - V') / (K + V')"));
+        edEquation->setText(ModelInfo(model).sEquation);
         for (QLineEdit* e : {edParamA, edParamB, edParamC})
             SetEditable(e, full);
         SetEditable(edParamK, !full);
+        // K is typed for the normalized form; otherwise the field shows the
+        // computed K, which may take many digits.
+        edParamK->setMaxLength(full ? 32767 : iMaxParamTextLength);
     } else {
-        SetCaption(laModel, QStringLiteral("Cross-bridge kinetics model."));
-        const bool twoState = sModel == sKinetics1;
+        SetCaption(laModel, tr("Cross-bridge kinetics model."));
+        const bool twoState = model == TModel::Kinetics1;
         const QString& s1 = sSubscripts[1];
         const QString& s2 = sSubscripts[2];
-        edEquation->setText(FindModel(sModel)->sEquation);
+        edEquation->setText(ModelInfo(model).sEquation);
         if (twoState) {
-            SetCaption(laKinetics1, QStringLiteral("Attachment rate fApp"));
+            SetCaption(laKinetics1, tr("Attachment rate fApp"));
         } else {
+            //: %1 and %2 are the states "S₁" and "S₂", %3 the rate's name "c₁₂"
             SetCaption(laKinetics1,
-                       QStringLiteral("S") + s1 + QStringLiteral(" \u2192 S") + s2
-                           + QStringLiteral(" transition rate c") + s1 + s2);
+                       tr("%1 \u2192 %2 transition rate %3")
+                           .arg(QStringLiteral("S") + s1, QStringLiteral("S") + s2, QStringLiteral("c") + s1 + s2));
         }
         laKinetics2->setVisible(!twoState);
         edKinetics2->setVisible(!twoState);
@@ -374,6 +474,7 @@ void TfMuscles::SetModel(const QString& sModel)
         laKGApp->move(laKGApp->x(), (twoState ? laParamB : laParamC)->y());
         edKGApp->move(edKGApp->x(), (twoState ? edParamB : edParamC)->y());
         SetEditable(edParamK, false);
+        edParamK->setMaxLength(32767);
     }
     if (full) {
         ReplaceInCaption(laFMax, QStringLiteral("F'max"), QStringLiteral("Fmax"));
@@ -386,38 +487,27 @@ void TfMuscles::SetModel(const QString& sModel)
     }
     for (QLabel* unit : {laUFMax, laUVMax, laUPMax})
         unit->setVisible(full);
-    ClearForm();
-    btDraw->setEnabled(false);
-    (hill ? (full ? edParamA : edParamK) : edKinetics1)->setFocus();
+    for (QLineEdit* field : {edFMax, edVMax, edPMax})
+        field->clear();
+    ShowTexts();
+    btDraw->setEnabled(document->CanDraw());
 }
 
-void TfMuscles::UncheckModelRadios()
+// ---- Model control ----
+
+void TfMuscles::ChooseModel(TModel model)
 {
-    // Qt keeps one button of an exclusive group checked; the group is lifted
-    // while all four are unchecked. Each change still runs its handler.
-    for (QRadioButton* r : {rbHillFull, rbHillNorm, rbKinetics2, rbKinetics3}) {
-        r->setAutoExclusive(false);
-        r->setChecked(false);
-        r->setAutoExclusive(true);
-    }
+    document->SetModel(model);
 }
 
 void TfMuscles::mModelHillClick()
 {
-    UncheckModelRadios();
-    st.sModel = st.bHillFull ? sHill1 : sHill2;
-    (st.bHillFull ? rbHillFull : rbHillNorm)->setChecked(true);
-    SetModel(st.sModel);
-    st.iCurve = -1;
+    ChooseModel(document->ModelOfFamily(true));
 }
 
 void TfMuscles::mModelKineticClick()
 {
-    UncheckModelRadios();
-    st.sModel = st.bKinetics2 ? sKinetics1 : sKinetics2;
-    (st.bKinetics2 ? rbKinetics2 : rbKinetics3)->setChecked(true);
-    SetModel(st.sModel);
-    st.iCurve = -1;
+    ChooseModel(document->ModelOfFamily(false));
 }
 
 void TfMuscles::mModelExitClick()
@@ -425,90 +515,56 @@ void TfMuscles::mModelExitClick()
     close();
 }
 
-void TfMuscles::CheckCurve(QAction* checked)
-{
-    for (QAction* entry : {mSettingsCurveV, mSettingsCurveP, mSettingsCurveVP})
-        entry->setChecked(entry == checked);
-    if (checked == mSettingsCurveVP)
-        mSettingsMultCurves->setChecked(false);
-    mSettingsMultCurves->setEnabled(checked != mSettingsCurveVP);
-    st.iCurve = -1;
-}
-
 void TfMuscles::mSettingsCurveVClick()
 {
-    CheckCurve(mSettingsCurveV);
+    document->SetKind(TCurveKind::V);
 }
 
 void TfMuscles::mSettingsCurvePClick()
 {
-    CheckCurve(mSettingsCurveP);
+    document->SetKind(TCurveKind::P);
 }
 
 void TfMuscles::mSettingsCurveVPClick()
 {
-    CheckCurve(mSettingsCurveVP);
+    document->SetKind(TCurveKind::VP);
 }
 
 void TfMuscles::mSettingsMultCurvesClick()
 {
-    mSettingsMultCurves->setChecked(!mSettingsMultCurves->isChecked());
-    st.iCurve = -1;
+    document->SetMultCurves(!document->MultCurves());
 }
 
 void TfMuscles::btClearClick()
 {
-    ClearGraph();
-    st.iCurve = -1;
+    document->ClearGraph();
 }
 
 void TfMuscles::rbHillFullChange()
 {
-    if (rbHillFull->isChecked()) {
-        st.sModel = sHill1;
-        SetModel(st.sModel);
-        st.bHillFull = true;
-    }
-    st.iCurve = -1;
+    if (!bFollowing && rbHillFull->isChecked())
+        ChooseModel(TModel::Hill1);
 }
 
 void TfMuscles::rbHillNormChange()
 {
-    if (rbHillNorm->isChecked()) {
-        st.sModel = sHill2;
-        SetModel(st.sModel);
-        st.bHillFull = false;
-    }
-    st.iCurve = -1;
+    if (!bFollowing && rbHillNorm->isChecked())
+        ChooseModel(TModel::Hill2);
 }
 
 void TfMuscles::rbKinetics2Change()
 {
-    if (rbKinetics2->isChecked()) {
-        st.sModel = sKinetics1;
-        SetModel(st.sModel);
-        st.bKinetics2 = true;
-    }
-    st.iCurve = -1;
+    if (!bFollowing && rbKinetics2->isChecked())
+        ChooseModel(TModel::Kinetics1);
 }
 
 void TfMuscles::rbKinetics3Change()
 {
-    if (rbKinetics3->isChecked()) {
-        st.sModel = sKinetics2;
-        SetModel(st.sModel);
-        st.bKinetics2 = false;
-    }
-    st.iCurve = -1;
+    if (!bFollowing && rbKinetics3->isChecked())
+        ChooseModel(TModel::Kinetics2);
 }
 
-// ---- Compute ----
-
-TParamTexts TfMuscles::ParamTexts() const
-{
-    return {edParamA->text(),    edParamB->text(),    edParamC->text(), edParamK->text(),
-            edKinetics1->text(), edKinetics2->text(), edKGApp->text()};
-}
+// ---- Compute and Draw ----
 
 QLineEdit* TfMuscles::FieldOf(TParamField field) const
 {
@@ -537,93 +593,20 @@ void TfMuscles::ShowInvalidParameters(const TParamFailure& failure)
 {
     if (QLineEdit* field = FieldOf(failure.field))
         field->setFocus();
-    dialogs->MessageDlg(this, QStringLiteral("Invalid parameters"), failure.sMessage + QLatin1Char('!'),
-                        TMsgDlgType::mtError, QMessageBox::Ok);
-}
-
-void TfMuscles::StartNewGraph()
-{
-    ClearGraph();
-    st.iCurve = mSettingsMultCurves->isChecked() ? 1 : 0;
-}
-
-void TfMuscles::CommitComputation(TComputation r)
-{
-    const QLocale locale;
-    edFMax->setText(FormatResult(r.curve.rFMax, locale));
-    edVMax->setText(FormatResult(r.curve.rVMax, locale));
-    if (r.bShowK)
-        edParamK->setText(FormatResult(r.rK, locale));
-    edPMax->setText(FormatResult(r.power.rPMax, locale));
-    st.computed = std::move(r);
-    btDraw->setEnabled(true);
+    dialogs->MessageDlg(this, tr("Invalid parameters"), failure.sMessage + QLatin1Char('!'), TMsgDlgType::mtError,
+                        QMessageBox::Ok);
 }
 
 void TfMuscles::btComputeClick()
 {
-    // A new graph begins even when the parameters then fail.
-    if (st.iCurve == -1)
-        StartNewGraph();
-    TParamFailure failure;
-    std::optional<TComputation> result = ComputeModel(st.sModel, ParamTexts(), failure, QLocale());
-    if (failure.Failed()) {
+    const TParamFailure failure = document->Compute(QLocale());
+    if (failure.Failed())
         ShowInvalidParameters(failure);
-        return;
-    }
-    CommitComputation(std::move(*result));
-}
-
-// ---- Draw ----
-
-QString TfMuscles::CurveKind() const
-{
-    if (mSettingsCurveV->isChecked())
-        return sKindV;
-    if (mSettingsCurveP->isChecked())
-        return sKindP;
-    return sKindVP;
 }
 
 void TfMuscles::btDrawClick()
 {
-    // After Clear or a change of settings the counter asks for a new graph;
-    // the last results are drawn on it as the first curve.
-    if (st.iCurve == -1)
-        StartNewGraph();
-    const QString sKind = CurveKind();
-    const TAxisTitles titles = AxisTitlesOf(sKind);
-    st.sAxisX = titles.sAxisX;
-    st.sAxisY1 = titles.sAxisY1;
-    st.sAxisY2 = titles.sAxisY2;
-
-    // Every curve of a graph shares its kind and its mode: changing either
-    // starts a new graph.
-    graph.sKind = sKind;
-    graph.titles = titles;
-    graph.bMultCurves = mSettingsMultCurves->isChecked();
-    graph.curves.push_back({st.computed, edParamK->text(), st.iCurve, {}});
-    DrawRecordCurve(*canvas, graph, graph.curves.size() - 1, QLocale());
-    st.rFAxisMax = graph.axisMax.rFAxisMax;
-    st.rVAxisMax = graph.axisMax.rVAxisMax;
-    st.rPAxisMax = graph.axisMax.rPAxisMax;
-
-    if (mSettingsMultCurves->isChecked()) {
-        ++st.iCurve;
-        if (st.iCurve == 6)
-            st.iCurve = -1;
-    } else {
-        st.iCurve = -1;
-    }
-    btDraw->setEnabled(false);
-}
-
-void TfMuscles::AttachMeasuredToLastCurve(const TMeasuredPoints& points)
-{
-    if (graph.curves.empty())
-        return;
-    graph.curves.back().measured = points;
-    DrawGraphRecord(*canvas, graph, QLocale());
-    GraphChanged();
+    document->Draw(QLocale());
 }
 
 // ---- Help ----

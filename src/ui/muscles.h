@@ -19,12 +19,15 @@ class QMenuBar;
 class QPushButton;
 class QRadioButton;
 class TDialogs;
+class TDocument;
 class TfHelp;
 class TGraphCommands;
 class TGraphView;
 struct TComputation;
 
-// Everything the main window knows besides its controls.
+// What the main window shows besides its controls: the graph bitmap's
+// geometry and, taken from the document, the model, the curve counter and the
+// results and scales of the graph.
 struct TMusclesState {
     int iImageWidth = 0; // the graph bitmap, in drawing units
     int iImageHeight = 0;
@@ -40,7 +43,7 @@ struct TMusclesState {
     double rFAxisMax = 0.0;
     double rVAxisMax = 0.0;
     double rPAxisMax = 0.0;
-    QString sModel; // "Hill1", "Hill2", "Kinetics1" or "Kinetics2"
+    TModel model = TModel::Hill1;
     QString sAxisX;
     QString sAxisY1;
     QString sAxisY2;
@@ -51,6 +54,8 @@ struct TMusclesState {
 // The main window: the graph on the left, the model's fields and buttons on
 // the right, and the Model, Settings and Help menus.
 class TfMuscles : public QMainWindow {
+    Q_OBJECT
+
 public:
     // `dialogs` shows every message; `help` is the help window the Help menu
     // fills. Neither is owned; without a help window the window makes its own
@@ -59,15 +64,15 @@ public:
     ~TfMuscles() override;
 
     void SetHelpWindow(TfHelp* help) { fHelp = help; }
-    const TMusclesState& State() const { return st; }
+    // What the window shows, kept up to date as the document changes.
+    const TMusclesState& State() const;
     const QImage& GraphBitmap() const;
+    // The document the window shows and acts on.
+    TDocument& Document() const { return *document; }
     // What each curve on the graph was made from; empty when the graph is.
-    const TGraphRecord& GraphRecord() const { return graph; }
+    const TGraphRecord& GraphRecord() const;
     // Copy, save, export and print of the graph, in the Graph menu.
     TGraphCommands& GraphCommands() { return *graphCommands; }
-    // Puts measured points on the curve the last Draw added, as its markers,
-    // and draws the graph again with them.
-    void AttachMeasuredToLastCurve(const TMeasuredPoints& points);
 
     // Menu
     QMenuBar* mMenu;
@@ -150,29 +155,30 @@ private:
     void ConnectHandlers();
     void FormCreate();
 
-    void SetModel(const QString& sModel);
-    void ClearForm();
-    void ClearGraph();
+    void FollowDocument();
+    void ShowModel();
+    void ShowTexts();
+    void ShowResults();
+    void ShowSettings();
+    void RedrawGraph();
     void GraphChanged();
     void SetEditable(QLineEdit* edit, bool editable);
     void SetCaption(QLabel* label, const QString& caption);
     void ReplaceInCaption(QLabel* label, const QString& before, const QString& after);
-    void UncheckModelRadios();
-    void CheckCurve(QAction* checked);
+    void ChooseModel(TModel model);
     void LoadHelp(const QString& fileName, bool rewriteSubscripts);
-    TParamTexts ParamTexts() const;
     QLineEdit* FieldOf(TParamField field) const;
     void ShowInvalidParameters(const TParamFailure& failure);
-    void CommitComputation(TComputation result);
-    QString CurveKind() const;
-    void StartNewGraph();
     template <class Handler> void Guard(Handler handler);
 
     TDialogs* dialogs;
     TfHelp* fHelp;
     std::unique_ptr<TfHelp> ownHelp; // made when first asked for, unless given
-    TMusclesState st;
-    TGraphRecord graph;
+    TDocument* document;             // owned by the window as its child
+    int iImageWidth = 0;             // the graph bitmap, in drawing units
+    int iImageHeight = 0;
+    bool bFollowing = false; // true while the controls are set from the document
+    mutable TMusclesState st;
     std::unique_ptr<TCanvas> canvas;
     TGraphCommands* graphCommands = nullptr; // owned by the window as its child
 };

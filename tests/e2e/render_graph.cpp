@@ -47,7 +47,7 @@ bool ReadRequests(const QStringList& args, std::vector<TCurveRequest>& requests,
                 problem = QStringLiteral("no model \"%1\"").arg(arg);
                 return false;
             }
-            requests.push_back({model->sIdent, {}});
+            requests.push_back({model->id, QStringList(qsizetype(model->params.size()))});
             continue;
         }
         if (!model) {
@@ -56,9 +56,9 @@ bool ReadRequests(const QStringList& args, std::vector<TCurveRequest>& requests,
         }
         const QString name = arg.left(equals);
         QString* text = nullptr;
-        for (const TModelParam& param : model->params)
-            if (param.sName == name)
-                text = requests.back().texts.Of(param.field);
+        for (size_t i = 0; i < model->params.size(); ++i)
+            if (model->params[i].sName == name)
+                text = &requests.back().texts[qsizetype(i)];
         if (!text) {
             problem = QStringLiteral("the model %1 has no parameter \"%2\"").arg(model->sCliName, name);
             return false;
@@ -87,8 +87,11 @@ int main(int argc, char* argv[])
     if (!dpiOk || dpi < 48 || dpi > 960)
         return Usage(QStringLiteral("no screen density \"%1\"").arg(args[1]));
     const QString sKind = args[2];
-    if (sKind != sKindV && sKind != sKindP && sKind != sKindVP)
+    if (sKind != QLatin1String("V") && sKind != QLatin1String("P") && sKind != QLatin1String("VP"))
         return Usage(QStringLiteral("no graph kind \"%1\"").arg(sKind));
+    const TCurveKind kind = sKind == QLatin1String("V") ? TCurveKind::V
+        : sKind == QLatin1String("P")                   ? TCurveKind::P
+                                                        : TCurveKind::VP;
     std::vector<TCurveRequest> requests;
     QString problem;
     if (!ReadRequests(args.mid(3), requests, problem))
@@ -98,7 +101,7 @@ int main(int argc, char* argv[])
     TGraphRecord record;
     TRecordFailure failure;
     try {
-        if (!BuildGraphRecord(requests, sKind, GraphSizeForDpi(dpi), locale, record, failure)) {
+        if (!BuildGraphRecord(requests, kind, GraphSizeForDpi(dpi), locale, record, failure)) {
             QTextStream(stderr) << "render_graph: curve " << failure.iCurve << ": " << failure.sMessage << "\n";
             return 1;
         }

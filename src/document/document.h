@@ -1,0 +1,122 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/modelid.h"
+#include "core/models.h"
+#include "core/params.h"
+#include "data/fit.h"
+#include "graph/drawrules.h"
+#include "graph/record.h"
+#include "graph/render.h"
+
+#include <QLocale>
+#include <QObject>
+#include <optional>
+
+class TMeasuredTable;
+
+// Everything a student or teacher makes in one window: the model and its
+// variant in each family, the parameters as typed, the curve kind and the
+// multiple-curve setting, the results of the last Compute, the graph's
+// record and the measured data. The windows are views of it: they act on it
+// through its commands and follow its signals; the command line and the
+// tests use it the same way. It owns no widget.
+class TDocument : public QObject {
+    Q_OBJECT
+
+public:
+    explicit TDocument(QObject* parent = nullptr);
+    ~TDocument() override;
+
+    // ---- The model ----
+    TModel Model() const { return model; }
+    // The variant last chosen in each family: Hill's full equation (rather
+    // than the normalized form), the 2-state kinetics model (rather than 3).
+    bool HillFullChosen() const { return bHillFull; }
+    bool Kinetics2Chosen() const { return bKinetics2; }
+    // A new model empties the fields, the results and the graph.
+    void SetModel(TModel newModel);
+    // The model of a family in the variant last chosen there.
+    TModel ModelOfFamily(bool hill) const;
+
+    // ---- The parameters as typed ----
+    const TParamTexts& Texts() const { return texts; }
+    QString Text(TParamField field) const { return texts.Text(field); }
+    void SetText(TParamField field, const QString& text);
+
+    // ---- Settings ----
+    TCurveKind Kind() const { return kind; }
+    bool MultCurves() const { return bMultCurves; }
+    // Several curves share a graph for velocity or power alone: choosing
+    // "velocity and power" turns the multiple-curve graph off.
+    void SetKind(TCurveKind newKind);
+    void SetMultCurves(bool on);
+    bool CanMultCurves() const { return kind != TCurveKind::VP; }
+
+    // ---- Compute and Draw ----
+    // Reads the current model's fields under `locale` and computes it; a
+    // failure leaves the last results as they were. A new graph begins first
+    // when the counter asks for one, even when the parameters then fail.
+    // Throws TConversionError and TFloatError.
+    TParamFailure Compute(const QLocale& locale = QLocale());
+    // The same from values the user did not type (a fit): the fields then
+    // show `shown`, in the model table's order.
+    TParamFailure ComputeValues(const TModelParams& params, const QStringList& shown,
+                                const QLocale& locale = QLocale());
+    const std::optional<TComputation>& Computed() const { return computed; }
+    // True from a successful Compute to the Draw that uses it.
+    bool CanDraw() const { return bCanDraw; }
+    // Adds the last results to the graph as its next curve.
+    void Draw(const QLocale& locale = QLocale());
+    // Empties the graph; the next Draw starts a new one.
+    void ClearGraph();
+    // The place of the next curve (see TDrawRules).
+    int NextCurve() const { return rules.NextCurve(); }
+
+    // ---- The graph ----
+    const TGraphRecord& Graph() const { return graph; }
+    // The size of the bitmap the graph is drawn for.
+    void SetGraphSize(const TGraphSize& size);
+    // Puts measured points on the last curve as its markers.
+    void AttachMeasuredToLastCurve(const TMeasuredPoints& points);
+
+    // ---- Measured data ----
+    TMeasuredTable* MeasuredTable() const { return table; }
+    // Makes the fitted curve the model: Hill's full equation with the fitted
+    // a, b and c (the fields show them with every digit, in the regional
+    // format), computed from the fitted doubles, drawn, with the points as
+    // its markers. Throws TAppError when the fit gives no valid curve.
+    void UseFit(const THillFit& fit, const TMeasuredPoints& points, const QLocale& locale = QLocale());
+
+signals:
+    // The model changed; the fields, results and graph were emptied.
+    void modelChanged();
+    // One or more parameter texts changed (not by SetText's caller).
+    void textsChanged();
+    // The curve kind or the multiple-curve setting changed.
+    void settingsChanged();
+    // A Compute succeeded: Computed() holds its results.
+    void computationDone();
+    // Whether Draw is possible changed.
+    void canDrawChanged(bool canDraw);
+    // The graph's record changed: a curve added, the graph cleared, markers
+    // attached.
+    void graphChanged();
+
+private:
+    void StartNewGraphIfWanted();
+    void CommitComputation(TComputation result, const QLocale& locale);
+    void SetCanDraw(bool can);
+
+    TModel model = TModel::Hill1;
+    bool bHillFull = true;
+    bool bKinetics2 = true;
+    TParamTexts texts;
+    TCurveKind kind = TCurveKind::VP;
+    bool bMultCurves = false;
+    std::optional<TComputation> computed;
+    bool bCanDraw = false;
+    TDrawRules rules;
+    TGraphRecord graph;
+    TMeasuredTable* table;
+};
