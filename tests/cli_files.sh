@@ -90,5 +90,11 @@ status=$?
 [[ "$messages" == *'Unable to write file "no\x1b[2J/x\xe9.png"'* ]] || fail "escaped name: message \"$messages\""
 [[ "$messages" != *$'\x1b'* ]] || fail "escaped name: a raw escape in the message"
 
+messages=$("$program" --fit $'no\x1b]0;x\x07.csv' 2>&1 >/dev/null)
+status=$?
+[ "$status" -eq 1 ] || fail "escaped data name: status $status"
+[[ "$messages" == *'Unable to open file "no\x1b]0;x\x07.csv"'* ]] || fail "escaped data name: message \"$messages\""
+[[ "$messages" != *$'\x1b'* ]] || fail "escaped data name: a raw escape in the message"
+
 [ "$failures" -eq 0 ] && echo "all checks passed"
 exit $((failures > 0))
