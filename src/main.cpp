@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/cli.h"
 #include "cli/cliparse.h"
+#include "core/outsidetext.h"
 #include "ui/startup.h"
 
 #include <QApplication>
@@ -39,7 +40,12 @@ int RunWithoutWindow(int argc, char* argv[])
     NameApplication();
     QTextStream out(stdout);
     QTextStream err(stderr);
-    return RunCommandLine(QCoreApplication::arguments(), out, err);
+    // Qt has taken its own options out of argv. Its arguments() would turn
+    // bytes that are not UTF-8 into U+FFFD, and a file name would lose them.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << FileNameFromBytes(argv[i]);
+    return RunCommandLine(arguments, out, err);
 }
 
 } // namespace
@@ -48,7 +54,7 @@ int main(int argc, char* argv[])
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+        arguments << FileNameFromBytes(argv[i]);
     if (WantsCommandLine(arguments))
         return RunWithoutWindow(argc, argv);
 

@@ -12,6 +12,7 @@ set(TENSI_CORE_SOURCES
   core/scales.h core/scales.cpp
   core/texts.h core/texts.cpp
   core/files.h core/files.cpp
+  core/outsidetext.h core/outsidetext.cpp
   core/contrast.h core/contrast.cpp
   core/units.h core/units.cpp
 )
@@ -22,6 +23,11 @@ set(TENSI_GRAPH_SOURCES
   graph/drawrules.h graph/drawrules.cpp
   graph/render.h graph/render.cpp
   graph/readout.h graph/readout.cpp
+)
+# Writing a file whole or not at all: the graph's exports and the measured
+# data both write through it.
+set(TENSI_SAVE_SOURCES
+  export/savefile.h export/savefile.cpp
 )
 # Reading the command line, without writing anything: the fuzzing build
 # takes it too.

@@ -19,6 +19,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <unistd.h>
 
 namespace {
 
@@ -64,6 +65,8 @@ private slots:
     void wantsCommandLine();
     void fitReport_data();
     void fitReport();
+    void outputIsTheData_data();
+    void outputIsTheData();
 
 private:
     QTemporaryDir dir;
@@ -136,6 +139,8 @@ void TestCli::statusAndMessage_data()
         << QStringList{"--curve", "p"} + out + QStringList{"hill2", "K=1", "hill2", "K=2", "hill2", "K=x"} << 2
         << "curve 3: \"x\" is an invalid float";
 
+    QTest::newRow("terminal escape in a model name is shown escaped")
+        << out + QStringList{"hill\x1b[2J"} << 2 << "unknown model \"hill\\x1b[2J\"";
     QTest::newRow("result out of range") << out + QStringList{"kinetics2", "c12=1e200", "c23=1e200", "k=1"} << 1
                                          << "Floating point overflow";
     QTest::newRow("missing folder") << QStringList{"-o", "no/such/out.png"} + hill1 << 1
@@ -332,9 +337,6 @@ void TestCli::wantsCommandLine()
     QCOMPARE(WantsCommandLine(QStringList{QStringLiteral("tensigraph")} + arguments), wanted);
 }
 
-QTEST_MAIN(TestCli)
-#include "tst_cli.moc"
-
 void TestCli::fitReport_data()
 {
     QTest::addColumn<QStringList>("options");
@@ -384,3 +386,49 @@ void TestCli::fitReport()
     QCOMPARE(fitted.size(), plain.size());
     QVERIFY(fitted != plain);
 }
+
+void TestCli::outputIsTheData_data()
+{
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<int>("status");
+    QTest::newRow("same name") << "data.csv" << 2;
+    QTest::newRow("another spelling") << "./folder.png/../data.csv" << 2;
+    QTest::newRow("symbolic link") << "link.csv" << 2;
+    QTest::newRow("hard link") << "hard.svg" << 2;
+    QTest::newRow("another file") << "other.csv" << 0;
+}
+
+// A picture written over the measured data would destroy them: refused as a
+// bad command line before anything is read or written.
+void TestCli::outputIsTheData()
+{
+    QFETCH(QString, output);
+    QFETCH(int, status);
+    const QByteArray data = "F,V\n0,10\n10,4.5\n20,2.6666666666666665\n30,1.75\n";
+    for (const char* name : {"data.csv", "link.csv", "hard.svg", "other.csv"})
+        QFile::remove(QString::fromLatin1(name));
+    {
+        QFile file(QStringLiteral("data.csv"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(data);
+    }
+    QVERIFY(QFile::link(QStringLiteral("data.csv"), QStringLiteral("link.csv")));
+    QCOMPARE(::link("data.csv", "hard.svg"), 0);
+
+    const TRun run = Run({"--fit", "data.csv", "-o", output});
+    QCOMPARE(run.iStatus, status);
+    QFile file(QStringLiteral("data.csv"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), data);
+    if (status == 0) {
+        QVERIFY(QFileInfo(output).size() > 0);
+        return;
+    }
+    QVERIFY(run.sOut.isEmpty());
+    QCOMPARE(run.sErr,
+             QStringLiteral("tensigraph: -o: \"%1\" is the data file \"data.csv\"; choose another output file\n")
+                 .arg(output));
+}
+
+QTEST_MAIN(TestCli)
+#include "tst_cli.moc"

@@ -7,8 +7,10 @@
 #include "core/modelid.h"
 #include "export/export.h"
 #include "export/printpage.h"
+#include "core/outsidetext.h"
 #include "export/savefile.h"
 #include "exporthelpers.h"
+#include "support/filesizelimit.h"
 #include "ui/dialogs.h"
 #include "ui/graphcommands.h"
 #include "ui/graphview.h"
@@ -28,6 +30,11 @@
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -88,6 +95,21 @@ QString PdfText(const QString& fileName)
     return QString::fromUtf8(RunTool(QStringLiteral("pdftotext"), {fileName, QStringLiteral("-")}));
 }
 
+// The names in a folder as the system's bytes (QDir would decode them).
+QList<QByteArray> EntriesOf(const QByteArray& folder)
+{
+    QList<QByteArray> names;
+    if (DIR* dir = ::opendir(folder.constData())) {
+        while (const dirent* entry = ::readdir(dir)) {
+            const QByteArray name(entry->d_name);
+            if (name != "." && name != "..")
+                names << name;
+        }
+        ::closedir(dir);
+    }
+    return names;
+}
+
 void WriteBytes(const QString& fileName, const QByteArray& bytes)
 {
     WriteFileSafely(fileName, [&](QIODevice& device) { device.write(bytes); });
@@ -115,6 +137,10 @@ private slots:
     void failedWrites_data();
     void failedWrites();
     void failedWriteKeepsOldFile();
+    void shortWritesKeepOldFile_data();
+    void shortWritesKeepOldFile();
+    void fileNamesKeptAsBytes_data();
+    void fileNamesKeptAsBytes();
 
     void windowCommandsFollowTheGraph();
     void windowSavesThroughTheHook_data();
@@ -429,6 +455,111 @@ void TestExport::failedWriteKeepsOldFile()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("old contents"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
+}
+
+void TestExport::shortWritesKeepOldFile_data()
+{
+    // Each way of filling the file, with the bytes it writes when nothing
+    // fails, and how it writes them.
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("how");
+    for (const char* format : {"png", "svg", "pdf", "csv"})
+        QTest::addRow("%s through WriteGraph", format) << QString::fromLatin1(format) << "graph";
+    // Callbacks that would miss a short write on their own.
+    QTest::newRow("small blocks, results ignored") << "csv"
+                                                   << "blocks";
+    QTest::newRow("throws after a short write") << "csv"
+                                                << "throw";
+}
+
+// Under a file-size limit a write comes back short and the next fails, as on
+// a full disk: the save must fail with the system's reason, the old file
+// must stay byte for byte and no temporary file may be left.
+void TestExport::shortWritesKeepOldFile()
+{
+    QFETCH(QString, format);
+    QFETCH(QString, how);
+    TGraphRecord record = Build({OneOfEach()[1], OneOfEach()[2]}, sKindVP);
+    const QImage bitmap = RenderGraph(record, QLocale::c());
+    const TExportFormat kind = *FormatOfFileName(QStringLiteral("x.") + format);
+    const QByteArray full = kind == TExportFormat::Png ? GraphPng(bitmap)
+        : kind == TExportFormat::Svg                   ? GraphSvg(record, QLocale::c())
+        : kind == TExportFormat::Pdf                   ? GraphPdf(record, QLocale::c())
+                                                       : GraphCsv(record);
+    QVERIFY2(full.size() > 4096, qPrintable(QString::number(full.size())));
+
+    QTemporaryDir folder;
+    const QString fileName = folder.filePath(QStringLiteral("existing.") + format);
+    const QByteArray old = "the old file, which must survive\n";
+    WriteBytes(fileName, old);
+    QString message;
+    {
+        const TFileSizeLimit limit(rlim_t(full.size() / 2));
+        QVERIFY(limit.Ok());
+        try {
+            if (how == QLatin1String("graph")) {
+                WriteGraph(kind, fileName, record, bitmap, QLocale::c());
+            } else {
+                WriteFileSafely(fileName, [&](QIODevice& device) {
+                    for (qsizetype at = 0; at < full.size(); at += 100)
+                        device.write(full.mid(at, 100));
+                    if (how == QLatin1String("throw"))
+                        throw TAppError(QStringLiteral("drawing failed"));
+                });
+            }
+        } catch (const TAppError& error) {
+            message = error.Message();
+        }
+    }
+    QCOMPARE(message, QStringLiteral("Unable to write file \"%1\": File too large").arg(fileName));
+    QFile file(fileName);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), old);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("existing.") + format});
+}
+
+void TestExport::fileNamesKeptAsBytes_data()
+{
+    QTest::addColumn<QByteArray>("name"); // under the temporary folder, as the system's bytes
+    QTest::addColumn<bool>("existing");
+    QTest::newRow("Latin-1 name") << QByteArray("\xe9t\xe9.csv") << false;
+    QTest::newRow("Latin-1 name replaced") << QByteArray("\xe9t\xe9.csv") << true;
+    QTest::newRow("Latin-1 folder") << QByteArray("d\xe9j\xe0/graph.csv") << false;
+    QTest::newRow("lone continuation byte") << QByteArray("\x80.csv") << true;
+    QTest::newRow("UTF-8 name") << QByteArray("\xc3\xa9t\xc3\xa9.csv") << true;
+}
+
+// A name that is not UTF-8 reaches the system as the same bytes.
+void TestExport::fileNamesKeptAsBytes()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(bool, existing);
+    QTemporaryDir folder;
+    const QByteArray base = QFile::encodeName(folder.path()) + '/';
+    if (name.contains('/'))
+        QCOMPARE(::mkdir((base + name.left(name.indexOf('/'))).constData(), 0700), 0);
+    const QByteArray path = base + name;
+    if (existing) {
+        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL, 0640);
+        QVERIFY(fd >= 0);
+        QCOMPARE(::write(fd, "old", 3), ssize_t(3));
+        ::close(fd);
+    }
+    WriteFileSafely(FileNameFromBytes(path), [](QIODevice& device) { device.write("new contents"); });
+
+    const int fd = ::open(path.constData(), O_RDONLY);
+    QVERIFY(fd >= 0);
+    char read[64];
+    const ssize_t got = ::read(fd, read, sizeof read);
+    struct stat info { };
+    QCOMPARE(::fstat(fd, &info), 0);
+    ::close(fd);
+    QCOMPARE(QByteArray(read, int(got)), QByteArray("new contents"));
+    if (existing)
+        QCOMPARE(info.st_mode & 0777, mode_t(0640));
+    // Nothing else in the folder: no stand-in, no copy under a changed name.
+    QCOMPARE(EntriesOf(path.left(path.lastIndexOf('/'))), QList<QByteArray>{path.sliced(path.lastIndexOf('/') + 1)});
 }
 
 namespace {

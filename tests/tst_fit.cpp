@@ -12,7 +12,9 @@
 #include "data/fitcli.h"
 #include "graph/graph.h"
 #include "graph/render.h"
+#include "support/filesizelimit.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QTemporaryDir>
@@ -135,6 +137,19 @@ QByteArray Bytes(const char* text)
     return QByteArray(text);
 }
 
+// ASCII text (and U+FEFF) as UTF-16 or UTF-32, little- or big-endian.
+QByteArray Wide(const char16_t* text, int width, bool bigEndian)
+{
+    QByteArray bytes;
+    for (; *text; ++text) {
+        QByteArray unit(width, '\0');
+        for (int i = 0; i < 2; ++i)
+            unit[bigEndian ? width - 1 - i : i] = char((*text >> (8 * i)) & 0xFF);
+        bytes += unit;
+    }
+    return bytes;
+}
+
 } // namespace
 
 class TestFit : public QObject {
@@ -157,6 +172,7 @@ private slots:
     void saveReadsBack();
     void failedSave_data();
     void failedSave();
+    void saveUnderFileSizeLimit();
     void fitCommand_data();
     void fitCommand();
     void fitCommandPicture();
@@ -425,6 +441,19 @@ void TestFit::csvBadLines_data()
     QTest::newRow("empty file") << Bytes("") << QStringLiteral("There are no loads and velocities to read.");
     QTest::newRow("byte-order mark only")
         << Bytes("\xEF\xBB\xBF\r\n") << QStringLiteral("There are no loads and velocities to read.");
+    // What a line holds is shown, never obeyed by the terminal.
+    QTest::newRow("terminal escape") << Bytes("0,7\n\x1b[2J\x1b]0;x\x07,6\n") << line(2, "\\x1b[2J\\x1b]0;x\\x07,6");
+    QTest::newRow("zero byte") << QByteArray("0,7\n5\0,6\n", 9) << line(2, "5\\x00,6");
+    QTest::newRow("right-to-left override") << Bytes("0,7\n5,\u202e6\n") << line(2, "5,\\u202e6");
+    QTest::newRow("Latin-1 byte") << Bytes("0,7\n5,6\xb5\n")
+                                  << line(2, "5,6\\xb5") + ". The file is not in UTF-8; save it as UTF-8";
+    const QString utf16 = QStringLiteral("The file is in UTF-16; save it as UTF-8.");
+    const QString utf32 = QStringLiteral("The file is in UTF-32; save it as UTF-8.");
+    QTest::newRow("UTF-16 LE with mark") << Wide(u"\uFEFFF,V\n0.1,5.0\n", 2, false) << utf16;
+    QTest::newRow("UTF-16 BE with mark") << Wide(u"\uFEFF0.1,5.0\n", 2, true) << utf16;
+    QTest::newRow("UTF-16 LE without mark") << Wide(u"0.1,5.0\n0.2,4.0\n", 2, false) << utf16;
+    QTest::newRow("UTF-32 LE with mark") << Wide(u"\uFEFF0.1,5.0\n", 4, false) << utf32;
+    QTest::newRow("UTF-32 BE without mark") << Wide(u"0.1,5.0\n", 4, true) << utf32;
 }
 
 void TestFit::csvBadLines()
@@ -557,6 +586,34 @@ void TestFit::failedSave()
     QVERIFY(QDir(dir.filePath(QStringLiteral("folder"))).isEmpty());
     QVERIFY(plain.open(QIODevice::ReadOnly));
     QCOMPARE(plain.readAll(), QByteArray("kept"));
+}
+
+// A save that the disk takes only in part (here a file-size limit) fails with
+// the system's reason and leaves the earlier file as it was.
+void TestFit::saveUnderFileSizeLimit()
+{
+    QTemporaryDir dir;
+    const QString name = dir.filePath(QStringLiteral("points.csv"));
+    TMeasuredPoints earlier{{1, 2}, {3, 4}};
+    SaveMeasuredFile(name, earlier);
+    TMeasuredPoints many;
+    for (int i = 0; i < 2000; ++i) {
+        many.aF.push_back(i / 3.0);
+        many.aV.push_back(1000.0 / (i + 7));
+    }
+    QVERIFY(MeasuredCsvBytes(many).size() > 3 * 4096);
+    QString message;
+    {
+        const TFileSizeLimit limit(4096);
+        QVERIFY(limit.Ok());
+        message = MessageOf([&] { SaveMeasuredFile(name, many); });
+    }
+    QCOMPARE(message, QStringLiteral("Unable to save file \"%1\": File too large").arg(name));
+    QFile file(name);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), MeasuredCsvBytes(earlier));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList({"points.csv"}));
 }
 
 void TestFit::fitCommand_data()

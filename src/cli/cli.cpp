@@ -4,15 +4,19 @@
 #include "cli/cliparse.h"
 #include "core/compute.h"
 #include "core/errors.h"
+#include "core/files.h"
+#include "core/outsidetext.h"
 #include "data/fitcli.h"
 #include "export/export.h"
 #include "graph/render.h"
 
 namespace {
 
+// Messages may echo what came from outside (a parameter text, a file name,
+// a line of a file): shown escaped, they cannot steer the terminal.
 void Report(QTextStream& err, const QString& message)
 {
-    err << "tensigraph: " << message << Qt::endl;
+    err << "tensigraph: " << ShownText(message) << Qt::endl;
 }
 
 // Writes the graph in the format the file name's extension chooses.
@@ -53,6 +57,14 @@ int RunCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& 
     const QLocale locale = QLocale::c();
     TGraphRecord record;
     if (!request.sFitFile.isEmpty()) {
+        // Writing the picture over the data would destroy them: refused
+        // before anything is read or written, whatever name leads there.
+        if (!request.sOutput.isEmpty() && IsSameFile(request.sOutput, request.sFitFile)) {
+            Report(err,
+                   QStringLiteral("-o: \"%1\" is the data file \"%2\"; choose another output file")
+                       .arg(ShownFileName(request.sOutput), ShownFileName(request.sFitFile)));
+            return iExitBadCommand;
+        }
         const TGraphSize size = GraphSizeForDpi(request.iDpi);
         record.iWidth = size.iWidth;
         record.iHeight = size.iHeight;

@@ -2,6 +2,7 @@
 #include "core/files.h"
 
 #include "core/errors.h"
+#include "core/outsidetext.h"
 
 #include <QFile>
 
@@ -16,12 +17,12 @@ namespace {
 
 [[noreturn]] void ThrowOpenError(const QString& fileName, const QString& reason)
 {
-    throw TFileError(QStringLiteral("Unable to open file \"%1\": %2").arg(fileName, reason));
+    throw TFileError(QStringLiteral("Unable to open file \"%1\": %2").arg(ShownFileName(fileName), reason));
 }
 
 [[noreturn]] void ThrowReadError(const QString& fileName, const QString& reason)
 {
-    throw TFileError(QStringLiteral("Unable to read file \"%1\": %2").arg(fileName, reason));
+    throw TFileError(QStringLiteral("Unable to read file \"%1\": %2").arg(ShownFileName(fileName), reason));
 }
 
 QString SizeText(qint64 bytes)
@@ -88,7 +89,7 @@ QByteArray ReadRegularFile(const QString& fileName, qint64 maxBytes)
 {
     // One byte beyond the limit is read to see whether the file goes past it.
     maxBytes = std::clamp<qint64>(maxBytes, 0, std::numeric_limits<qint64>::max() - 1);
-    const QByteArray path = QFile::encodeName(fileName);
+    const QByteArray path = FileNameBytes(fileName);
 
     // The kind and size are checked before opening: opening a device may
     // itself have effects, and opening a named pipe may wait for a writer.
@@ -135,4 +136,12 @@ QByteArray ReadRegularFile(const QString& fileName, qint64 maxBytes)
         ThrowOpenError(fileName, TooLarge(maxBytes));
     bytes.truncate(static_cast<qsizetype>(filled));
     return bytes;
+}
+
+bool IsSameFile(const QString& first, const QString& second)
+{
+    struct stat a { };
+    struct stat b { };
+    return ::stat(FileNameBytes(first).constData(), &a) == 0 && ::stat(FileNameBytes(second).constData(), &b) == 0
+        && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }

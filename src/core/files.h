@@ -12,5 +12,10 @@
 // maxBytes, so a file that grows while it is read is refused too.
 // Throws TFileError: "Unable to open file "<name>": <reason>" when the file
 // is missing, refused or cannot be opened, "Unable to read file ..." when the
-// reading itself fails.
+// reading itself fails. The name is taken byte for byte (FileNameBytes) and
+// shown escaped (ShownFileName).
 QByteArray ReadRegularFile(const QString& fileName, qint64 maxBytes);
+
+// Whether both names lead to one existing file (after symbolic links; hard
+// links are one file too): compared by device and inode, not by name.
+bool IsSameFile(const QString& first, const QString& second);

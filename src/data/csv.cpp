@@ -4,9 +4,9 @@
 #include "core/errors.h"
 #include "core/files.h"
 #include "core/numbers.h"
+#include "core/outsidetext.h"
 #include "data/dataerror.h"
-
-#include <QSaveFile>
+#include "export/savefile.h"
 
 #include <algorithm>
 #include <charconv>
@@ -21,10 +21,15 @@ constexpr qsizetype iShownLine = 80;
 
 [[noreturn]] void ThrowBadLine(int number, QStringView line)
 {
-    QString shown = line.left(iShownLine).toString();
+    QString shown = ShownText(line.left(iShownLine));
     if (line.size() > iShownLine)
         shown += QStringLiteral("\u2026");
-    throw TDataError(QStringLiteral("Line %1 is not a load and a velocity: \"%2\"").arg(number).arg(shown));
+    QString message = QStringLiteral("Line %1 is not a load and a velocity: \"%2\"").arg(number).arg(shown);
+    // Bytes that were not UTF-8 come as U+DC80..U+DCFF (DecodeOutsideBytes).
+    if (std::any_of(line.begin(), line.end(),
+                    [](QChar ch) { return ch.unicode() >= 0xDC80 && ch.unicode() <= 0xDCFF; }))
+        message += QStringLiteral(". The file is not in UTF-8; save it as UTF-8");
+    throw TDataError(message);
 }
 
 // Splits one line at the separator. A field in double quotes may hold the
@@ -193,7 +198,11 @@ QChar DetectSeparator(QStringView text)
 
 TMeasuredPoints ParseMeasuredCsv(const QByteArray& bytes, TCsvDialect* dialect)
 {
-    QString text = QString::fromUtf8(bytes);
+    const QString wide = WideEncodingOf(bytes);
+    if (!wide.isEmpty())
+        throw TDataError(QStringLiteral("The file is in %1; save it as UTF-8.").arg(wide));
+    // Bytes that are not UTF-8 are kept, to be shown as they are in a message.
+    QString text = DecodeOutsideBytes(bytes);
     if (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
     TCsvDialect found;
@@ -240,7 +249,8 @@ TMeasuredPoints ReadMeasuredFile(const QString& fileName)
     try {
         return ParseMeasuredCsv(bytes);
     } catch (const TDataError& error) {
-        throw TDataError(QStringLiteral("Unable to import file \"%1\": %2").arg(fileName, error.Message()));
+        throw TDataError(
+            QStringLiteral("Unable to import file \"%1\": %2").arg(ShownFileName(fileName), error.Message()));
     }
 }
 
@@ -260,16 +270,6 @@ QByteArray MeasuredCsvBytes(const TMeasuredPoints& points)
 void SaveMeasuredFile(const QString& fileName, const TMeasuredPoints& points)
 {
     const QByteArray bytes = MeasuredCsvBytes(points);
-    QSaveFile file(fileName);
-    auto fail = [&] {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        throw TFileError(QStringLiteral("Unable to save file \"%1\": %2").arg(fileName, reason));
-    };
-    if (!file.open(QIODevice::WriteOnly))
-        fail();
-    if (file.write(bytes) != bytes.size())
-        fail();
-    if (!file.commit())
-        throw TFileError(QStringLiteral("Unable to save file \"%1\": %2").arg(fileName, file.errorString()));
+    WriteFileSafely(
+        fileName, [&](QIODevice& device) { device.write(bytes); }, QLatin1String("save"));
 }

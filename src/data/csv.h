@@ -32,7 +32,11 @@ struct TCsvDialect {
 // separator). The first non-blank line is a header when it is not two
 // numbers. Blank lines are skipped; a field may be enclosed in double quotes.
 // Numbers do not depend on the regional settings: a file means the same on
-// every computer. Throws TDataError for a bad line or a file without points.
+// every computer. Throws TDataError for a bad line or a file without points;
+// a file in UTF-16 or UTF-32 is refused as such ("The file is in UTF-16;
+// save it as UTF-8."), and a bad line is shown with its control characters
+// and bytes that are not UTF-8 escaped ("\x1b", "\xe9"), the latter with a
+// note that the file is not in UTF-8.
 TMeasuredPoints ParseMeasuredCsv(const QByteArray& bytes, TCsvDialect* dialect = nullptr);
 
 // Reads a block copied from a spreadsheet: tab-separated, or
@@ -50,7 +54,7 @@ TMeasuredPoints ReadMeasuredFile(const QString& fileName);
 // same double; UTF-8, LF line ends.
 QByteArray MeasuredCsvBytes(const TMeasuredPoints& points);
 
-// Writes MeasuredCsvBytes through QSaveFile, so a failed save leaves the
-// earlier file (or none) and nothing half-written. Throws TFileError
+// Writes MeasuredCsvBytes through WriteFileSafely, so a failed save leaves
+// the earlier file (or none) and nothing half-written. Throws TFileError
 // "Unable to save file "<name>": <reason>".
 void SaveMeasuredFile(const QString& fileName, const TMeasuredPoints& points);

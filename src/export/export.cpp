@@ -9,7 +9,6 @@
 #include "graph/graph.h"
 
 #include <QBuffer>
-#include <QFileDevice>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QPageSize>
@@ -62,12 +61,10 @@ void WritePdf(QIODevice& device, const TGraphRecord& record, const QLocale& loca
 
 void WritePng(QIODevice& device, const QImage& bitmap)
 {
+    // A device that failed to take the bytes makes the writer fail too;
+    // WriteFileSafely then names the system's reason in place of this one.
     QImageWriter writer(&device, "png");
-    if (writer.write(bitmap))
-        return;
-    // A file that failed to take the bytes reports the system's reason itself.
-    const auto* file = qobject_cast<const QFileDevice*>(&device);
-    if (!file || file->error() == QFileDevice::NoError)
+    if (!writer.write(bitmap))
         throw TAppError(QStringLiteral("Unable to make the PNG image: %1").arg(writer.errorString()));
 }
 
