@@ -5,9 +5,10 @@
 reads, fills and waits on them, for the end-to-end scripts.
 
 A node is named by one or more selectors ROLE=NAME, each looked for among the
-descendants of the one before: "dialog=Error" "push button=OK". ROLE is the
-AT-SPI role's name ("menu item", "push button", "text", "label", "dialog",
-"frame", ...); NAME is the accessible name, menu titles without '&'. A NAME
+descendants of the one before: "alert=Error" "push button=OK". ROLE is the
+AT-SPI role's name ("menu item", "push button", "text", "label", "alert"
+for a message box, "dialog", "frame", ...); NAME is the accessible name,
+menu titles without '&'. A NAME
 of * matches any name. Only nodes on the screen (state showing) count, and
 the first one in the tree's order is taken. The role "focused" stands for
 any node with the keyboard focus.
@@ -172,11 +173,12 @@ def dump(app_name, selectors, out=sys.stderr):
         state = states(node)
         flags = ""
         if state is not None:
-            flags = "".join(f" [{word}]" for word, constant in
-                            (("disabled", None), ("focused", pyatspi.STATE_FOCUSED),
-                             ("checked", pyatspi.STATE_CHECKED))
-                            if (constant is None and not state.contains(pyatspi.STATE_ENABLED))
-                            or (constant is not None and state.contains(constant)))
+            if not state.contains(pyatspi.STATE_ENABLED):
+                flags += " [disabled]"
+            if state.contains(pyatspi.STATE_FOCUSED):
+                flags += " [focused]"
+            if state.contains(pyatspi.STATE_CHECKED):
+                flags += " [checked]"
         print(f"{'  ' * (depth + 1)}{role_of(node)} \"{name_of(node)}\"{where}{flags}", file=out)
 
 

@@ -14,7 +14,7 @@
 #   e2e_begin NAME ARTIFACT_DIR          # the run's folder and cleanup
 #   e2e_start_xvfb 1400x700x24
 #   e2e_start_program "$program" "$data_dir"
-#   e2e_main_window                      # sets main and the controls' places
+#   e2e_main_window                      # sets main, the menu bar and the graph view
 #   ... checks, each a fail or a die ...
 #   e2e_finish
 # A script may define its own
@@ -27,13 +27,22 @@ e2e_lib_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 # Runs the script (its path and arguments given) again under a D-Bus session
 # bus of its own, on which the accessibility bus (at-spi2-core) starts when
-# the program or atspi.py first asks for it; both end with the script. Does
-# nothing when the script already runs on such a bus.
+# the program or atspi.py first asks for it; both end with the script, whose
+# exit status this one takes. The accessibility bus puts its socket in
+# XDG_RUNTIME_DIR (else in ~/.cache, shared by every run of the user, where
+# one run's end would take it from the others): each run gets a folder of
+# its own. Does nothing when the script already runs on such a bus.
 e2e_session_bus() {
+    local runtime status
     [ -z "${TENSI_E2E_SESSION_BUS-}" ] || return 0
     command -v dbus-run-session >/dev/null 2>&1 ||
         { echo "FAIL: missing tools: dbus-run-session (tools/install-deps.sh test installs it)" >&2; exit 1; }
-    TENSI_E2E_SESSION_BUS=1 exec env -u AT_SPI_BUS_ADDRESS dbus-run-session -- bash "$@"
+    runtime=$(mktemp -d "${TMPDIR:-/tmp}/tensigraph-e2e-bus.XXXXXX") || exit 1
+    chmod 700 "$runtime"
+    TENSI_E2E_SESSION_BUS=1 XDG_RUNTIME_DIR=$runtime env -u AT_SPI_BUS_ADDRESS dbus-run-session -- bash "$@"
+    status=$?
+    rm -rf "$runtime"
+    exit "$status"
 }
 
 # Exits with a message naming every tool given that is missing.
