@@ -3,7 +3,6 @@
 // presentations, the Settings menu, Compute, Draw, the help window and the
 // About box.
 #include "support/recording_dialogs.h"
-#include "core/files.h"
 #include "core/texts.h"
 #include "graph/graph.h"
 #include "ui/dialogs.h"
@@ -106,7 +105,7 @@ private slots:
     void settingsCommandOnlyResetsCounter();
     void clearWipesOnlyTheGraph();
     void exitClosesTheWindow();
-    void menusMirroredForEndToEndScripts();
+    void menuBarEntries();
 
     void computeResults_data();
     void computeResults();
@@ -694,9 +693,9 @@ void TestMuscles::exitClosesTheWindow()
 
 namespace {
 
-// The lines tests/e2e/menus.txt has for a menu and its submenus: one per
-// entry as "PATH<tab>ENTRY", "-" for a separator, the title alone for a menu
-// without entries.
+// A menu and its submenus, one line per entry: "PATH<tab>ENTRY", "-" for a
+// separator, the title alone for a menu without entries; a submenu's path is
+// "MENU > SUBMENU".
 void MenuLines(const QMenu* menu, const QString& path, QStringList& lines)
 {
     const QList<QAction*> entries = menu->actions();
@@ -711,30 +710,43 @@ void MenuLines(const QMenu* menu, const QString& path, QStringList& lines)
 
 } // namespace
 
-// The end-to-end scripts find menu entries through menus.txt: any menu
-// change not written there would send them to the wrong entry.
-void TestMuscles::menusMirroredForEndToEndScripts()
+// Every menu, entry and separator of the menu bar in the order shown: the
+// help and the end-to-end scripts name entries by these texts (the scripts
+// through their accessible names), so a change must be deliberate.
+void TestMuscles::menuBarEntries()
 {
+    const QStringList expected = {
+        "Model\tHill's muscle model",
+        "Model\tCross-bridge kinetics model",
+        "Model\tExit",
+        "Settings\tCurve to be drawn",
+        "Settings > Curve to be drawn\tShortening velocity",
+        "Settings > Curve to be drawn\tOutput power",
+        "Settings > Curve to be drawn\tVelocity and power",
+        "Settings\tMultiple curves graph",
+        "Graph\tCopy graph",
+        "Graph\tSave graph as\u2026",
+        "Graph\tExport data\u2026",
+        "Graph\tPrint\u2026",
+        "Graph\t-",
+        "Graph\tMeasured data\u2026",
+        "Help\tPhysiology help",
+        "Help\tApplication help",
+        "Help\tAbout",
+    };
     QStringList actual;
     for (const QAction* title : w->menuBar()->actions()) {
         QVERIFY2(title->menu(), qPrintable("the menu bar holds \"" + title->text() + "\", which is no menu"));
         MenuLines(title->menu(), title->text(), actual);
     }
 
-    QStringList listed;
-    const QString text = QString::fromUtf8(ReadRegularFile(TENSI_MENUS_FILE, 64 * 1024));
-    for (const QString& line : text.split(QLatin1Char('\n')))
-        if (!line.isEmpty() && !line.startsWith(QLatin1Char('#')))
-            listed << line;
-
-    for (qsizetype i = 0; i < qMax(actual.size(), listed.size()); ++i) {
-        const QString want = i < actual.size() ? actual[i] : QStringLiteral("(nothing more)");
-        const QString got = i < listed.size() ? listed[i] : QStringLiteral("(nothing more)");
+    for (qsizetype i = 0; i < qMax(actual.size(), expected.size()); ++i) {
+        const QString got = i < actual.size() ? actual[i] : QStringLiteral("(nothing more)");
+        const QString want = i < expected.size() ? expected[i] : QStringLiteral("(nothing more)");
         QVERIFY2(got == want,
-                 qPrintable(QStringLiteral("%1: entry %2 is \"%3\" in the window but \"%4\" in the file")
-                                .arg(TENSI_MENUS_FILE)
+                 qPrintable(QStringLiteral("entry %1 of the menus is \"%2\", expected \"%3\"")
                                 .arg(i + 1)
-                                .arg(want, got)
+                                .arg(got, want)
                                 .replace(QLatin1Char('\t'), QStringLiteral(" | "))));
     }
 }

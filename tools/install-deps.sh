@@ -7,11 +7,15 @@ set -euo pipefail
 packages=(cmake make g++ qt6-base-dev qt6-svg-dev libeigen3-dev fonts-dejavu-core)
 if [ "${1:-run}" = test ]; then
   # The tests drive the real program under Xvfb (also under GNOME's dark
-  # theme through Qt's GTK 3 platform theme), build a sanitizer and a
-  # fuzzing variant with clang, and validate the desktop files.
+  # theme through Qt's GTK 3 platform theme) and find its menus and controls
+  # on the accessibility bus (a session bus from dbus-run-session, the
+  # at-spi2-core bus launcher and registry, Debian's python3 with pyatspi),
+  # build a sanitizer and a fuzzing variant with clang, and validate the
+  # desktop files.
   packages+=(xvfb xauth xdotool xclip x11-utils imagemagick clang libclang-rt-14-dev
              libbenchmark-dev desktop-file-utils appstream dpkg-dev file poppler-utils
-             qt6-gtk-platformtheme gnome-themes-extra)
+             qt6-gtk-platformtheme gnome-themes-extra
+             dbus-daemon at-spi2-core python3 python3-pyatspi)
 fi
 if [ "${1:-run}" = bench ]; then
   # tools/bench.sh: timings with hyperfine and GNU time under Xvfb, the

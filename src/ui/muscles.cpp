@@ -167,6 +167,7 @@ void TfMuscles::CreateControls()
     imGraph = new TGraphView(client);
     imGraph->SetRecord(&document->Graph());
     s.Place(imGraph, 10, 56, 1165, 600);
+    imGraph->setAccessibleName(QStringLiteral("Graph"));
 
     laModel = label(QStringLiteral("Hill's muscle model."), 1192, 56, 150, 23);
     QFont underlined = laModel->font();

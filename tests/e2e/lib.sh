@@ -1,18 +1,20 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
 # shellcheck disable=SC2034,SC2154 # the variables the sourcing script sets and reads
-# What the end-to-end scripts share: the tools they need, the run's folder
-# and its cleanup, an X server of their own, the program started on it with
-# nothing that scales it, the main window's controls, mouse, keyboard and
-# clipboard, screenshots, and the menus as menus.txt lists them.
+# What the end-to-end scripts share: the tools they need, a session bus with
+# the accessibility bus on it, the run's folder and its cleanup, an X server
+# of their own, the program started on it with nothing that scales it, its
+# menus and controls found by their accessible names (atspi.py), mouse,
+# keyboard and clipboard, and screenshots.
 #
 # Source it from a script under set -u -o pipefail. It defines functions
-# and the controls' design geometry (e2e_design) only; a script then runs
+# only; a script then runs
+#   e2e_session_bus "$0" "$@"            # runs the script again on a bus of its own
 #   e2e_require_tools Xvfb xdotool ...   # and e2e_require_built PROGRAM
 #   e2e_begin NAME ARTIFACT_DIR          # the run's folder and cleanup
 #   e2e_start_xvfb 1400x700x24
 #   e2e_start_program "$program" "$data_dir"
-#   e2e_main_window                      # sets main and the controls' places
+#   e2e_main_window                      # sets main, the menu bar and the graph view
 #   ... checks, each a fail or a die ...
 #   e2e_finish
 # A script may define its own
@@ -21,12 +23,37 @@
 # and, without e2e_begin, set `work` (a fresh folder of the run) and `shots`
 # (the screenshot folder in it) itself.
 
+e2e_lib_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+
+# Runs the script (its path and arguments given) again under a D-Bus session
+# bus of its own, on which the accessibility bus (at-spi2-core) starts when
+# the program or atspi.py first asks for it; both end with the script, whose
+# exit status this one takes. The accessibility bus puts its socket in
+# XDG_RUNTIME_DIR (else in ~/.cache, shared by every run of the user, where
+# one run's end would take it from the others): each run gets a folder of
+# its own. Does nothing when the script already runs on such a bus.
+e2e_session_bus() {
+    local runtime status
+    [ -z "${TENSI_E2E_SESSION_BUS-}" ] || return 0
+    command -v dbus-run-session >/dev/null 2>&1 ||
+        { echo "FAIL: missing tools: dbus-run-session (tools/install-deps.sh test installs it)" >&2; exit 1; }
+    runtime=$(mktemp -d "${TMPDIR:-/tmp}/tensigraph-e2e-bus.XXXXXX") || exit 1
+    chmod 700 "$runtime"
+    TENSI_E2E_SESSION_BUS=1 XDG_RUNTIME_DIR=$runtime env -u AT_SPI_BUS_ADDRESS dbus-run-session -- bash "$@"
+    status=$?
+    rm -rf "$runtime"
+    exit "$status"
+}
+
 # Exits with a message naming every tool given that is missing.
 e2e_require_tools() {
     local missing=() tool
     for tool in "$@"; do
         command -v "$tool" >/dev/null 2>&1 || missing+=("$tool")
     done
+    # Menus and controls are found on the accessibility bus.
+    /usr/bin/python3 -c 'import pyatspi' >/dev/null 2>&1 || missing+=("python3-pyatspi")
+    [ -x /usr/libexec/at-spi-bus-launcher ] || missing+=("at-spi-bus-launcher")
     if [ ${#missing[@]} -gt 0 ]; then
         echo "FAIL: missing tools: ${missing[*]} (tools/install-deps.sh test installs them)" >&2
         exit 1
@@ -48,25 +75,20 @@ step() {
     echo "--- [${SECONDS}s] $*"
 }
 
-# Runs a command every 50 ms until it succeeds; gives up after $1 seconds.
-wait_for() {
-    local tries=$(($1 * 20))
-    shift
-    while ! "$@"; do
-        tries=$((tries - 1))
-        [ "$tries" -gt 0 ] || return 1
-        sleep 0.05
-    done
+# The time in microseconds.
+e2e_now() {
+    local now=${EPOCHREALTIME/[.,]/}
+    echo "${now#0}"
 }
 
-# Runs a command every 200 ms until it succeeds; gives up after $1 seconds
-# (for commands too slow to be counted in tries on a busy machine).
-wait_until() {
-    local deadline=$((SECONDS + $1))
+# Runs a command every 50 ms until it succeeds; gives up after $1 seconds
+# (a whole number) of the clock, however long the command takes.
+wait_for() {
+    local deadline=$(($(e2e_now) + $1 * 1000000))
     shift
     until "$@"; do
-        [ "$SECONDS" -lt "$deadline" ] || return 1
-        sleep 0.2
+        [ "$(e2e_now)" -lt "$deadline" ] || return 1
+        sleep 0.05
     done
 }
 
@@ -170,8 +192,9 @@ e2e_start_xvfb() {
 # arguments are NAME=VALUE settings of the environment that go on top, and
 # -u NAME to unset one more. Nothing may scale the window: under Xvfb
 # without Xft.dpi Qt's logical DPI is 96, so the window appears at 96/120 of
-# its design size. Without a desktop's theme Qt draws with its Fusion style,
-# whose message boxes let the user select their text.
+# its design size. Without a desktop's theme Qt draws with its Fusion style.
+# Qt's bridge to the accessibility bus is always on, so that the scripts find
+# the menus and controls there.
 e2e_start_program() {
     local program=$1 data_dir=$2 unset=() set=()
     shift 2
@@ -199,7 +222,7 @@ e2e_start_program() {
                 -u QT_ENABLE_HIGHDPI_SCALING -u QT_FONT_DPI -u QT_USE_PHYSICAL_DPI -u QT_QPA_PLATFORMTHEME \
                 -u QT_STYLE_OVERRIDE -u QT_QPA_PLATFORM_PLUGIN_PATH -u XDG_CURRENT_DESKTOP -u XDG_SESSION_DESKTOP \
                 -u DESKTOP_SESSION -u KDE_FULL_SESSION -u GNOME_DESKTOP_SESSION_ID "${unset[@]}" \
-                QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" "${set[@]}" \
+                QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 XDG_RUNTIME_DIR="$work/runtime" "${set[@]}" \
                 timeout $((${e2e_seconds:-170} - 10)) "$program"
     ) >"$work/app.log" 2>&1 &
     app_pid=$!
@@ -209,27 +232,29 @@ app_running() {
     kill -0 "$app_pid" 2>/dev/null
 }
 
+# ---- The accessibility bus ----
+
+# Runs atspi.py (see there): finds the program's menus and controls by role
+# and accessible name, clicks, reads, fills and waits on them.
+# Places on the bus are in the program's device-independent pixels, which
+# the scale factor (`e2e_scale`) turns into the screen's.
+a11y() {
+    "$e2e_lib_dir/atspi.py" --scale "${e2e_scale:-1}" "$@"
+}
+
+# Prints "X Y WIDTH HEIGHT", the place on the screen of the node the
+# selectors name (ROLE=NAME ..., see atspi.py).
+place() {
+    a11y extents "$@"
+}
+
 # ---- The main window and its controls ----
 
-# Design geometry (left top width height, in pixels at 120 dpi) of the
-# main window's controls.
-declare -gA e2e_design=(
-    [edEquation]="1192 136 306 31"
-    [edParamA]="1421 184 77 31"
-    [edParamB]="1421 224 77 31"
-    [edParamC]="1421 264 77 31"
-    [edParamK]="1421 304 77 31"
-    [edFMax]="1421 344 77 31"
-    [edVMax]="1421 384 77 31"
-    [edPMax]="1421 424 77 31"
-    [btCompute]="1192 625 94 31"
-    [btDraw]="1327 625 94 31"
-)
-
-# A design length in screen pixels. The design is for 120 pixels per inch:
-# Qt lays the window out at 96/120 of it, rounding every value, and a scale
-# factor (`e2e_scale`, 1 unless set) multiplies each into device pixels,
-# which is what X and the screenshots count.
+# A design length in screen pixels, for the scripts' checks of sizes. The
+# design is for 120 pixels per inch: Qt lays the window out at 96/120 of
+# it, rounding every value, and a scale factor (`e2e_scale`, 1 unless set)
+# multiplies each into device pixels, which is what X and the screenshots
+# count.
 s() {
     echo $(((($1 * 4 + 2) / 5) * ${e2e_scale:-1}))
 }
@@ -241,41 +266,35 @@ first_window() {
 }
 
 # Waits for the main window and sets `main` to it, X, Y, WIDTH and HEIGHT to
-# its place, and the layout: without a window manager the window has no
-# frame, and its fixed-size client area (client_w x client_h) lies at
-# client_x, client_y below the menu bar (menu_x, menu_y, menu_w x menu_h).
-# The graph view is graph_w x graph_h at graph_x, graph_y. For each control
-# of e2e_design control_x, control_y, control_w and control_h hold its
-# rectangle on the screen. The scripts check the sizes themselves.
+# its place, and the layout as the accessibility bus gives it: without a
+# window manager the window has no frame; the menu bar (menu_x, menu_y,
+# menu_w x menu_h) lies at its top, the client area (client_w x client_h at
+# client_x, client_y) below it, and the graph view is graph_w x graph_h at
+# graph_x, graph_y. The scripts check the sizes themselves.
 e2e_main_window() {
-    local control l t w h
+    local box
     wait_for 20 first_window || die "the main window did not appear"
+    box=$(a11y --timeout 20 extents "menu bar=*") || die "the main window's menu bar is not on the accessibility bus"
+    read -r menu_x menu_y menu_w menu_h <<<"$box"
+    box=$(place "$e2e_graph") || die "the graph view is not on the accessibility bus"
+    read -r graph_x graph_y graph_w graph_h <<<"$box"
     geometry "$main"
-    client_w=$(s 1565)
-    client_h=$(s 665)
-    menu_h=$((HEIGHT - client_h))
+    main_x=$X
+    main_y=$Y
+    main_w=$WIDTH
+    main_h=$HEIGHT
     client_x=$X
-    client_y=$((Y + menu_h))
-    menu_x=$X
-    menu_y=$Y
-    menu_w=$client_w
-    graph_x=$((client_x + $(s 10)))
-    graph_y=$((client_y + $(s 56)))
-    graph_w=$(s 1165)
-    graph_h=$(s 600)
-    declare -gA control_x=() control_y=() control_w=() control_h=()
-    for control in "${!e2e_design[@]}"; do
-        read -r l t w h <<<"${e2e_design[$control]}"
-        control_x[$control]=$((client_x + $(s "$l")))
-        control_y[$control]=$((client_y + $(s "$t")))
-        control_w[$control]=$(s "$w")
-        control_h[$control]=$(s "$h")
-    done
+    client_y=$((menu_y + menu_h))
+    client_w=$WIDTH
+    client_h=$((Y + HEIGHT - client_y))
 }
+
+# The graph view on the accessibility bus.
+e2e_graph="filler=Graph"
 
 # Crops the main window, menu bar and all, from a screenshot.
 crop_main_window() {
-    convert "$1" -crop "${client_w}x$((client_h + menu_h))+$client_x+$((client_y - menu_h))" +repage "$2"
+    convert "$1" -crop "${main_w}x$main_h+$main_x+$main_y" +repage "$2"
 }
 
 # The program's visible windows: the main window, the help window, dialogs
@@ -306,10 +325,7 @@ no_new_window() {
     [ -z "$(other_windows "$@")" ]
 }
 
-# The dialog in `dialog` has the keyboard; it is gone.
-dialog_focused() {
-    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$dialog" ]
-}
+# The dialog in `dialog` is gone.
 dialog_closed() {
     ! app_windows | grep -qx "$dialog"
 }
@@ -326,10 +342,19 @@ click_at() {
     xdotool click 1
 }
 
+# Clicks the middle of the node the selectors name (ROLE=NAME ...), which
+# must not be greyed out.
 click_control() {
-    click_at $((control_x[$1] + control_w[$1] / 2)) $((control_y[$1] + control_h[$1] / 2))
+    a11y click "$@" || die "cannot click $*"
 }
 
+# Clicks the push button with the accessible name $1.
+click_button() {
+    click_control "push button=$1"
+}
+
+# A text on the clipboard that the program never copies, put there before
+# a copy so that an old clipboard is never taken for the new one.
 sentinel="tensigraph-e2e-nothing-copied"
 clipboard() {
     xclip -o -selection clipboard 2>/dev/null
@@ -337,43 +362,25 @@ clipboard() {
 clipboard_is_sentinel() {
     [ "$(clipboard)" = "$sentinel" ]
 }
-clipboard_changed() {
-    copied=$(clipboard) && [ "$copied" != "$sentinel" ]
-}
 
-# Selects all text of the control that has the keyboard focus, copies it and
-# prints it. The clipboard first gets a marker, so that an old text is never
-# taken for the new one; since the program handles keys in order, the copy
-# also shows that every earlier key and click has been handled.
-copy_focused() {
-    printf '%s' "$sentinel" | xclip -selection clipboard -i >/dev/null 2>&1
-    wait_for 5 clipboard_is_sentinel || return 1
-    xdotool key ctrl+a ctrl+c
-    wait_for 10 clipboard_changed || return 1
-    printf '%s' "$copied"
-}
-
-# Clicks a control and prints the text it holds.
+# Prints the text of the field with the accessible name $1.
 read_control() {
-    click_control "$1"
-    copy_focused
+    a11y text "text=$1"
 }
 
-# Types a text into a field as a person would: click, select all, type.
+# Types a text into the field with the accessible name $1 as a person
+# would: click, select all, type; then waits until the field holds it.
 type_into() {
-    click_control "$1"
+    click_control "text=$1"
     xdotool key ctrl+a
     xdotool type --delay 15 -- "$2"
-    local got
-    got=$(copy_focused) || die "could not read back $1"
-    [ "$got" = "$2" ] || die "typed \"$2\" into $1, it holds \"$got\""
+    a11y --timeout 5 wait-text "text=$1" "$2" || die "typed \"$2\" into \"$1\""
 }
 
-# Checks the text a field shows.
+# Checks that the field with the accessible name $1 shows $2 (within 5
+# seconds, for the program to handle the clicks and keys before).
 check_field() {
-    local got
-    got=$(read_control "$1") || got="(nothing copied)"
-    [ "$got" = "$2" ] || fail "$1 shows \"$got\", expected \"$2\""
+    a11y --timeout 5 wait-text "text=$1" "$2" 2>"$work/field.log" || fail "$(head -n 1 "$work/field.log")"
 }
 
 # ---- Screenshots ----
@@ -425,191 +432,18 @@ check_window_graph() {
 }
 
 # ---- Menus ----
-#
-# menus.txt lists every menu entry; a script names the entry it chooses by
-# its texts ("Settings" "Curve to be drawn" "Output power") and the key
-# presses come from the table and from what the open menu shows: a menu
-# opened with the mouse has no entry active, so the first Down goes to its
-# first entry; a submenu opened with Right starts on its first entry; Down
-# passes over separators and disabled entries.
 
-# Reads menus.txt ($1) into menu_order (the menu bar's titles in order) and
-# menu_entries (for each menu path, its entries one a line).
-menu_load() {
-    local file=$1 line path entry
-    menu_order=()
-    declare -gA menu_entries=()
-    while IFS= read -r line || [ -n "$line" ]; do
-        case $line in '' | '#'*) continue ;; esac
-        path=${line%%$'\t'*}
-        case $path in *' > '*) ;; *)
-            [[ " ${menu_order[*]-} " == *" $path "* ]] || menu_order+=("$path") ;;
-        esac
-        [ -n "${menu_entries[$path]+set}" ] || menu_entries[$path]=
-        if [ "$line" != "$path" ]; then
-            entry=${line#*$'\t'}
-            menu_entries[$path]+="$entry"$'\n'
-        fi
-    done <"$file"
-    [ ${#menu_order[@]} -gt 0 ] || die "no menus in $file"
-}
-
-# The centres of the words of the menu bar, left to right, found on a
-# screenshot as columns of dark pixels. Needs menu_x, menu_y, menu_w, menu_h.
-menu_titles() {
-    convert "$1" -crop "${menu_w}x$menu_h+$menu_x+$menu_y" +repage -depth 8 rgb:- | od -An -v -tu1 -w3 |
-        awk -v width="$menu_w" '
-            { x = (NR - 1) % width; if ($1 + $2 + $3 < 300) dark[x] = 1 }
-            END {
-                start = -1
-                for (x = 0; x <= width; x++) {
-                    if (x in dark) { if (start < 0) start = x; last = x }
-                    else if (start >= 0 && x - last > 8) { print int((start + last) / 2); start = -1 }
-                }
-            }'
-}
-
-# Finds the titles on a screenshot of the menu bar (sets menu_title_x) and
-# checks that there are as many as menus.txt lists.
-menu_bar_check() {
-    mapfile -t menu_title_x < <(menu_titles "$1")
-    [ ${#menu_title_x[@]} -eq ${#menu_order[@]} ] ||
-        fail "the menu bar shows ${#menu_title_x[@]} titles, menus.txt lists ${#menu_order[@]} (${menu_order[*]})"
-}
-
-# The rows of an open menu (window $1) on a fresh screenshot, top to bottom,
-# one a line: "entry enabled", "entry disabled" or "separator". A row is a band
-# of lines with ink on them, ink being a pixel far from the commonest colour
-# of its line (so the active entry's highlight is background too); a band of
-# at most 3 lines is a separator line; an entry with no pixel in full contrast
-# is drawn greyed out.
-menu_rows() {
-    local X Y WIDTH HEIGHT
-    geometry "$1"
-    # Inside the menu's frame.
-    import -window root -crop "$((WIDTH - 6))x$((HEIGHT - 4))+$((X + 3))+$((Y + 2))" ppm:- |
-        convert ppm:- -depth 8 rgb:- | od -An -v -tu1 -w3 |
-        awk -v width=$((WIDTH - 6)) '
-            function flush(   y, n, best, c, far, strong, d, i, k, p, rgb) {
-                best = 0
-                for (c in count) if (count[c] > best) { best = count[c]; back = c }
-                split(back, b, " ")
-                far = 0; strong = 0
-                for (i = 0; i < width; i++) {
-                    split(line[i], p, " ")
-                    d = 0
-                    for (k = 1; k <= 3; k++) if ((p[k] > b[k] ? p[k] - b[k] : b[k] - p[k]) > d) d = (p[k] > b[k] ? p[k] - b[k] : b[k] - p[k])
-                    if (d > 24) far = 1
-                    if (d > 150) strong = 1
-                }
-                delete count
-                band(far, strong)
-            }
-            function band(far, strong) {
-                if (far) {
-                    if (!inBand) { inBand = 1; height = 0; enabled = 0 }
-                    height++
-                    if (strong) enabled = 1
-                } else if (inBand) {
-                    inBand = 0
-                    print (height <= 3 ? "separator" : enabled ? "entry enabled" : "entry disabled")
-                }
-            }
-            {
-                x = (NR - 1) % width
-                line[x] = $1 " " $2 " " $3
-                count[line[x]]++
-                if (x == width - 1) flush()
-            }
-            END { band(0, 0) }'
-}
-
-# Opens the menu bar's menu with the title $1 by clicking the title, waits
-# for it to drop down and sets menu_popup to its window. Needs menu_title_x
-# (menu_bar_check), main (the main window) and, while it is open, help_window.
-menu_open() {
-    local title=$1 n x
-    for n in "${!menu_order[@]}"; do
-        [ "${menu_order[n]}" = "$title" ] && break
-    done
-    [ "${menu_order[n]}" = "$title" ] || die "menus.txt has no menu \"$title\""
-    x=${menu_title_x[n]:-}
-    [ -n "$x" ] || die "the menu bar shows no title for menu $((n + 1)), \"$title\""
-    click_at $((menu_x + x)) $((menu_y + menu_h / 2))
-    wait_for 10 new_window "$main" "${help_window:-}" || die "the menu \"$title\" did not open"
-    menu_popup=$found
-}
-
-# Prints how many Downs take an open menu (window $1, the menu path $2 in
-# menus.txt) to its entry $3, $4 being the Downs it takes to its first entry
-# that is not greyed out (1 for a menu opened with the mouse, which has no
-# active entry; 0 for a submenu opened with Right, which starts there).
-# Fails when the menu shows other rows than menus.txt lists, or when the
-# entry is greyed out.
-menu_downs() {
-    local popup=$1 path=$2 target=$3 downs=$4 rows listed i tries=0
-    mapfile -t listed < <(printf '%s' "${menu_entries[$path]-}")
-    # A menu may be on the screen a moment before all of it is drawn.
-    while mapfile -t rows < <(menu_rows "$popup") && [ ${#rows[@]} -ne ${#listed[@]} ] && [ $tries -lt 10 ]; do
-        tries=$((tries + 1))
-        sleep 0.1
-    done
-    if [ ${#rows[@]} -ne ${#listed[@]} ]; then
-        fail "the menu \"$path\" shows ${#rows[@]} rows, menus.txt lists ${#listed[@]}: ${listed[*]}"
-        return 1
-    fi
-    for i in "${!listed[@]}"; do
-        if [ "${listed[i]}" = - ]; then
-            [ "${rows[i]}" = separator ] || { fail "row $((i + 1)) of \"$path\" is no separator"; return 1; }
-            continue
-        fi
-        [ "${rows[i]}" != separator ] || { fail "row $((i + 1)) of \"$path\" is a separator"; return 1; }
-        if [ "${listed[i]}" = "$target" ]; then
-            [ "${rows[i]}" = "entry enabled" ] || { fail "\"$path > $target\" is greyed out"; return 1; }
-            echo "$downs"
-            return 0
-        fi
-        [ "${rows[i]}" = "entry enabled" ] && downs=$((downs + 1))
-    done
-    fail "menus.txt lists no \"$target\" in \"$path\""
-    return 1
-}
-
-# Chooses a menu entry by its texts, as a person would with the mouse and
-# the keyboard: clicks the menu's title, goes down to the entry with the
-# arrow keys, opens a submenu with Right and chooses with Return; then waits
-# for the menus to close. E.g. menu_choose Settings "Curve to be drawn" "Output power".
+# Chooses a menu entry by its texts, as a person would with the mouse:
+# clicks the menu's title in the menu bar, then each entry on the way (a
+# submenu opens on its click); each must be on the screen and not greyed
+# out. Then waits for the menus to close. E.g.
+#   menu_choose Settings "Curve to be drawn" "Output power"
 menu_choose() {
-    local path=$1 downs start=1 known menus keys
+    local entry
+    click_control "menu bar=*" "menu item=$1"
     shift
-    menu_open "$path"
-    known=("$main" "${help_window:-}" "$menu_popup")
-    while [ $# -gt 0 ]; do
-        downs=$(menu_downs "$menu_popup" "$path" "$1" $start) || die "cannot choose \"$path > $1\""
-        keys=()
-        while [ ${#keys[@]} -lt "$downs" ]; do keys+=(Down); done
-        [ "$downs" -eq 0 ] || xdotool key --delay 20 "${keys[@]}"
-        if [ $# -gt 1 ]; then
-            xdotool key Right
-            wait_for 10 new_window "${known[@]}" || die "the submenu \"$path > $1\" did not open"
-            menu_popup=$found
-            known+=("$found")
-            path="$path > $1"
-            start=0
-        fi
-        shift
+    for entry in "$@"; do
+        a11y click "popup menu=*" "menu item=$entry" || die "cannot choose \"$entry\" in the open menu"
     done
-    xdotool key Return
-    menus=("${known[@]:2}")
-    wait_for 10 menus_closed || die "the menu did not close"
-}
-
-# Succeeds when none of the windows in `menus` is on the screen any more.
-menus_closed() {
-    local shown w
-    shown=$(app_windows)
-    for w in "${menus[@]}"; do
-        grep -qx "$w" <<<"$shown" && return 1
-    done
-    return 0
+    a11y gone "popup menu=*" "menu item=$entry" || die "the menu did not close after \"$entry\""
 }

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Uses the built Tensigraph as a person would: on an X server of its own
-# (Xvfb), with the mouse and the keyboard (xdotool). It reads the fields and
-# the dialogs by selecting their text and copying it to the clipboard (xclip),
-# and the graph from screenshots (ImageMagick), which it compares with the
-# graph the headless renderer draws for the same curves (render_graph). It
-# finds menu entries through menus.txt (see lib.sh).
+# (Xvfb), with the mouse and the keyboard (xdotool). It finds the menus,
+# fields, buttons and dialogs by their accessible names on the accessibility
+# bus and reads the fields, the dialogs and the help through it (atspi.py,
+# see lib.sh); it reads the graph from screenshots (ImageMagick) and compares
+# it with the graph the headless renderer draws for the same curves
+# (render_graph).
 #
 # Usage: run_e2e.sh PROGRAM DATA_DIR ARTIFACT_DIR RENDER
 #   PROGRAM       the built tensigraph executable
@@ -32,8 +33,9 @@ render=$4
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source-path=SCRIPTDIR
 . "$here/lib.sh"
+e2e_session_bus "$0" "$@"
 
-e2e_require_tools Xvfb xdotool xclip import convert compare od awk sed timeout
+e2e_require_tools Xvfb xdotool import convert compare awk sed timeout
 e2e_require_built "$program" "$render"
 e2e_begin "" "$artifacts"
 
@@ -46,9 +48,9 @@ step "starting $program"
 e2e_start_program "$program" "$data_dir"
 e2e_main_window
 
-[ "$WIDTH" -eq "$client_w" ] || fail "the main window is $WIDTH pixels wide, expected $client_w"
-if [ "$HEIGHT" -le "$client_h" ] || [ "$HEIGHT" -ge $((client_h + 60)) ]; then
-    fail "the main window is $HEIGHT pixels high, expected $client_h and a menu bar"
+[ "$main_w" -eq "$(s 1565)" ] || fail "the main window is $main_w pixels wide, expected $(s 1565)"
+if [ "$client_h" -ne "$(s 665)" ] || [ "$menu_h" -le 0 ] || [ "$menu_h" -ge 60 ]; then
+    fail "the main window is $main_h pixels high, expected $(s 665) and a menu bar"
 fi
 
 # The graph frame on the bitmap: fixed margins of 65, 100, 65 and 35 pixels.
@@ -56,35 +58,24 @@ x_left=65
 x_right=$((graph_w - 100))
 y_top=65
 y_bottom=$((graph_h - 35))
-echo "main window $main at $X,$Y; graph at $graph_x,$graph_y, ${graph_w}x$graph_h; frame $x_left $x_right $y_top $y_bottom"
+echo "main window $main at $main_x,$main_y; graph at $graph_x,$graph_y, ${graph_w}x$graph_h; frame $x_left $x_right $y_top $y_bottom"
 
 # ---- Dialogs and other windows ----
 
-visible_named() {
-    found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
-    [ -n "$found" ]
-}
-not_visible() {
-    ! xdotool search --onlyvisible --name "$1" 2>/dev/null | grep -qx "$2"
-}
-
-# Waits for the modal message with the given caption, copies its text (click
-# into the message, select all, copy) into `message`, and presses Return
-# for OK.
+# Waits for the modal message with the given caption, reads its text into
+# `message` and closes it with OK.
 read_message() {
     local caption=$1
     message="(no dialog)"
-    visible_named "^$caption\$" || wait_for 10 visible_named "^$caption\$" || {
+    a11y wait "alert=$caption" || {
         fail "no dialog \"$caption\" appeared"
         return 1
     }
-    local dialog=$found
-    geometry "$dialog"
     shot "dialog-$caption" >/dev/null
-    click_at $((X + WIDTH / 2)) $((Y + 20))
-    message=$(copy_focused) || message="(nothing copied)"
-    xdotool key Return
-    wait_for 10 not_visible "^$caption\$" "$dialog" || fail "the dialog \"$caption\" did not close on Return"
+    # Its text is the label with a name (the icon's has none).
+    message=$(a11y names "alert=$caption" label | grep -v '^$') || message="(nothing read)"
+    click_control "alert=$caption" "push button=OK"
+    a11y gone "alert=$caption" || fail "the dialog \"$caption\" did not close on OK"
 }
 
 # ---- The graph on screenshots ----
@@ -132,9 +123,9 @@ check_graph_rendered() {
 
 step "the window at start"
 file=$(shot start)
-# The menus as menus.txt lists them.
-menu_load "$here/menus.txt"
-menu_bar_check "$file"
+# The menu bar's titles, in order, as the accessibility bus shows them.
+titles=$(a11y names "menu bar=*" "menu item" | tr '\n' '|')
+[ "$titles" = "Model|Settings|Graph|Help|" ] || fail "the menu bar shows the titles \"$titles\""
 # The graph is white inside a one-pixel black frame on its outermost pixels,
 # and the window's own background lies just outside.
 frame_expectations() {
@@ -158,24 +149,24 @@ EOF
 check_graph "$file" "the graph at start is not a blank frame"
 
 step "Compute with parameter a empty"
-type_into edParamB 1
-type_into edParamC 110
-click_control btCompute
+type_into "Parameter b" 1
+type_into "Parameter c" 110
+click_button Compute
 read_message "Invalid parameters"
 [ "$message" = "Parameter a must be greater than 0!" ] ||
     fail "the \"Invalid parameters\" dialog says \"$message\", expected \"Parameter a must be greater than 0!\""
 # The focus went to parameter a: typing goes there without a click.
 xdotool type --delay 15 -- 10
-check_field edParamA 10
+check_field "Parameter a" 10
 app_running || die "the program ended after the \"Invalid parameters\" dialog"
 
 step "typical use: a = 10, b = 1, c = 110, Compute, Draw"
-click_control btCompute
-check_field edFMax 100.000
-check_field edVMax 10.000
-check_field edParamK 0.100
-check_field edPMax 53.667
-click_control btDraw
+click_button Compute
+check_field "Maximum load Fmax" 100.000
+check_field "Maximum velocity Vmax" 10.000
+check_field "Constant K" 0.100
+check_field "Maximum power Pmax" 53.667
+click_button Draw
 # The left axis appears with everything else in one paint.
 wait_for 10 graph_shows $x_left $((y_top + 100)) 1 1 000000 || die "Draw drew nothing"
 file=$(shot typical-use)
@@ -213,30 +204,30 @@ check_graph "$file" "the typical graph is wrong"
 check_graph_rendered "$file" "the typical graph" VP hill1 a=10 b=1 c=110
 
 step "letters in a field"
-type_into edParamA abc
-click_control btCompute
+type_into "Parameter a" abc
+click_button Compute
 read_message "Error"
 [ "$message" = '"abc" is an invalid float' ] ||
     fail "the \"Error\" dialog says \"$message\", expected \"\\\"abc\\\" is an invalid float\""
 app_running || die "the program ended after the error dialog"
 # The results of the last good Compute stay.
-check_field edFMax 100.000
-check_field edVMax 10.000
-check_field edParamK 0.100
-check_field edPMax 53.667
+check_field "Maximum load Fmax" 100.000
+check_field "Maximum velocity Vmax" 10.000
+check_field "Constant K" 0.100
+check_field "Maximum power Pmax" 53.667
 
 step "three curves of a multiple-curve graph"
 menu_choose Settings "Curve to be drawn" "Output power"
 menu_choose Settings "Multiple curves graph"
-type_into edParamA 10
+type_into "Parameter a" 10
 colours=(FF8C00 FF69B4 FF0000) # dark orange, hot pink, red
 cs=(110 90 70)
 ks=(0.100 0.125 0.167)
 for n in 1 2 3; do
-    type_into edParamC "${cs[n - 1]}"
-    click_control btCompute
-    check_field edParamK "${ks[n - 1]}"
-    click_control btDraw
+    type_into "Parameter c" "${cs[n - 1]}"
+    click_button Compute
+    check_field "Constant K" "${ks[n - 1]}"
+    click_button Draw
     # The legend line of curve n: "K = ..." in its colour, on row 30, 50, 70.
     legend_y=$((y_top - 35 + 20 * (n - 1)))
     wait_for 10 graph_shows $x_right "$legend_y" $((graph_w - 1 - x_right)) 18 "${colours[n - 1]}" ||
@@ -286,13 +277,8 @@ help_shown() {
     return 1
 }
 wait_for 10 help_shown || die "no help window titled \"Tensigraph\" of ${help_w}x$help_h appeared"
-geometry "$help_window"
-help_x=$X
-help_y=$Y
 shot help >/dev/null
-# Click into the text, select all, copy.
-click_at $((help_x + $(s 8) + $(s 988) / 2)) $((help_y + $(s 48) + $(s 504) / 2))
-help_text=$(copy_focused) || help_text="(nothing copied)"
+help_text=$(a11y text "text=Help text") || help_text="(nothing read)"
 if ! grep -q 'c12' "$work/data/physio.txt" || ! grep -q 'S1' "$work/data/physio.txt"; then
     die "physio.txt has no plain S1 and c12 to rewrite"
 fi
@@ -308,7 +294,7 @@ if [ "$help_text" != "$expected_help" ]; then
     fail "the help window does not show physio.txt with subscripts; first difference:"
     diff <(printf '%s\n' "$expected_help") <(printf '%s\n' "$help_text") | head -n 6 >&2
 fi
-click_at $((help_x + $(s 902) + $(s 94) / 2)) $((help_y + $(s 560) + $(s 31) / 2))
+click_button Close
 help_closed() {
     ! app_windows | grep -qx "$help_window"
 }

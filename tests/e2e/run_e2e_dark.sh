@@ -27,8 +27,9 @@ artifacts=$2
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source-path=SCRIPTDIR
 . "$here/lib.sh"
+e2e_session_bus "$0" "$@"
 
-e2e_require_tools Xvfb xdotool xclip import convert od awk timeout
+e2e_require_tools Xvfb xdotool import convert od awk timeout
 e2e_require_built "$program"
 # Xvfb and the program end on their own before the test's time limit.
 e2e_seconds=110
@@ -48,8 +49,17 @@ e2e_start_program "$program" "" -u GTK2_RC_FILES -u XDG_CONFIG_HOME \
     QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark NO_AT_BRIDGE=1 HOME="$work/home"
 e2e_main_window
 if [ "$menu_h" -le 0 ] || [ "$menu_h" -ge 60 ]; then
-    die "the main window is $HEIGHT pixels high, expected $client_h and a menu bar"
+    die "the main window is $main_h pixels high, with a menu bar of $menu_h"
 fi
+
+# The places of the controls measured, by their accessible names (the
+# window does not move).
+declare -A box=()
+for control in "text=Parameter a" "text=Parameter b" "text=Parameter c" "text=Model equation" \
+    "text=Constant K" "text=Maximum load Fmax" "text=Maximum velocity Vmax" "text=Maximum power Pmax" \
+    "push button=Compute"; do
+    box[$control]=$(place "$control") || die "no $control on the accessibility bus"
+done
 
 # ---- Colours on a screenshot ----
 
@@ -59,8 +69,9 @@ fi
 # many differ from the background at all:
 #   BACKGROUND INK CONTRAST PIXELS PAINTED
 measure() {
-    local file=$1 control=$2 inset=4
-    convert "$file" -crop "$((control_w[$control] - 2 * inset))x$((control_h[$control] - 2 * inset))+$((control_x[$control] + inset))+$((control_y[$control] + inset))" \
+    local file=$1 control=$2 inset=4 x y w h
+    read -r x y w h <<<"${box[$control]}"
+    convert "$file" -crop "$((w - 2 * inset))x$((h - 2 * inset))+$((x + inset))+$((y + inset))" \
         +repage -depth 8 rgb:- | od -An -v -tu1 -w3 |
         awk '
             function channel(c) { c /= 255; return c <= 0.04045 ? c / 12.92 : ((c + 0.055) / 1.055) ^ 2.4 }
@@ -118,46 +129,46 @@ step "checking that the dark theme took hold"
 file=$(shot start)
 # The GTK platform theme gives the window Adwaita-dark's palette: the window
 # and the parameter fields turn dark. Without it this test proves nothing.
-for control in edParamA edParamB edParamC; do
+for control in "text=Parameter a" "text=Parameter b" "text=Parameter c"; do
     read -r bg _ <<<"$(measure "$file" "$control")"
     [ "$(luminance "$bg")" -lt 100 ] ||
         die "$control has the background #$bg under GTK_THEME=Adwaita:dark: Qt's GTK 3 platform theme did not load (Debian qt6-gtk-platformtheme and gnome-themes-extra)"
 done
-read -r bg _ <<<"$(measure "$file" btCompute)"
+read -r bg _ <<<"$(measure "$file" "push button=Compute")"
 echo "the button background is #$bg"
-for control in edEquation edParamK edFMax; do
+for control in "text=Model equation" "text=Constant K" "text=Maximum load Fmax"; do
     read -r bg _ <<<"$(measure "$file" "$control")"
     [ "$bg" = FFFBF0 ] || fail "$control has the background #$bg at start, expected the cream #FFFBF0"
 done
-check_readable "$file" edEquation FFFBF0
+check_readable "$file" "text=Model equation" FFFBF0
 
 step "a = 10, b = 1, c = 110, Compute"
-type_into edParamA 10
-type_into edParamB 1
-type_into edParamC 110
-click_control btCompute
+type_into "Parameter a" 10
+type_into "Parameter b" 1
+type_into "Parameter c" 110
+click_button Compute
 # The results appear in the cream fields, readable or not; the focus stays
 # on the button, so no field shows a selection.
 painted() {
     import -window root "$work/now.png" || return 1
-    read -r _ _ _ _ painted <<<"$(measure "$work/now.png" edPMax)"
+    read -r _ _ _ _ painted <<<"$(measure "$work/now.png" "text=Maximum power Pmax")"
     [ "$painted" -ge 15 ]
 }
-wait_until 10 painted || fail "nothing appeared in edPMax"
+wait_for 10 painted || fail "nothing appeared in Maximum power Pmax"
 file=$(shot computed)
-for control in edParamA edParamB edParamC; do
+for control in "text=Parameter a" "text=Parameter b" "text=Parameter c"; do
     check_readable "$file" "$control" dark
 done
-for control in edEquation edParamK edFMax edVMax edPMax; do
+for control in "text=Model equation" "text=Constant K" "text=Maximum load Fmax" "text=Maximum velocity Vmax" \
+    "text=Maximum power Pmax"; do
     check_readable "$file" "$control" FFFBF0
 done
 crop_main_window "$file" "$artifacts/dark-theme.png"
 
-# The digits measured are the results of the Compute (read after the
-# screenshot: reading selects the field's text).
-check_field edFMax 100.000
-check_field edVMax 10.000
-check_field edParamK 0.100
-check_field edPMax 53.667
+# The digits measured are the results of the Compute.
+check_field "Maximum load Fmax" 100.000
+check_field "Maximum velocity Vmax" 10.000
+check_field "Constant K" 0.100
+check_field "Maximum power Pmax" 53.667
 
 e2e_finish

@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Measured data end to end, on an X server of its own (Xvfb) with the mouse
 # and the keyboard (xdotool): Graph > "Measured data…" opens the data window;
-# "Import…" brings the real file dialog, into which the path of a CSV file
-# (semicolons, decimal commas, a header, CR LF) is typed; "Fit Hill's
+# "Import…" brings the real file dialog, whose file name field is given the
+# path of a CSV file (semicolons, decimal commas, a header, CR LF); "Fit Hill's
 # equation" shows a, b and c; "Use in the model" draws the fitted curve with
 # the points in the main window. The graph on the screen must then equal the
 # picture the command line draws from the same file (tensigraph --fit ...
@@ -29,11 +29,11 @@ artifacts=$3
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source-path=SCRIPTDIR
 . "$here/lib.sh"
+e2e_session_bus "$0" "$@"
 
-e2e_require_tools Xvfb xdotool xclip import convert compare awk timeout
+e2e_require_tools Xvfb xdotool import convert compare awk timeout
 e2e_require_built "$program"
 e2e_begin data "$artifacts"
-
 
 step "starting Xvfb"
 # Tall enough for the data window to sit below the main window.
@@ -59,29 +59,6 @@ dialog_shown() {
     new_window "$main" "$data" && dialog=$found
 }
 
-# The data window's buttons lie under its table in two rows (Import… first
-# in the second), Use in the model on the right of that row. Finds the rows
-# in a column of the window: bands of pixels that differ from the window's
-# background (its bottom pixel), at least 15 rows high. Prints the band
-# centres, top to bottom, as screen rows.
-button_rows() {
-    local x=$1
-    import -window root -crop "1x$HEIGHT+$x+$Y" ppm:- | convert ppm:- -depth 8 rgb:- | od -An -v -tu1 -w3 |
-        awk -v top="$Y" '
-            { c[NR - 1] = $1 " " $2 " " $3 }
-            END {
-                back = c[NR - 2]
-                start = -1
-                for (y = 0; y < NR; y++) {
-                    if (y < NR - 1 && c[y] != back) { if (start < 0) start = y }
-                    else if (start >= 0) {
-                        if (y - start >= 15) print top + int((start + y - 1) / 2)
-                        start = -1
-                    }
-                }
-            }'
-}
-
 # ============================================================
 # Scenarios
 # ============================================================
@@ -95,8 +72,6 @@ cat "$work/fit.log"
     die "tensigraph --fit --output failed: $(cat "$work/cli.log")"
 
 step "Graph > Measured data…"
-menu_load "$here/menus.txt"
-menu_bar_check "$(shot start)"
 menu_choose Graph "Measured data…"
 wait_for 10 data_window || die "Measured data… opened no window"
 [ "$(xdotool getwindowname "$data")" = "Measured data" ] ||
@@ -108,33 +83,18 @@ geometry "$data"
 file=$(shot data-window)
 
 step "Import… through the file dialog"
-# The buttons under the table: Import… is the left one of their second row.
-button_x=$((X + 40))
-mapfile -t rows < <(button_rows "$button_x")
-[ ${#rows[@]} -ge 2 ] || die "found ${#rows[@]} rows of buttons in the data window's column $button_x, expected 2"
-click_at "$button_x" "${rows[-1]}"
+click_control "filler=Measured data" "push button=Import…"
 wait_for 10 dialog_shown || die "Import… brought no file dialog"
 [ "$(xdotool getwindowname "$dialog")" = "Import measured data" ] ||
     fail "the file dialog is titled \"$(xdotool getwindowname "$dialog")\", expected \"Import measured data\""
-# The dialog opens with the focus in its file name field; keys go there once
-# the X server gives it the focus.
-wait_for 10 dialog_focused || die "the file dialog did not take the keyboard focus"
+a11y wait "dialog=Import measured data" "text=File name:" || die "the file dialog shows no file name field"
 shot import-dialog >/dev/null
-xdotool type --delay 15 -- "$points"
-got=$(copy_focused) || die "could not read back the file dialog's file name"
-[ "$got" = "$points" ] || die "typed \"$points\" into the file dialog, its field holds \"$got\""
-# The field completes names as they are typed, and the list of completions
-# (filled from a thread) may open at any moment; a Return that meets it
-# only closes it, and the next one goes to the dialog.
-accepted=0
-for _ in 1 2 3; do
-    xdotool key Return
-    if wait_for 3 dialog_closed; then
-        accepted=1
-        break
-    fi
-done
-[ "$accepted" = 1 ] || die "the file dialog did not close on Return"
+# The path goes into the file name field through the accessibility bus, so
+# that no list of completions opens over the dialog; Open takes it.
+a11y set-text "dialog=Import measured data" "text=File name:" "$points" ||
+    die "could not put \"$points\" into the file dialog's file name field"
+click_control "dialog=Import measured data" "push button=Open"
+wait_for 10 dialog_closed || die "the file dialog did not close on Open"
 app_running || die "the program ended after the import"
 no_new_window "$main" "$data" || die "the import brought a window: $(other_windows "$main" "$data")"
 
@@ -148,15 +108,13 @@ geometry "$data"
 click_at $((X + WIDTH - 3)) $((Y + 3))
 wait_for 10 data_focused || die "a click did not give the data window the keyboard focus"
 shot imported >/dev/null
+a11y wait-state "filler=Measured data" "push button=Use in the model" '!enabled' ||
+    fail "Use in the model is enabled before the fit"
 xdotool key alt+f
-# A mnemonic clicks its button a moment later. The fit's results enable Use
-# in the model, in the same row as Import… and right of the middle: its
-# text turns from grey to black.
-use_enabled() {
-    import -window root -crop "$((WIDTH / 2 - 10))x5+$((X + WIDTH / 2))+$((${rows[-1]} - 2))" ppm:- |
-        convert ppm:- -depth 8 txt:- | awk 'NR > 1 && $3 ~ /^#[0-3][0-9A-F][0-3][0-9A-F][0-3][0-9A-F]$/ { dark = 1 } END { exit !dark }'
-}
-wait_for 10 use_enabled || die "Fit Hill's equation did not enable Use in the model"
+# A mnemonic clicks its button a moment later; the fit's results enable Use
+# in the model.
+a11y wait-state "filler=Measured data" "push button=Use in the model" enabled ||
+    die "Fit Hill's equation did not enable Use in the model"
 xdotool key alt+u
 main_focused() {
     [ "$(xdotool getwindowfocus 2>/dev/null)" = "$main" ]
@@ -168,7 +126,7 @@ step "the main window: the fitted a, b and c, the curve and the points"
 # a, b and c as the command line's fit gives them, to the last bit.
 for name in a b c; do
     expected=$(awk -v n="$name" '$1 == n { print $2 }' "$work/fit.log")
-    got=$(read_control "edParam${name^^}") || got="(nothing copied)"
+    got=$(read_control "Parameter $name") || got="(nothing read)"
     awk -v got="$got" -v expected="$expected" 'BEGIN { exit !(got != "" && got + 0 == expected + 0) }' ||
         fail "parameter $name shows \"$got\", the command line's fit gives $expected"
 done

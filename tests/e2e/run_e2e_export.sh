@@ -32,6 +32,7 @@ render=$4
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source-path=SCRIPTDIR
 . "$here/lib.sh"
+e2e_session_bus "$0" "$@"
 
 e2e_require_tools Xvfb xdotool xclip import convert compare identify od awk timeout
 e2e_require_built "$program" "$render"
@@ -86,27 +87,21 @@ file_written() {
     [ -s "$1" ]
 }
 
-# Chooses Graph > "Save graph as…", types the file name into the file
-# dialog, reads it back and presses Return.
+# Chooses Graph > "Save graph as…", puts the file name into the file
+# dialog's file name field (through the accessibility bus, so that no list
+# of completions opens over the dialog) and clicks Save.
 save_through_dialog() {
-    local fileName=$1 got
+    local fileName=$1
     menu_choose Graph "Save graph as…"
     wait_for 10 dialog_shown || die "Save graph as… brought no file dialog"
     [ "$(xdotool getwindowname "$dialog")" = "Save graph as" ] ||
         fail "the file dialog is titled \"$(xdotool getwindowname "$dialog")\", expected \"Save graph as\""
-    # The dialog opens with the focus in its file name field, its default
-    # name in it; keys go there once the X server gives it the focus.
-    wait_for 10 dialog_focused || die "the file dialog did not take the keyboard focus"
+    a11y wait "dialog=Save graph as" "text=File name:" || die "the file dialog shows no file name field"
     shot save-dialog >/dev/null
-    xdotool key ctrl+a
-    xdotool type --delay 15 -- "$fileName"
-    got=$(copy_focused) || die "could not read back the file dialog's file name"
-    [ "$got" = "$fileName" ] || die "typed \"$fileName\" into the file dialog, its field holds \"$got\""
-    # The field completes names as they are typed; Return goes to the dialog
-    # once no completion list is open.
-    wait_for 10 no_new_window "$main" "$dialog" || die "a completion list stays open over the file dialog"
-    xdotool key Return
-    wait_for 10 dialog_closed || die "the file dialog did not close on Return"
+    a11y set-text "dialog=Save graph as" "text=File name:" "$fileName" ||
+        die "could not put \"$fileName\" into the file dialog's file name field"
+    click_control "dialog=Save graph as" "push button=Save"
+    wait_for 10 dialog_closed || die "the file dialog did not close on Save"
 }
 
 # ============================================================
@@ -123,15 +118,12 @@ reference=$shots/reference.png
 [ -s "$out/command-line.png" ] && check_png "$out/command-line.png" "the command line's PNG"
 
 step "a = 10, b = 1, c = 110, Compute, Draw"
-menu_load "$here/menus.txt"
-menu_bar_check "$(shot start)"
-type_into edParamA 10
-type_into edParamB 1
-type_into edParamC 110
-click_control btCompute
-got=$(click_control edFMax && copy_focused) || got="(nothing copied)"
-[ "$got" = 100.000 ] || die "Compute gave Fmax \"$got\", expected 100.000"
-click_control btDraw
+type_into "Parameter a" 10
+type_into "Parameter b" 1
+type_into "Parameter c" 110
+click_button Compute
+a11y wait-text "text=Maximum load Fmax" 100.000 || die "Compute did not give Fmax 100.000"
+click_button Draw
 # The curve's colour at the graph's left, then the whole picture: the
 # window paints the graph in one go.
 wait_for 10 graph_shows 66 60 40 200 0000FF || die "Draw drew no velocity curve"
@@ -175,18 +167,17 @@ wait_for 10 dialog_shown || die "saving into $no_folder brought no error dialog"
 file=$(shot error-dialog)
 geometry "$dialog"
 convert "$file" -crop "${WIDTH}x$HEIGHT+$X+$Y" +repage "$shots/error-dialog-alone.png"
-convert "$file" -crop "${WIDTH}x$HEIGHT+$menu_x+$menu_y" +repage "$shots/main-corner.png"
+convert "$file" -crop "${WIDTH}x$HEIGHT+$main_x+$main_y" +repage "$shots/main-corner.png"
 [ "$(differing_pixels "$shots/error-dialog-alone.png" "$shots/main-corner.png" null:)" != 0 ] ||
     fail "the error dialog's window shows what the main window shows"
 [ "$(xdotool getwindowname "$dialog")" = Error ] ||
     fail "the error dialog is titled \"$(xdotool getwindowname "$dialog")\", expected \"Error\""
-# Its text, selected and copied as a person could.
-click_at $((X + WIDTH / 2)) $((Y + 20))
-message=$(copy_focused) || message="(nothing copied)"
+# Its text: the label with a name (the icon's has none).
+message=$(a11y names "alert=Error" label | grep -v '^$') || message="(nothing read)"
 expected="Unable to write file \"$bad\": No such file or directory"
 [ "$message" = "$expected" ] || fail "the error dialog says \"$message\", expected \"$expected\""
-xdotool key Return
-wait_for 10 dialog_closed || die "the error dialog did not close on Return"
+click_control "alert=Error" "push button=OK"
+wait_for 10 dialog_closed || die "the error dialog did not close on OK"
 app_running || die "the program ended after the failed save"
 [ ! -e "$no_folder" ] || fail "the failed save made $no_folder: $(ls -la "$no_folder")"
 left=$(find "$out" -mindepth 1 ! -name graph.png ! -name command-line.png ! -name copied.png)

@@ -29,13 +29,15 @@ artifacts=$3
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source-path=SCRIPTDIR
 . "$here/lib.sh"
+e2e_session_bus "$0" "$@"
 
-e2e_require_tools Xvfb xdotool xclip import convert awk timeout
+e2e_require_tools Xvfb xdotool import convert awk timeout
 e2e_require_built "$program"
 # Xvfb and the program end on their own before the test's time limit.
 e2e_seconds=110
 e2e_begin hidpi "$artifacts"
-# Every design length doubled into device pixels (see s in lib.sh).
+# Every design length doubled into device pixels (see s in lib.sh), for the
+# window's size.
 e2e_scale=2
 
 # ---- The X server and the program ----
@@ -49,8 +51,12 @@ step "starting $program at a scale factor of 2"
 # Xft.dpi Qt's logical DPI is 96.
 e2e_start_program "$program" "$data_dir" QT_SCALE_FACTOR=2
 e2e_main_window
-[ "$WIDTH" -eq "$client_w" ] || die "the main window is $WIDTH pixels wide, expected $client_w at scale 2"
-[ "$menu_h" -gt 0 ] || die "the main window is $HEIGHT pixels high, expected $client_h and a menu bar"
+[ "$main_w" -eq "$(s 1565)" ] || die "the main window is $main_w pixels wide, expected $(s 1565) at scale 2"
+if [ "$client_h" -ne "$(s 665)" ] || [ "$menu_h" -le 0 ]; then
+    die "the main window is $main_h pixels high, expected $(s 665) and a menu bar"
+fi
+[ "${graph_w}x$graph_h" = "$(s 1165)x$(s 600)" ] ||
+    die "the graph view is ${graph_w}x$graph_h device pixels, expected $(s 1165)x$(s 600)"
 
 # The graph in drawing units of 2 device pixels: 932 × 480 units, the load
 # axis on unit row 480 - 35 = 445.
@@ -59,7 +65,7 @@ units_w=$((graph_w / unit))
 units_h=$((graph_h / unit))
 y_bottom=$((units_h - 35))
 x_right=$((units_w - 100))
-echo "window $WIDTH x $HEIGHT at $X,$Y; graph at $graph_x,$graph_y, ${graph_w}x$graph_h device pixels"
+echo "window $main_w x $main_h at $main_x,$main_y; graph at $graph_x,$graph_y, ${graph_w}x$graph_h device pixels"
 
 # ---- The graph ----
 
@@ -70,13 +76,12 @@ graph_black_at() {
 }
 
 step "a = 10, b = 1, c = 110, Compute, Draw"
-type_into edParamA 10
-type_into edParamB 1
-type_into edParamC 110
-click_control btCompute
-got=$(read_control edFMax) || got="(nothing copied)"
-[ "$got" = "100.000" ] || die "Compute gave Fmax \"$got\", expected 100.000"
-click_control btDraw
+type_into "Parameter a" 10
+type_into "Parameter b" 1
+type_into "Parameter c" 110
+click_button Compute
+a11y wait-text "text=Maximum load Fmax" 100.000 || die "Compute did not give Fmax 100.000"
+click_button Draw
 # The left axis (unit column 65) appears with everything else in one paint.
 wait_for 10 graph_black_at $((65 * unit)) $((200 * unit)) || die "Draw drew nothing"
 file=$(shot graph) || die "no screenshot"
