@@ -10,6 +10,8 @@
 #include "export/export.h"
 #include "graph/render.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // Messages may echo what came from outside (a parameter text, a file name,
@@ -61,7 +63,8 @@ int RunCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& 
         // before anything is read or written, whatever name leads there.
         if (!request.sOutput.isEmpty() && IsSameFile(request.sOutput, request.sFitFile)) {
             Report(err,
-                   QStringLiteral("-o: \"%1\" is the data file \"%2\"; choose another output file")
+                   QCoreApplication::translate("CommandLine",
+                                               "-o: \"%1\" is the data file \"%2\"; choose another output file")
                        .arg(ShownFileName(request.sOutput), ShownFileName(request.sFitFile)));
             return iExitBadCommand;
         }
@@ -79,7 +82,8 @@ int RunCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& 
     }
     TRecordFailure failure;
     if (!BuildGraphRecord(request.curves, request.kind, GraphSizeForDpi(request.iDpi), locale, record, failure)) {
-        Report(err, QStringLiteral("curve %1: %2").arg(failure.iCurve).arg(failure.sMessage));
+        Report(err,
+               QCoreApplication::translate("CommandLine", "curve %1: %2").arg(failure.iCurve).arg(failure.sMessage));
         return failure.bBadRequest ? iExitBadCommand : iExitFailed;
     }
     return WriteOutput(request.sOutput, record, locale, err);

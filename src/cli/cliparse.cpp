@@ -6,6 +6,7 @@
 #include "graph/drawrules.h"
 #include "graph/record.h"
 
+#include <QCoreApplication>
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QLocale>
@@ -49,7 +50,7 @@ QString ReadCurves(const QStringList& words, std::vector<TCurveRequest>& curves)
             return QString();
         for (const TModelParam& param : model->params) {
             if (!given.count(param.sName)) {
-                return QStringLiteral("curve %1 (%2): parameter %3 is missing; %2 takes %4")
+                return QCoreApplication::translate("CommandLine", "curve %1 (%2): parameter %3 is missing; %2 takes %4")
                     .arg(curves.size())
                     .arg(model->sCliName, param.sName, ParamNames(*model));
             }
@@ -64,28 +65,32 @@ QString ReadCurves(const QStringList& words, std::vector<TCurveRequest>& curves)
                 return error;
             model = FindModelByCliName(word);
             if (!model)
-                return QStringLiteral("unknown model \"%1\"; the models are %2").arg(word, ModelNames());
+                return QCoreApplication::translate("CommandLine", "unknown model \"%1\"; the models are %2")
+                    .arg(word, ModelNames());
             curves.push_back({model->id, QStringList(qsizetype(model->params.size()))});
             given.clear();
             continue;
         }
         const QString name = word.left(equals);
         if (!model)
-            return QStringLiteral("\"%1\" comes before any model; name the model first (%2)").arg(word, ModelNames());
+            return QCoreApplication::translate("CommandLine",
+                                               "\"%1\" comes before any model; name the model first (%2)")
+                .arg(word, ModelNames());
         const qsizetype param = FindParam(*model, name);
         if (param < 0) {
-            return QStringLiteral("curve %1 (%2): unknown parameter \"%3\"; %2 takes %4")
+            return QCoreApplication::translate("CommandLine", "curve %1 (%2): unknown parameter \"%3\"; %2 takes %4")
                 .arg(curves.size())
                 .arg(model->sCliName, name, ParamNames(*model));
         }
         if (!given.insert(name).second) {
-            return QStringLiteral("curve %1 (%2): parameter %3 is given twice")
+            return QCoreApplication::translate("CommandLine", "curve %1 (%2): parameter %3 is given twice")
                 .arg(curves.size())
                 .arg(model->sCliName, name);
         }
         const QString value = word.mid(equals + 1);
         if (value.size() > iMaxParamTextLength) {
-            return QStringLiteral("curve %1 (%2): the value of %3 is longer than %4 characters")
+            return QCoreApplication::translate("CommandLine",
+                                               "curve %1 (%2): the value of %3 is longer than %4 characters")
                 .arg(curves.size())
                 .arg(model->sCliName, name)
                 .arg(iMaxParamTextLength);
@@ -162,46 +167,59 @@ TCliParse ParseCommandLine(const QStringList& arguments)
 {
     TCliParse result;
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Draws force-velocity and power curves of a tetanized muscle into a PNG, SVG or PDF file, or "
-                       "writes their points to a CSV file. Without options the window opens."));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "CommandLine",
+        "Draws force-velocity and power curves of a tetanized muscle into a PNG, SVG or PDF file, or "
+        "writes their points to a CSV file. Without options the window opens."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
-    const QCommandLineOption curve(QStringLiteral("curve"),
-                                   QStringLiteral("The curve to draw: v (velocity), p (power) or vp (both, one model "
-                                                  "only). Default: vp."),
-                                   QStringLiteral("v|p|vp"), QStringLiteral("vp"));
-    const QCommandLineOption dpi(QStringLiteral("dpi"),
-                                 QStringLiteral("The screen density to draw for, %1 to %2. Default: 96 (932 x 480 "
-                                                "pixels); 120 gives 1165 x 600.")
-                                     .arg(iMinDpi)
-                                     .arg(iMaxDpi),
-                                 QStringLiteral("N"), QStringLiteral("96"));
-    const QCommandLineOption output(QStringList{QStringLiteral("o"), QStringLiteral("output")},
-                                    QStringLiteral("The file to write; its extension (.png, .svg, .pdf or .csv) "
-                                                   "chooses the format."),
-                                    QStringLiteral("FILE"));
-    const QCommandLineOption fit(QStringLiteral("fit"),
-                                 QStringLiteral("Fit Hill's equation to the measured loads and velocities in a CSV "
-                                                "file and print a, b, c (each with its standard error), Fmax, Vmax, "
-                                                "K, Pmax, sd, R2 and n, one per line; with --output also draw the "
-                                                "fitted curve with the points."),
-                                 QStringLiteral("DATA.csv"));
-    const QCommandLineOption fmax(QStringLiteral("fmax"),
-                                  QStringLiteral("With --fit: the separately measured isometric force; only a and b "
-                                                 "are fitted, and c = (Fmax + a) b."),
-                                  QStringLiteral("F"));
+    const QCommandLineOption curve(
+        QStringLiteral("curve"),
+        QCoreApplication::translate("CommandLine",
+                                    "The curve to draw: v (velocity), p (power) or vp (both, one model "
+                                    "only). Default: vp."),
+        QStringLiteral("v|p|vp"), QStringLiteral("vp"));
+    const QCommandLineOption dpi(
+        QStringLiteral("dpi"),
+        QCoreApplication::translate("CommandLine",
+                                    "The screen density to draw for, %1 to %2. Default: 96 (932 x 480 "
+                                    "pixels); 120 gives 1165 x 600.")
+            .arg(iMinDpi)
+            .arg(iMaxDpi),
+        QStringLiteral("N"), QStringLiteral("96"));
+    const QCommandLineOption output(
+        QStringList{QStringLiteral("o"), QStringLiteral("output")},
+        QCoreApplication::translate("CommandLine",
+                                    "The file to write; its extension (.png, .svg, .pdf or .csv) "
+                                    "chooses the format."),
+        QStringLiteral("FILE"));
+    const QCommandLineOption fit(
+        QStringLiteral("fit"),
+        QCoreApplication::translate("CommandLine",
+                                    "Fit Hill's equation to the measured loads and velocities in a CSV "
+                                    "file and print a, b, c (each with its standard error), Fmax, Vmax, "
+                                    "K, Pmax, sd, R2 and n, one per line; with --output also draw the "
+                                    "fitted curve with the points."),
+        QStringLiteral("DATA.csv"));
+    const QCommandLineOption fmax(
+        QStringLiteral("fmax"),
+        QCoreApplication::translate("CommandLine",
+                                    "With --fit: the separately measured isometric force; only a and b "
+                                    "are fitted, and c = (Fmax + a) b."),
+        QStringLiteral("F"));
     parser.addOption(curve);
     parser.addOption(dpi);
     parser.addOption(output);
     parser.addOption(fit);
     parser.addOption(fmax);
-    parser.addPositionalArgument(QStringLiteral("MODEL"),
-                                 QStringLiteral("hill1, hill2, kinetics1 or kinetics2 (any case); one to five "
-                                                "models, each followed by its parameters by their names in the "
-                                                "window, with a decimal point: a=, b=, c= (hill1); K= (hill2); "
-                                                "fApp=, k= (kinetics1); c12=, c23=, k= (kinetics2)."),
-                                 QStringLiteral("MODEL NAME=VALUE... [MODEL NAME=VALUE...]..."));
+    parser.addPositionalArgument(
+        QStringLiteral("MODEL"),
+        QCoreApplication::translate("CommandLine",
+                                    "hill1, hill2, kinetics1 or kinetics2 (any case); one to five "
+                                    "models, each followed by its parameters by their names in the "
+                                    "window, with a decimal point: a=, b=, c= (hill1); K= (hill2); "
+                                    "fApp=, k= (kinetics1); c12=, c23=, k= (kinetics2)."),
+        QCoreApplication::translate("CommandLine", "MODEL NAME=VALUE... [MODEL NAME=VALUE...]..."));
 
     if (!parser.parse(arguments)) {
         result.sError = parser.errorText();
@@ -214,7 +232,8 @@ TCliParse ParseCommandLine(const QStringList& arguments)
     }
     if (parser.isSet(version)) {
         result.action = TCliParse::TAction::Show;
-        result.sText = QStringLiteral("tensigraph %1\n").arg(QStringLiteral(TENSIGRAPH_VERSION));
+        result.sText
+            = QCoreApplication::translate("CommandLine", "tensigraph %1\n").arg(QStringLiteral(TENSIGRAPH_VERSION));
         return result;
     }
 
@@ -227,14 +246,15 @@ TCliParse ParseCommandLine(const QStringList& arguments)
     else if (kind == QLatin1String("vp"))
         request.kind = TCurveKind::VP;
     else {
-        result.sError = QStringLiteral("--curve: \"%1\" is not v, p or vp").arg(parser.value(curve));
+        result.sError
+            = QCoreApplication::translate("CommandLine", "--curve: \"%1\" is not v, p or vp").arg(parser.value(curve));
         return result;
     }
 
     bool ok = false;
     request.iDpi = parser.value(dpi).toInt(&ok);
     if (!ok || request.iDpi < iMinDpi || request.iDpi > iMaxDpi) {
-        result.sError = QStringLiteral("--dpi: \"%1\" is not a whole number from %2 to %3")
+        result.sError = QCoreApplication::translate("CommandLine", "--dpi: \"%1\" is not a whole number from %2 to %3")
                             .arg(parser.value(dpi))
                             .arg(iMinDpi)
                             .arg(iMaxDpi);
@@ -244,14 +264,16 @@ TCliParse ParseCommandLine(const QStringList& arguments)
     for (const QCommandLineOption* once : {&output, &fit, &fmax}) {
         const QStringList values = parser.values(*once);
         if (values.size() > 1) {
-            result.sError
-                = QStringLiteral("--%1 is given %2 times; give it once").arg(once->names().last()).arg(values.size());
+            result.sError = QCoreApplication::translate("CommandLine", "--%1 is given %2 times; give it once")
+                                .arg(once->names().last())
+                                .arg(values.size());
             return result;
         }
     }
     const bool fitting = parser.isSet(fit);
     if (parser.isSet(fmax) && !fitting) {
-        result.sError = QStringLiteral("--fmax needs --fit DATA.csv: it fixes Fmax in the fit of measured data");
+        result.sError = QCoreApplication::translate(
+            "CommandLine", "--fmax needs --fit DATA.csv: it fixes Fmax in the fit of measured data");
         return result;
     }
     if (fitting) {
@@ -260,7 +282,8 @@ TCliParse ParseCommandLine(const QStringList& arguments)
             bool isNumber = false;
             const double value = QLocale::c().toDouble(parser.value(fmax).trimmed(), &isNumber);
             if (!isNumber || !std::isfinite(value)) {
-                result.sError = QStringLiteral("--fmax: \"%1\" is not a number").arg(parser.value(fmax));
+                result.sError = QCoreApplication::translate("CommandLine", "--fmax: \"%1\" is not a number")
+                                    .arg(parser.value(fmax));
                 return result;
             }
             request.fmax = value;
@@ -268,7 +291,8 @@ TCliParse ParseCommandLine(const QStringList& arguments)
     }
 
     if (!parser.isSet(output) && !fitting) {
-        result.sError = QStringLiteral("--output FILE is missing: name the file to write (.png, .svg, .pdf or .csv)");
+        result.sError = QCoreApplication::translate(
+            "CommandLine", "--output FILE is missing: name the file to write (.png, .svg, .pdf or .csv)");
         return result;
     }
     request.sOutput = parser.value(output);
@@ -276,7 +300,8 @@ TCliParse ParseCommandLine(const QStringList& arguments)
     if (parser.isSet(output) && suffix != QLatin1String("png") && suffix != QLatin1String("svg")
         && suffix != QLatin1String("pdf") && suffix != QLatin1String("csv")) {
         result.sError
-            = QStringLiteral("--output: \"%1\" does not end in .png, .svg, .pdf or .csv").arg(request.sOutput);
+            = QCoreApplication::translate("CommandLine", "--output: \"%1\" does not end in .png, .svg, .pdf or .csv")
+                  .arg(request.sOutput);
         return result;
     }
 
@@ -284,14 +309,16 @@ TCliParse ParseCommandLine(const QStringList& arguments)
     if (fitting) {
         if (!words.isEmpty()) {
             result.sError
-                = QStringLiteral("--fit draws the fitted curve alone: \"%1\" is not wanted").arg(words.first());
+                = QCoreApplication::translate("CommandLine", "--fit draws the fitted curve alone: \"%1\" is not wanted")
+                      .arg(words.first());
             return result;
         }
         result.action = TCliParse::TAction::Run;
         return result;
     }
     if (words.isEmpty()) {
-        result.sError = QStringLiteral("no model given: add MODEL NAME=VALUE..., e.g. hill1 a=10 b=1 c=110");
+        result.sError = QCoreApplication::translate(
+            "CommandLine", "no model given: add MODEL NAME=VALUE..., e.g. hill1 a=10 b=1 c=110");
         return result;
     }
     const QString error = ReadCurves(words, request.curves);

@@ -5,6 +5,7 @@
 #include "core/modelid.h"
 #include "core/numbers.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 std::optional<TComputation> ComputeModel(const TModelParams& params, const QStringList& texts, TParamFailure& failure)
@@ -36,9 +37,9 @@ std::optional<TComputation> ComputeModel(const TModelParams& params, const QStri
             = model == TModel::Kinetics1 ? std::get<TKinetics1Params>(params).k : std::get<TKinetics2Params>(params).k;
         // c12 × c23 can leave the double range although each rate is valid.
         if (std::isinf(fApp))
-            throw TFloatError(QStringLiteral("Floating point overflow"));
+            throw TFloatError(QCoreApplication::translate("Compute", "Floating point overflow"));
         if (fApp == 0)
-            throw TFloatError(QStringLiteral("Floating point underflow"));
+            throw TFloatError(QCoreApplication::translate("Compute", "Floating point underflow"));
         result.curve = KineticsCurve(fApp, k);
         result.rK = fApp / k;
         result.bShowK = true;

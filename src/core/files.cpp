@@ -4,6 +4,7 @@
 #include "core/errors.h"
 #include "core/outsidetext.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <algorithm>
@@ -17,12 +18,14 @@ namespace {
 
 [[noreturn]] void ThrowOpenError(const QString& fileName, const QString& reason)
 {
-    throw TFileError(QStringLiteral("Unable to open file \"%1\": %2").arg(ShownFileName(fileName), reason));
+    throw TFileError(
+        QCoreApplication::translate("Files", "Unable to open file \"%1\": %2").arg(ShownFileName(fileName), reason));
 }
 
 [[noreturn]] void ThrowReadError(const QString& fileName, const QString& reason)
 {
-    throw TFileError(QStringLiteral("Unable to read file \"%1\": %2").arg(ShownFileName(fileName), reason));
+    throw TFileError(
+        QCoreApplication::translate("Files", "Unable to read file \"%1\": %2").arg(ShownFileName(fileName), reason));
 }
 
 QString SizeText(qint64 bytes)
@@ -30,10 +33,10 @@ QString SizeText(qint64 bytes)
     constexpr qint64 kib = 1024;
     constexpr qint64 mib = 1024 * kib;
     if (bytes >= mib && bytes % mib == 0)
-        return QStringLiteral("%1 MiB").arg(bytes / mib);
+        return QCoreApplication::translate("Files", "%1 MiB").arg(bytes / mib);
     if (bytes >= kib && bytes % kib == 0)
-        return QStringLiteral("%1 KiB").arg(bytes / kib);
-    return QStringLiteral("%1 bytes").arg(bytes);
+        return QCoreApplication::translate("Files", "%1 KiB").arg(bytes / kib);
+    return QCoreApplication::translate("Files", "%1 bytes").arg(bytes);
 }
 
 // Why a file of this kind is refused; empty for an ordinary file.
@@ -42,19 +45,19 @@ QString KindRefusal(mode_t mode)
     if (S_ISREG(mode))
         return QString();
     if (S_ISFIFO(mode))
-        return QStringLiteral("Is a named pipe (FIFO), not an ordinary file");
+        return QCoreApplication::translate("Files", "Is a named pipe (FIFO), not an ordinary file");
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return QStringLiteral("Is a device, not an ordinary file");
+        return QCoreApplication::translate("Files", "Is a device, not an ordinary file");
     if (S_ISDIR(mode))
-        return QStringLiteral("Is a folder, not an ordinary file");
+        return QCoreApplication::translate("Files", "Is a folder, not an ordinary file");
     if (S_ISSOCK(mode))
-        return QStringLiteral("Is a socket, not an ordinary file");
-    return QStringLiteral("Is not an ordinary file");
+        return QCoreApplication::translate("Files", "Is a socket, not an ordinary file");
+    return QCoreApplication::translate("Files", "Is not an ordinary file");
 }
 
 QString TooLarge(qint64 maxBytes)
 {
-    return QStringLiteral("File too large (more than %1)").arg(SizeText(maxBytes));
+    return QCoreApplication::translate("Files", "File too large (more than %1)").arg(SizeText(maxBytes));
 }
 
 void CheckStatus(const QString& fileName, const struct stat& status, qint64 maxBytes)

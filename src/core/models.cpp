@@ -4,6 +4,7 @@
 #include "core/errors.h"
 #include "core/modelid.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace {
@@ -117,12 +118,12 @@ void CheckComputation(const TComputation& computation)
     for (const TValues* values : {&scalars, &curve.aF, &curve.aV, &power.aP}) {
         for (double v : *values) {
             if (std::isnan(v))
-                throw TFloatError(QStringLiteral("Invalid floating point operation"));
+                throw TFloatError(QCoreApplication::translate("Compute", "Invalid floating point operation"));
             if (std::isinf(v))
-                throw TFloatError(QStringLiteral("Floating point overflow"));
+                throw TFloatError(QCoreApplication::translate("Compute", "Floating point overflow"));
         }
     }
     // A maximum that rounded to zero leaves no curve to draw.
     if (!(curve.rFMax > 0) || !(curve.rVMax > 0) || !(power.rPMax > 0) || (computation.bShowK && !(computation.rK > 0)))
-        throw TFloatError(QStringLiteral("Floating point underflow"));
+        throw TFloatError(QCoreApplication::translate("Compute", "Floating point underflow"));
 }

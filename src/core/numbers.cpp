@@ -3,6 +3,7 @@
 
 #include "core/errors.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <cmath>
 
@@ -14,7 +15,7 @@ double StrToFloat(const QString& text, const QLocale& regional)
     const double value = locale.toDouble(text, &ok);
     // Qt reads "inf" and "nan" as valid numbers; no parameter may be either.
     if (!ok || !std::isfinite(value))
-        throw TConversionError(QStringLiteral("\"%1\" is an invalid float").arg(text));
+        throw TConversionError(QCoreApplication::translate("Numbers", "\"%1\" is an invalid float").arg(text));
     return value;
 }
 

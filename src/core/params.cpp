@@ -23,7 +23,7 @@ struct TCheck {
 QString TransitionRateMessage(int from, int to)
 {
     //: %1 and %2 are the states, e.g. "S₁" and "S₂"
-    return Tr("%1 → %2 transition rate must be greater than 0")
+    return QCoreApplication::translate("Parameters", "%1 → %2 transition rate must be greater than 0")
         .arg(QStringLiteral("S") + sSubscripts[from], QStringLiteral("S") + sSubscripts[to]);
 }
 

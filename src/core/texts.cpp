@@ -3,6 +3,8 @@
 
 #include "core/files.h"
 
+#include <QCoreApplication>
+
 const std::array<QString, 4> sSubscripts
     = {QString(), QStringLiteral("\u2081"), QStringLiteral("\u2082"), QStringLiteral("\u2083")};
 
@@ -21,9 +23,10 @@ QString RewriteSubscripts(QString text)
 
 QString AboutText()
 {
-    return QStringLiteral("Physiology:\r\n")
-        + QStringLiteral("Tetanized Tensigraph graphs using Hill\u2019s equation of muscle performance ")
-        + QStringLiteral("resp. two- or three-state cross-bridge kinetics models.\r\n\r\n")
+    return QCoreApplication::translate("About", "Physiology:\r\n")
+        + QCoreApplication::translate("About",
+                                      "Tetanized Tensigraph graphs using Hill\u2019s equation of muscle performance ")
+        + QCoreApplication::translate("About", "resp. two- or three-state cross-bridge kinetics models.\r\n\r\n")
         + QStringLiteral("Version " TENSIGRAPH_VERSION);
 }
 

@@ -8,6 +8,7 @@
 #include "graph/canvas.h"
 #include "graph/graph.h"
 
+#include <QCoreApplication>
 #include <QBuffer>
 #include <QFileInfo>
 #include <QImageWriter>
@@ -43,7 +44,7 @@ void WriteSvg(QIODevice& device, const TGraphRecord& record, const QLocale& loca
     svg.setResolution(iVectorDpi);
     svg.setSize(QSize(record.iWidth, record.iHeight));
     svg.setViewBox(QRect(0, 0, record.iWidth, record.iHeight));
-    svg.setTitle(QStringLiteral("Tensigraph graph"));
+    svg.setTitle(QCoreApplication::translate("Export", "Tensigraph graph"));
     DrawOn(svg, record, locale);
 }
 
@@ -52,7 +53,7 @@ void WritePdf(QIODevice& device, const TGraphRecord& record, const QLocale& loca
     QPdfWriter pdf(&device);
     pdf.setResolution(iVectorDpi);
     pdf.setCreator(QStringLiteral("Tensigraph"));
-    pdf.setTitle(QStringLiteral("Tensigraph graph"));
+    pdf.setTitle(QCoreApplication::translate("Export", "Tensigraph graph"));
     const QSizeF inches(double(record.iWidth) / iVectorDpi, double(record.iHeight) / iVectorDpi);
     pdf.setPageSize(QPageSize(inches, QPageSize::Inch, QString(), QPageSize::ExactMatch));
     pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
@@ -65,7 +66,8 @@ void WritePng(QIODevice& device, const QImage& bitmap)
     // WriteFileSafely then names the system's reason in place of this one.
     QImageWriter writer(&device, "png");
     if (!writer.write(bitmap))
-        throw TAppError(QStringLiteral("Unable to make the PNG image: %1").arg(writer.errorString()));
+        throw TAppError(
+            QCoreApplication::translate("Export", "Unable to make the PNG image: %1").arg(writer.errorString()));
 }
 
 QString Number(double value)

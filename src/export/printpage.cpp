@@ -7,6 +7,7 @@
 #include "graph/canvas.h"
 #include "graph/graph.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -42,7 +43,7 @@ QString ParametersLine(const TComputation& r, const TModelInfo* model)
         parts << name + QStringLiteral(" = ") + value.sText.trimmed()
                 + (unit.isEmpty() ? QString() : QLatin1Char(' ') + unit);
     }
-    return QStringLiteral("Parameters: ") + parts.join(QStringLiteral(", "));
+    return QCoreApplication::translate("PrintPage", "Parameters: ") + parts.join(QStringLiteral(", "));
 }
 
 QString ResultsLine(const TCurveRecord& curve, const TModelInfo* model, const QLocale& locale)
@@ -51,7 +52,8 @@ QString ResultsLine(const TCurveRecord& curve, const TModelInfo* model, const QL
     const TResultUnits u = ResultUnitsOf(model);
     const bool normalized = model && model->bNormalized;
     const QString prime = normalized ? QStringLiteral("'") : QString();
-    return QStringLiteral("K = %1;  F%2max = %3%4;  V%2max = %5%6;  P%2max = %7%8 at F%2 = %9%10, V%2 = %11%12")
+    return QCoreApplication::translate(
+               "PrintPage", "K = %1;  F%2max = %3%4;  V%2max = %5%6;  P%2max = %7%8 at F%2 = %9%10, V%2 = %11%12")
         .arg(curve.sKText.trimmed(), prime, FormatResult(r.curve.rFMax, locale), u.sF,
              FormatResult(r.curve.rVMax, locale), u.sV, FormatResult(r.power.rPMax, locale), u.sP)
         .arg(FormatResult(r.power.rFAtPMax, locale), u.sF, FormatResult(r.power.rVAtPMax, locale), u.sV);
@@ -96,7 +98,9 @@ void PrintGraphPage(QPagedPaintDevice& device, const TGraphRecord& record, const
         const TCurveRecord& curve = record.curves[i];
         const TModelInfo* model = &ModelInfo(curve.computation.model);
         const QString title = model->sTitle;
-        write(bold, record.curves.size() > 1 ? QStringLiteral("Curve %1: %2").arg(i + 1).arg(title) : title);
+        write(bold,
+              record.curves.size() > 1 ? QCoreApplication::translate("PrintPage", "Curve %1: %2").arg(i + 1).arg(title)
+                                       : title);
         write(plain, model ? model->sEquation : QString());
         write(plain, ParametersLine(curve.computation, model));
         write(plain, ResultsLine(curve, model, locale));

@@ -4,6 +4,7 @@
 #include "core/errors.h"
 #include "core/outsidetext.h"
 
+#include <QCoreApplication>
 #include <QRandomGenerator>
 #include <QSaveFile>
 
@@ -21,7 +22,8 @@ public:
     TFailure(const QString& fileName, QLatin1String verb) : sFileName(fileName), verb(verb) { }
     [[noreturn]] void operator()(const QString& reason) const
     {
-        throw TFileError(QStringLiteral("Unable to %1 file \"%2\": %3").arg(verb, ShownFileName(sFileName), reason));
+        throw TFileError(QCoreApplication::translate("Files", "Unable to %1 file \"%2\": %3")
+                             .arg(verb, ShownFileName(sFileName), reason));
     }
 
 private:
@@ -34,7 +36,7 @@ private:
 QString ReasonOf(const QFileDevice& file)
 {
     const QString reason = file.errorString();
-    return reason.isEmpty() ? QStringLiteral("unknown error") : reason;
+    return reason.isEmpty() ? QCoreApplication::translate("Files", "unknown error") : reason;
 }
 
 // Closes the descriptor on every way out.
@@ -78,7 +80,8 @@ protected:
             if (written < 0 && errno == EINTR)
                 continue;
             if (written <= 0) {
-                sReason = written < 0 ? qt_error_string(errno) : QStringLiteral("the file takes no more bytes");
+                sReason = written < 0 ? qt_error_string(errno)
+                                      : QCoreApplication::translate("Files", "the file takes no more bytes");
                 setErrorString(sReason);
                 return -1;
             }
@@ -150,7 +153,8 @@ void WriteUnderOtherBytes(const QByteArray& path, const struct stat* existing,
         fail(qt_error_string(errno));
     const QByteArray standIn
         = QByteArray(".tensigraph-") + QByteArray::number(QRandomGenerator::global()->generate64(), 16);
-    QSaveFile file(QStringLiteral("/proc/self/fd/%1/%2").arg(dir.Get()).arg(QString::fromLatin1(standIn)));
+    QSaveFile file(
+        QCoreApplication::translate("Files", "/proc/self/fd/%1/%2").arg(dir.Get()).arg(QString::fromLatin1(standIn)));
     WriteThroughSaveFile(file, write, fail);
     // The old file's permissions, as QSaveFile keeps them for the names it knows.
     if (existing)
@@ -170,7 +174,7 @@ void WriteFileSafely(const QString& fileName, const std::function<void(QIODevice
 {
     const TFailure fail(fileName, verb);
     if (fileName.isEmpty())
-        fail(QStringLiteral("no file name"));
+        fail(QCoreApplication::translate("Files", "no file name"));
     // A save file would rename its temporary copy over a device or a pipe;
     // those are refused, or, for character devices, written in place.
     struct stat info { };
@@ -178,9 +182,9 @@ void WriteFileSafely(const QString& fileName, const std::function<void(QIODevice
     const bool exists = ::stat(path.constData(), &info) == 0;
     if (exists && !S_ISREG(info.st_mode)) {
         if (S_ISDIR(info.st_mode))
-            fail(QStringLiteral("it is a folder"));
+            fail(QCoreApplication::translate("Files", "it is a folder"));
         if (!S_ISCHR(info.st_mode))
-            fail(QStringLiteral("it is not a regular file"));
+            fail(QCoreApplication::translate("Files", "it is not a regular file"));
         const TDescriptor device(::open(path.constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY));
         if (device.Get() < 0)
             fail(qt_error_string(errno));

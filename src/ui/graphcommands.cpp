@@ -35,10 +35,10 @@ TGraphCommands::TGraphCommands(QWidget* window, QWidget* graphView, QMenu* menu,
                                std::function<const TGraphRecord&()> record, std::function<const QImage&()> bitmap)
     : QObject(window), window(window), dialogs(dialogs), record(std::move(record)), bitmap(std::move(bitmap))
 {
-    acCopy = new QAction(QStringLiteral("Copy graph"), this);
-    acSave = new QAction(QStringLiteral("Save graph as\u2026"), this);
-    acExport = new QAction(QStringLiteral("Export data\u2026"), this);
-    acPrint = new QAction(QStringLiteral("Print\u2026"), this);
+    acCopy = new QAction(tr("Copy graph"), this);
+    acSave = new QAction(tr("Save graph as\u2026"), this);
+    acExport = new QAction(tr("Export data\u2026"), this);
+    acPrint = new QAction(tr("Print\u2026"), this);
     // The fields keep Ctrl+C for their own text: a line edit claims the
     // standard copy key while it has the focus, so the graph is copied by
     // the key only from elsewhere in the window.
@@ -91,7 +91,7 @@ void TGraphCommands::SaveGraph()
         return;
     const std::optional<TExportFormat> format = FormatOfFileName(fileName);
     if (!format || *format == TExportFormat::Csv) {
-        throw TFileError(QStringLiteral("Unable to write file \"%1\": the name must end in .png, .svg or .pdf")
+        throw TFileError(tr("Unable to write file \"%1\": the name must end in .png, .svg or .pdf")
                              .arg(QDir::toNativeSeparators(fileName)));
     }
     WriteGraph(*format, fileName, record(), bitmap(), QLocale());
@@ -117,13 +117,13 @@ void TGraphCommands::PrintGraph()
         return;
     PrintGraphPage(*printer, record(), QLocale());
     if (printer->printerState() == QPrinter::Error)
-        throw TFileError(QStringLiteral("Unable to print the graph"));
+        throw TFileError(tr("Unable to print the graph"));
 }
 
 QString TGraphCommands::AskWithDialog(TFileKind kind)
 {
     const bool graph = kind == TFileKind::Graph;
-    QFileDialog dialog(window, graph ? QStringLiteral("Save graph as") : QStringLiteral("Export data"));
+    QFileDialog dialog(window, graph ? tr("Save graph as") : tr("Export data"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     const QStringList filters = graph ? QStringList{sPngFilter, sSvgFilter, sPdfFilter} : QStringList{sCsvFilter};
@@ -143,6 +143,6 @@ QString TGraphCommands::AskWithDialog(TFileKind kind)
 bool TGraphCommands::AskWithPrintDialog(QPrinter& p)
 {
     QPrintDialog dialog(&p, window);
-    dialog.setWindowTitle(QStringLiteral("Print graph"));
+    dialog.setWindowTitle(tr("Print graph"));
     return dialog.exec() == QDialog::Accepted;
 }

@@ -20,6 +20,8 @@ class TDialogs;
 // record and bitmap the window gives, never the fields, and are enabled only
 // while the graph has curves.
 class TGraphCommands : public QObject {
+    Q_OBJECT
+
 public:
     // What a file dialog is asked for.
     enum class TFileKind { Graph, Data };

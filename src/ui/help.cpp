@@ -54,10 +54,10 @@ void TfHelp::FormCreate()
     edHelp->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     edHelp->setFocusPolicy(Qt::ClickFocus);
     edHelp->setFont(MemoFont(s));
-    edHelp->setAccessibleName(QStringLiteral("Help text"));
+    edHelp->setAccessibleName(tr("Help text"));
     s.Place(edHelp, 8, 48, 988, 504);
 
-    btClose = new QPushButton(QStringLiteral("Close"), this);
+    btClose = new QPushButton(tr("Close"), this);
     s.Place(btClose, 902, 560, 94, 31);
     connect(btClose, &QPushButton::clicked, this, &TfHelp::btCloseClick);
 }

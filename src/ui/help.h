@@ -10,6 +10,8 @@ class QPushButton;
 // The modeless help window: a heading, a read-only memo with the text of one
 // help file, and "Close", which hides the window.
 class TfHelp : public QWidget {
+    Q_OBJECT
+
 public:
     explicit TfHelp(QWidget* parent = nullptr);
 

@@ -6,6 +6,7 @@
 #include "core/modelid.h"
 #include "core/numbers.h"
 #include "core/texts.h"
+#include "core/units.h"
 #include "ui/dialogs.h"
 #include "ui/graphcommands.h"
 #include "ui/graphview.h"
@@ -106,21 +107,21 @@ const QImage& TfMuscles::GraphBitmap() const
 void TfMuscles::CreateMenu()
 {
     mMenu = menuBar();
-    mModel = mMenu->addMenu(QStringLiteral("Model"));
-    mModelHill = mModel->addAction(QStringLiteral("Hill's muscle model"));
-    mModelKinetic = mModel->addAction(QStringLiteral("Cross-bridge kinetics model"));
-    mModelExit = mModel->addAction(QStringLiteral("Exit"));
-    mSettings = mMenu->addMenu(QStringLiteral("Settings"));
-    mSettingsCurve = mSettings->addMenu(QStringLiteral("Curve to be drawn"));
-    mSettingsCurveV = mSettingsCurve->addAction(QStringLiteral("Shortening velocity"));
-    mSettingsCurveP = mSettingsCurve->addAction(QStringLiteral("Output power"));
-    mSettingsCurveVP = mSettingsCurve->addAction(QStringLiteral("Velocity and power"));
-    mSettingsMultCurves = mSettings->addAction(QStringLiteral("Multiple curves graph"));
-    mGraph = mMenu->addMenu(QStringLiteral("Graph"));
-    mHelp = mMenu->addMenu(QStringLiteral("Help"));
-    mHelpPhysio = mHelp->addAction(QStringLiteral("Physiology help"));
-    mHelpHelp = mHelp->addAction(QStringLiteral("Application help"));
-    mHelpAbout = mHelp->addAction(QStringLiteral("About"));
+    mModel = mMenu->addMenu(tr("Model"));
+    mModelHill = mModel->addAction(tr("Hill's muscle model"));
+    mModelKinetic = mModel->addAction(tr("Cross-bridge kinetics model"));
+    mModelExit = mModel->addAction(tr("Exit"));
+    mSettings = mMenu->addMenu(tr("Settings"));
+    mSettingsCurve = mSettings->addMenu(tr("Curve to be drawn"));
+    mSettingsCurveV = mSettingsCurve->addAction(tr("Shortening velocity"));
+    mSettingsCurveP = mSettingsCurve->addAction(tr("Output power"));
+    mSettingsCurveVP = mSettingsCurve->addAction(tr("Velocity and power"));
+    mSettingsMultCurves = mSettings->addAction(tr("Multiple curves graph"));
+    mGraph = mMenu->addMenu(tr("Graph"));
+    mHelp = mMenu->addMenu(tr("Help"));
+    mHelpPhysio = mHelp->addAction(tr("Physiology help"));
+    mHelpHelp = mHelp->addAction(tr("Application help"));
+    mHelpAbout = mHelp->addAction(tr("About"));
     for (QAction* entry : {mSettingsCurveV, mSettingsCurveP, mSettingsCurveVP, mSettingsMultCurves})
         entry->setCheckable(true);
     mSettingsCurveVP->setChecked(true);
@@ -167,50 +168,50 @@ void TfMuscles::CreateControls()
     imGraph = new TGraphView(client);
     imGraph->SetRecord(&document->Graph());
     s.Place(imGraph, 10, 56, 1165, 600);
-    imGraph->setAccessibleName(QStringLiteral("Graph"));
+    imGraph->setAccessibleName(tr("Graph"));
 
-    laModel = label(QStringLiteral("Hill's muscle model."), 1192, 56, 150, 23);
+    laModel = label(tr("Hill's muscle model."), 1192, 56, 150, 23);
     QFont underlined = laModel->font();
     underlined.setUnderline(true);
     laModel->setFont(underlined);
     SetCaption(laModel, laModel->text());
-    rbHillFull = radio(QStringLiteral(" Full equation"), 1192, 95, 128);
-    rbHillNorm = radio(QStringLiteral(" Normalized"), 1381, 95, 117);
+    rbHillFull = radio(tr(" Full equation"), 1192, 95, 128);
+    rbHillNorm = radio(tr(" Normalized"), 1381, 95, 117);
     edEquation = NewEdit(client, true);
     edEquation->setAlignment(Qt::AlignCenter);
     edEquation->setText(QStringLiteral("(F + a)(V + b) = c"));
-    edEquation->setAccessibleName(QStringLiteral("Model equation"));
+    edEquation->setAccessibleName(tr("Model equation"));
     s.Place(edEquation, 1192, 136, 306, 31);
-    laParamA = label(QStringLiteral("Parameter a"), 1192, 188, 92, 23);
+    laParamA = label(tr("Parameter a"), 1192, 188, 92, 23);
     edParamA = edit(1421, 184, false);
-    laParamB = label(QStringLiteral("Parameter b"), 1192, 228, 93, 23);
+    laParamB = label(tr("Parameter b"), 1192, 228, 93, 23);
     edParamB = edit(1421, 224, false);
-    laParamC = label(QStringLiteral("Parameter c"), 1192, 268, 91, 23);
+    laParamC = label(tr("Parameter c"), 1192, 268, 91, 23);
     edParamC = edit(1421, 264, false);
-    laParamK = label(QStringLiteral("Constant K"), 1192, 308, 84, 23);
+    laParamK = label(tr("Constant K"), 1192, 308, 84, 23);
     edParamK = edit(1421, 304, true);
-    laFMax = label(QStringLiteral("Maximum load Fmax"), 1192, 348, 159, 23);
+    laFMax = label(tr("Maximum load Fmax"), 1192, 348, 159, 23);
     edFMax = edit(1421, 344, true);
-    laUFMax = label(QStringLiteral("g"), 1506, 348, 10, 23);
-    laVMax = label(QStringLiteral("Maximum velocity Vmax"), 1192, 388, 185, 23);
+    laUFMax = label(UnitOf(TQuantity::Load), 1506, 348, 10, 23);
+    laVMax = label(tr("Maximum velocity Vmax"), 1192, 388, 185, 23);
     edVMax = edit(1421, 384, true);
-    laUVMax = label(QStringLiteral("cm/s"), 1506, 388, 37, 23);
-    laPMax = label(QStringLiteral("Maximum power Pmax"), 1192, 428, 175, 23);
+    laUVMax = label(UnitOf(TQuantity::Velocity), 1506, 388, 37, 23);
+    laPMax = label(tr("Maximum power Pmax"), 1192, 428, 175, 23);
     edPMax = edit(1421, 424, true);
-    laUPMax = label(QStringLiteral("cm\u00B7g/s"), 1506, 428, 51, 23);
-    laKinetics1 = label(QStringLiteral("Attachment rate fApp"), 1192, 468, 166, 23);
+    laUPMax = label(UnitOf(TQuantity::Power), 1506, 428, 51, 23);
+    laKinetics1 = label(tr("Attachment rate fApp"), 1192, 468, 166, 23);
     edKinetics1 = edit(1421, 464, false);
     laUKinetics1 = label(QStringLiteral("s-1"), 1506, 468, 23, 23);
-    laKinetics2 = label(QStringLiteral("S2 \u2192 S3 transition rate c23"), 1192, 503, 204, 23);
+    laKinetics2 = label(tr("S2 \u2192 S3 transition rate c23"), 1192, 503, 204, 23);
     edKinetics2 = edit(1421, 499, false);
     laUKinetics2 = label(QStringLiteral("s-1"), 1506, 503, 23, 23);
-    laKGApp = label(QStringLiteral("Detachment rate costant k"), 1192, 538, 203, 23);
+    laKGApp = label(tr("Detachment rate costant k"), 1192, 538, 203, 23);
     edKGApp = edit(1421, 534, false);
-    rbKinetics2 = radio(QStringLiteral(" 2-state model"), 1192, 573, 135);
-    rbKinetics3 = radio(QStringLiteral(" 3-state model"), 1381, 573, 135);
-    btCompute = button(QStringLiteral("Compute"), 1192, 625);
-    btDraw = button(QStringLiteral("Draw"), 1327, 625);
-    btClear = button(QStringLiteral("Clear"), 1463, 624);
+    rbKinetics2 = radio(tr(" 2-state model"), 1192, 573, 135);
+    rbKinetics3 = radio(tr(" 3-state model"), 1381, 573, 135);
+    btCompute = button(tr("Compute"), 1192, 625);
+    btDraw = button(tr("Draw"), 1327, 625);
+    btClear = button(tr("Clear"), 1463, 624);
 
     rbHillFull->setChecked(true);
     btDraw->setEnabled(false);
@@ -638,6 +639,5 @@ void TfMuscles::mHelpHelpClick()
 
 void TfMuscles::mHelpAboutClick()
 {
-    dialogs->MessageDlg(this, QStringLiteral("About \"Tensigraph\""), AboutText(), TMsgDlgType::mtInformation,
-                        QMessageBox::Ok);
+    dialogs->MessageDlg(this, tr("About \"Tensigraph\""), AboutText(), TMsgDlgType::mtInformation, QMessageBox::Ok);
 }
