@@ -11,7 +11,7 @@ if [ "${1:-run}" = test ]; then
   # fuzzing variant with clang, and validate the desktop files.
   packages+=(xvfb xauth xdotool xclip x11-utils imagemagick clang libclang-rt-14-dev
              libbenchmark-dev desktop-file-utils appstream dpkg-dev file poppler-utils
-             qt6-gtk-platformtheme gnome-themes-extra)
+             qt6-gtk-platformtheme gnome-themes-extra libgmp-dev)
 fi
 if [ "${1:-run}" = bench ]; then
   # tools/bench.sh: timings with hyperfine and GNU time under Xvfb, the
