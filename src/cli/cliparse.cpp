@@ -174,7 +174,9 @@ TCliParse ParseCommandLine(const QStringList& arguments)
     const QCommandLineOption fit(QStringLiteral("fit"),
                                  QStringLiteral("Fit Hill's equation to the measured loads and velocities in a CSV "
                                                 "file and print a, b, c (each with its standard error), Fmax, Vmax, "
-                                                "K, Pmax, sd, R2 and n, one per line; with --output also draw the "
+                                                "K, Pmax, sd, R2 and n, one per line, with a dash (-) for a value "
+                                                "that cannot be computed (the standard errors and sd when there are "
+                                                "only as many points as unknowns); with --output also draw the "
                                                 "fitted curve with the points."),
                                  QStringLiteral("DATA.csv"));
     const QCommandLineOption fmax(QStringLiteral("fmax"),
