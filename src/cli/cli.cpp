@@ -8,12 +8,17 @@
 #include "export/export.h"
 #include "graph/render.h"
 
+#include <new>
+
 namespace {
 
 void Report(QTextStream& err, const QString& message)
 {
     err << "tensigraph: " << message << Qt::endl;
 }
+
+// The report of a command that ran out of memory.
+const QString sOutOfMemory = QStringLiteral("not enough memory to finish the command.");
 
 // The first curve whose parameter texts are not numbers.
 int CurveOfConversionError(const TCliRequest& request, const QLocale& locale)
@@ -40,6 +45,9 @@ int WriteOutput(const QString& fileName, TGraphRecord& record, const QLocale& lo
     } catch (const TAppError& error) {
         Report(err, error.Message());
         return iExitFailed;
+    } catch (const std::bad_alloc&) {
+        Report(err, sOutOfMemory);
+        return iExitFailed;
     } catch (const std::exception& error) {
         Report(err, QString::fromLocal8Bit(error.what()));
         return iExitFailed;
@@ -47,9 +55,7 @@ int WriteOutput(const QString& fileName, TGraphRecord& record, const QLocale& lo
     return iExitOk;
 }
 
-} // namespace
-
-int RunCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& err)
+int RunUnguarded(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
     const TCliParse parse = ParseCommandLine(arguments);
     if (parse.action == TCliParse::TAction::Show) {
@@ -94,4 +100,19 @@ int RunCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& 
         return iExitFailed;
     }
     return WriteOutput(request.sOutput, record, locale, err);
+}
+
+} // namespace
+
+int RunCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& err)
+{
+    // Out of memory anywhere (reading, fitting, drawing): a message and
+    // status 1 once everything the command held is released, not an abort.
+    try {
+        return RunUnguarded(arguments, out, err);
+    } catch (const std::bad_alloc&) {
+        out.flush();
+        Report(err, sOutOfMemory);
+        return iExitFailed;
+    }
 }
