@@ -6,13 +6,16 @@
 namespace {
 
 // Work that ends sooner shows no progress dialog at all.
-constexpr int iProgressDelayMs = 400;
+constexpr int iProgressDelayMs = 1000;
 
 } // namespace
 
 TBackgroundWork::TBackgroundWork(QWidget* window, TDialogs* dialogs, std::function<void(bool busy)> busyChanged)
-    : QObject(window), window(window), dialogs(dialogs), busyChanged(std::move(busyChanged))
+    : QObject(window), window(window), dialogs(dialogs), busyChanged(std::move(busyChanged)), delay(new QTimer(this))
 {
+    delay->setSingleShot(true);
+    delay->setInterval(iProgressDelayMs);
+    connect(delay, &QTimer::timeout, this, &TBackgroundWork::ShowProgress);
 }
 
 TBackgroundWork::~TBackgroundWork()
@@ -23,23 +26,32 @@ TBackgroundWork::~TBackgroundWork()
 void TBackgroundWork::Begin(const QString& label, QObject* watcher)
 {
     current = watcher;
+    sLabel = label;
     if (busyChanged)
         busyChanged(true);
-    // A busy indicator (no steps are known) with Cancel, shown after a
-    // moment; modal to the window only.
-    progress = new QProgressDialog(label, QStringLiteral("Cancel"), 0, 0, window);
+    delay->start();
+}
+
+// A busy indicator (no steps are known) with Cancel, modal to the window only.
+void TBackgroundWork::ShowProgress()
+{
+    if (!current || progress)
+        return;
+    progress = new QProgressDialog(sLabel, QStringLiteral("Cancel"), 0, 0, window);
     progress->setWindowTitle(window->windowTitle());
-    progress->setAccessibleName(label);
+    progress->setAccessibleName(sLabel);
     progress->setWindowModality(Qt::WindowModal);
-    progress->setMinimumDuration(iProgressDelayMs);
+    progress->setMinimumDuration(0);
     progress->setAutoClose(false);
     progress->setAutoReset(false);
     connect(progress, &QProgressDialog::canceled, this, &TBackgroundWork::Cancel);
+    progress->show();
 }
 
 void TBackgroundWork::End()
 {
     current = nullptr;
+    delay->stop();
     if (progress) {
         progress->hide();
         progress->deleteLater();

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QProgressDialog>
 #include <QString>
+#include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <exception>
@@ -19,8 +20,9 @@ class QWidget;
 
 // Long work of a window (reading a file, a fit) on a thread of Qt's pool, so
 // that the window keeps painting and answering. While it runs the window is
-// told it is busy (to lock what the work depends on), and after a moment a
-// progress dialog with Cancel appears. When the work ends its result is
+// told it is busy (to lock what the work depends on), and after a second a
+// progress dialog with Cancel appears (work that ends sooner opens no window
+// at all). When the work ends its result is
 // handed back on the window's thread, through the window's error guard: an
 // error the work threw is reported there in an error dialog, as if thrown
 // by the window's own command. Cancel hands nothing back: the window is as
@@ -45,13 +47,16 @@ public:
 
 private:
     void Begin(const QString& label, QObject* watcher);
+    void ShowProgress();
     void End();
 
     QWidget* window;
     TDialogs* dialogs;
     std::function<void(bool)> busyChanged;
     QObject* current = nullptr; // the watcher of the running work
-    QPointer<QProgressDialog> progress;
+    QString sLabel;
+    QTimer* delay;
+    QPointer<QProgressDialog> progress; // made only once the delay has passed
 };
 
 template <class Work, class Done> void TBackgroundWork::Run(const QString& label, Work work, Done done)
