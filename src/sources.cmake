@@ -38,6 +38,7 @@ set(TENSI_CLI_PARSE_SOURCES
 # (Eigen) and the fit on the command line.
 set(TENSI_DATA_SOURCES
   data/dataerror.h
+  data/limits.h
   data/csv.h data/csv.cpp
   data/fit.h data/fit.cpp
   data/fitcli.h data/fitcli.cpp

@@ -10,6 +10,7 @@
 #include "data/dataerror.h"
 #include "data/fit.h"
 #include "data/fitcli.h"
+#include "data/limits.h"
 #include "graph/graph.h"
 #include "graph/render.h"
 #include "support/filesizelimit.h"
@@ -23,7 +24,10 @@
 #include <array>
 #include <cmath>
 #include <random>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 Q_DECLARE_METATYPE(TMeasuredPoints)
 
@@ -132,6 +136,9 @@ QString MessageOf(const std::function<void()>& call)
     return QString();
 }
 
+// The size of the files that test the parser's memory.
+constexpr qsizetype iParsedBytes = 16LL * 1024 * 1024;
+
 QByteArray Bytes(const char* text)
 {
     return QByteArray(text);
@@ -176,6 +183,12 @@ private slots:
     void fitCommand_data();
     void fitCommand();
     void fitCommandPicture();
+    void fitCommandDashes_data();
+    void fitCommandDashes();
+    void pointLimit_data();
+    void pointLimit();
+    void parserMemoryIsBounded_data();
+    void parserMemoryIsBounded();
     void helpWorkedExample();
 };
 
@@ -806,3 +819,167 @@ void TestFit::helpWorkedExample()
 
 QTEST_MAIN(TestFit)
 #include "tst_fit.moc"
+
+void TestFit::fitCommandDashes_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<double>("fmax"); // NaN: not given
+    QTest::addColumn<QStringList>("dashed");
+    const double none = std::nan("");
+    const THill h{15, 1.2, 90};
+    auto points = [&](std::initializer_list<double> loads) {
+        QByteArray bytes;
+        for (double F : loads)
+            bytes += QByteArray::number(F, 'g', 17) + ',' + QByteArray::number(Velocity(h, F), 'g', 17) + '\n';
+        return bytes;
+    };
+    // As many points as unknowns: no residual degrees of freedom, so no
+    // standard error and no sd; everything else is a number.
+    QTest::newRow("3 points, a b c free") << points({0, 20, 40}) << none << QStringList{"a", "b", "c", "sd"};
+    QTest::newRow("2 points, Fmax fixed") << points({10, 30}) << 60.0 << QStringList{"a", "b", "c", "sd"};
+    QTest::newRow("4 points: no dash") << points({0, 20, 40, 50}) << none << QStringList{};
+}
+
+void TestFit::fitCommandDashes()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(double, fmax);
+    QFETCH(QStringList, dashed);
+    QTemporaryDir dir;
+    const QString name = dir.filePath(QStringLiteral("data.csv"));
+    QFile f(name);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(file);
+    f.close();
+    QString outText, errText;
+    QTextStream out(&outText), err(&errText);
+    QCOMPARE(RunFitCommand(name, std::isnan(fmax) ? std::nullopt : std::optional(fmax), out, err), 0);
+    QVERIFY2(!outText.contains(QLatin1String("nan"), Qt::CaseInsensitive), qPrintable(outText));
+    const QStringList lines = outText.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 10);
+    for (const QString& line : lines) {
+        const QStringList fields = line.split(QLatin1Char('\t'));
+        // a, b and c: the value is always a number; the standard error is a
+        // dash where it cannot be computed. sd: its value is.
+        const bool withError = fields.size() == 3;
+        const bool dash = dashed.contains(fields[0]);
+        bool ok = false;
+        fields[1].toDouble(&ok);
+        QVERIFY2(ok != (dash && !withError), qPrintable(line));
+        if (withError) {
+            fields[2].toDouble(&ok);
+            QVERIFY2(dash ? fields[2] == QLatin1String("-") : ok, qPrintable(line));
+        } else if (dash) {
+            QCOMPARE(fields[1], QStringLiteral("-"));
+        }
+    }
+}
+
+void TestFit::pointLimit_data()
+{
+    QTest::addColumn<QString>("reader"); // "csv", "paste" or "fit"
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<bool>("accepted");
+    for (const char* reader : {"csv", "paste", "fit"}) {
+        QTest::addRow("%s, 100,000 points", reader) << reader << 100000 << true;
+        QTest::addRow("%s, 100,001 points", reader) << reader << 100001 << false;
+    }
+    QTest::addRow("csv, 100,001 points after a header") << "csv" << -100001 << false;
+}
+
+void TestFit::pointLimit()
+{
+    QFETCH(QString, reader);
+    QFETCH(int, rows);
+    QFETCH(bool, accepted);
+    const bool header = rows < 0;
+    const TMeasuredPoints points = MakePoints({15, 1.2, 90}, std::abs(rows));
+    QByteArray bytes = header ? "F,V\n" : "";
+    const char separator = reader == "paste" ? '\t' : ',';
+    for (size_t i = 0; i < points.aF.size(); ++i)
+        bytes
+            += QByteArray::number(points.aF[i], 'g', 17) + separator + QByteArray::number(points.aV[i], 'g', 17) + '\n';
+    TMeasuredPoints read;
+    const QString message = MessageOf([&] {
+        if (reader == "csv")
+            read = ParseMeasuredCsv(bytes);
+        else if (reader == "paste")
+            read = ParsePastedTable(QString::fromLatin1(bytes), QLocale::c());
+        else
+            FitHill(points);
+    });
+    if (!accepted) {
+        QCOMPARE(message, TooManyPointsMessage());
+        QVERIFY(message.contains(QLatin1String("100,000")));
+        return;
+    }
+    QVERIFY2(message.isEmpty(), qPrintable(message));
+    if (reader != "fit") {
+        QCOMPARE(read.aF.size(), size_t(std::abs(rows)));
+        QCOMPARE(read.aV.back(), points.aV.back());
+    }
+}
+
+void TestFit::parserMemoryIsBounded_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("message"); // what the message starts with
+    const qsizetype size = iParsedBytes;
+    const QString none = QStringLiteral("There are no loads and velocities to read.");
+    QTest::newRow("one line of commas") << QByteArray(size, ',') << none;
+    QTest::newRow("line ends only") << QByteArray(size, '\n') << none;
+    QByteArray quoted;
+    quoted.reserve(size);
+    while (quoted.size() + 3 <= size)
+        quoted += "\"\",";
+    QTest::newRow("one line of quoted empty fields") << quoted << none;
+    QByteArray wide = "1,2" + QByteArray(size, ',') + "3\n";
+    QTest::newRow("a third value after millions of commas")
+        << wide << QStringLiteral("Line 1 is not a load and a velocity");
+    QByteArray semicolons = "0;1,5\n" + QByteArray(size, ';');
+    QTest::newRow("semicolons: a decimal comma, then millions of fields")
+        << semicolons << QStringLiteral("Line 2 is not a load and a velocity");
+}
+
+// A file is parsed within a small multiple of its own size, whatever its
+// lines look like: the parse of 16 MiB runs in a child process whose address
+// space may grow by only 12 times that, and must end with its message rather
+// than run out of memory. (Splitting such a file into a list of its fields
+// or lines took 16 bytes for each one-byte field.)
+void TestFit::parserMemoryIsBounded()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("the address sanitizer reserves more address space than the limit allows");
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(memory_sanitizer)
+    QSKIP("the sanitizer reserves more address space than the limit allows");
+#endif
+#endif
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    QVERIFY(statm.open(QIODevice::ReadOnly));
+    const qint64 pages = statm.readAll().split(' ').value(0).toLongLong();
+    QVERIFY(pages > 0);
+    const rlim_t limit = rlim_t(pages) * rlim_t(sysconf(_SC_PAGESIZE)) + rlim_t(12 * iParsedBytes);
+    const pid_t child = fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        const rlimit bound{limit, limit};
+        setrlimit(RLIMIT_AS, &bound);
+        int status = 3;
+        try {
+            ParseMeasuredCsv(bytes);
+        } catch (const TDataError& error) {
+            status = error.Message().startsWith(message) ? 0 : 4;
+        } catch (const std::bad_alloc&) {
+            status = 5;
+        }
+        _exit(status);
+    }
+    int status = 0;
+    QCOMPARE(waitpid(child, &status, 0), child);
+    QVERIFY2(WIFEXITED(status), "the parse ended abnormally");
+    // 3: no error; 4: another message; 5: out of memory.
+    QCOMPARE(WEXITSTATUS(status), 0);
+}

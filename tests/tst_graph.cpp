@@ -10,14 +10,17 @@
 #include "core/scales.h"
 #include "graph/canvas.h"
 #include "graph/graph.h"
+#include "graph/render.h"
 
 #include <QFontInfo>
+#include <QPaintEngine>
 #include <QLocale>
 #include <QtTest>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <random>
 
 namespace {
 
@@ -238,6 +241,8 @@ private slots:
     void vpSpanAboveTheBitmap();
     void legend_data();
     void legend();
+    void measuredMarkers_data();
+    void measuredMarkers();
     void laterCurves_data();
     void laterCurves();
     void sameStateSamePixels_data();
@@ -1275,6 +1280,186 @@ void TestGraph::tickLabelsUseOneDigitSystem()
             QVERIFY2(std::abs(value - (k + 1) * step) < 1e-9, qPrintable(label));
         }
     }
+}
+
+namespace {
+
+// A paint device that draws nothing and counts the shapes handed to it:
+// every rectangle, path, line and polygon call once.
+class TCountingEngine : public QPaintEngine {
+public:
+    TCountingEngine() : QPaintEngine(QPaintEngine::AllFeatures) { }
+    int iCalls = 0;
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState&) override { }
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override { ++iCalls; }
+    void drawRects(const QRect*, int) override { ++iCalls; }
+    void drawRects(const QRectF*, int) override { ++iCalls; }
+    void drawPath(const QPainterPath&) override { ++iCalls; }
+    void drawLines(const QLine*, int) override { ++iCalls; }
+    void drawLines(const QLineF*, int) override { ++iCalls; }
+    void drawPolygon(const QPoint*, int, PolygonDrawMode) override { ++iCalls; }
+    void drawPolygon(const QPointF*, int, PolygonDrawMode) override { ++iCalls; }
+    void drawTextItem(const QPointF&, const QTextItem&) override { ++iCalls; }
+    Type type() const override { return QPaintEngine::User; }
+};
+
+class TCountingDevice : public QPaintDevice {
+public:
+    TCountingDevice(int width, int height) : iWidth(width), iHeight(height) { }
+    QPaintEngine* paintEngine() const override { return &engine; }
+    int Calls() const { return engine.iCalls; }
+
+protected:
+    int metric(PaintDeviceMetric m) const override
+    {
+        switch (m) {
+        case PdmWidth:
+            return iWidth;
+        case PdmHeight:
+            return iHeight;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 96;
+        case PdmDevicePixelRatioScaled:
+            return int(devicePixelRatioFScale());
+        case PdmDepth:
+            return 32;
+        default:
+            return 1;
+        }
+    }
+
+private:
+    int iWidth, iHeight;
+    mutable TCountingEngine engine;
+};
+
+// The graph of Hill1 10/1/110 (Fmax 100, Vmax 11) of the given kind.
+TGraphRecord HillRecord(const QString& kind)
+{
+    TCurveRequest request{QStringLiteral("Hill1"), {}};
+    request.texts.sParamA = QStringLiteral("10");
+    request.texts.sParamB = QStringLiteral("1");
+    request.texts.sParamC = QStringLiteral("110");
+    TGraphRecord record;
+    TRecordFailure failure;
+    if (!BuildGraphRecord({request}, kind, GraphSizeForDpi(96), QLocale::c(), record, failure))
+        qFatal("%s", qPrintable(failure.sMessage));
+    return record;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(TMeasuredPoints)
+
+void TestGraph::measuredMarkers_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<TMeasuredPoints>("points");
+    QTest::addColumn<int>("maxShapes"); // handed to the device for the markers
+    auto onCurve = [](std::initializer_list<double> loads) {
+        TMeasuredPoints p;
+        for (double F : loads) {
+            p.aF.push_back(F);
+            p.aV.push_back(110 / (F + 10) - 1);
+        }
+        return p;
+    };
+    const TMeasuredPoints spread = onCurve({0, 12, 25, 37, 50, 62, 75, 87, 99});
+    QTest::newRow("v, spread") << sKindV << spread << 1;
+    QTest::newRow("p, spread") << sKindP << spread << 1;
+    QTest::newRow("vp, spread") << sKindVP << spread << 4;
+    // Squares that share pixels: each later one covers the earlier.
+    QTest::newRow("v, overlapping neighbours") << sKindV << onCurve({30, 30.5, 31, 31.5, 32, 45, 45.2}) << 7;
+    QTest::newRow("vp, overlapping neighbours") << sKindVP << onCurve({30, 30.5, 31, 31.5, 32}) << 10;
+    // The same square again after another that covers part of it: the
+    // second one is on top.
+    QTest::newRow("v, a square drawn again on top") << sKindV << TMeasuredPoints{{40, 41, 40}, {3, 3.1, 3}} << 3;
+    QTest::newRow("v, a square drawn again under") << sKindV << TMeasuredPoints{{41, 40, 41}, {3.1, 3, 3.1}} << 3;
+    // Velocity and power markers of different points on one spot.
+    QTest::newRow("vp, the colours cross") << sKindVP << TMeasuredPoints{{20, 40, 60}, {2, 1, 0.5}} << 6;
+    // Thousands of scattered points, many on the same pixels.
+    TMeasuredPoints cloud;
+    std::mt19937 generator(5);
+    std::uniform_real_distribution<double> load(0, 100), noise(-0.3, 0.3);
+    for (int i = 0; i < 5000; ++i) {
+        const double F = load(generator);
+        cloud.aF.push_back(F);
+        cloud.aV.push_back(std::max(0.0, 110 / (F + 10) - 1 + noise(generator)));
+    }
+    QTest::newRow("vp, a cloud of 5000") << sKindVP << cloud << 5000;
+    // Thousands of points on one spot: one square.
+    TMeasuredPoints same{std::vector<double>(5000, 50.0), std::vector<double>(5000, 110.0 / 60 - 1)};
+    QTest::newRow("vp, 5000 on one spot") << sKindVP << same << 2;
+}
+
+// The markers leave the pixels of white squares outlined 2 units wide,
+// drawn one by one in order (the velocity marker of a point, then its power
+// marker), while the device is handed a few shapes, not one per point.
+void TestGraph::measuredMarkers()
+{
+    QFETCH(QString, kind);
+    QFETCH(TMeasuredPoints, points);
+    QFETCH(int, maxShapes);
+    TGraphRecord record = HillRecord(kind);
+    QImage expected = RenderGraph(record, QLocale::c());
+    {
+        QPainter painter(&expected);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setBrush(Qt::white);
+        const TGraphFrame f = FrameForImage(record.iWidth, record.iHeight);
+        const int W = f.iXRight - f.iXLeft, H = f.iYBottom - f.iYTop;
+        auto square = [&](int x, double value, double axisMax, int span, const QColor& colour) {
+            if (value < 0 || value > axisMax)
+                return;
+            QPen pen(colour);
+            pen.setWidth(2);
+            pen.setCapStyle(Qt::SquareCap);
+            pen.setJoinStyle(Qt::BevelJoin);
+            painter.setPen(pen);
+            const int y = f.iYBottom - MapToPixel(value, axisMax, span);
+            painter.drawRect(x - 3, y - 3, 6, 6);
+        };
+        for (size_t i = 0; i < points.aF.size(); ++i) {
+            if (points.aF[i] < 0 || points.aF[i] > record.axisMax.rFAxisMax)
+                continue;
+            const int x = f.iXLeft + MapToPixel(points.aF[i], record.axisMax.rFAxisMax, W);
+            if (kind != sKindP)
+                square(x, points.aV[i], record.axisMax.rVAxisMax, H, VelocityColour(record.curves.back().iCurve));
+            if (kind != sKindV)
+                square(x, points.aF[i] * points.aV[i], record.axisMax.rPAxisMax, record.iPowerSpan,
+                       PowerColour(record.curves.back().iCurve));
+        }
+    }
+    TCountingDevice bare(record.iWidth, record.iHeight);
+    {
+        TCanvas canvas(&bare);
+        DrawGraphRecord(canvas, record, QLocale::c());
+    }
+    record.curves.back().measured = points;
+    const QImage drawn = RenderGraph(record, QLocale::c());
+    QCOMPARE(drawn.size(), expected.size());
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            if (Rgb(drawn, x, y) != Rgb(expected, x, y))
+                QFAIL(qPrintable(QStringLiteral("pixel (%1, %2): %3, one by one %4")
+                                     .arg(x)
+                                     .arg(y)
+                                     .arg(Rgb(drawn, x, y), 6, 16)
+                                     .arg(Rgb(expected, x, y), 6, 16)));
+        }
+    }
+    TCountingDevice marked(record.iWidth, record.iHeight);
+    {
+        TCanvas canvas(&marked);
+        DrawGraphRecord(canvas, record, QLocale::c());
+    }
+    QVERIFY2(marked.Calls() - bare.Calls() <= maxShapes,
+             qPrintable(QStringLiteral("%1 shapes for the markers").arg(marked.Calls() - bare.Calls())));
 }
 
 QTEST_MAIN(TestGraph)

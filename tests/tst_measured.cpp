@@ -7,12 +7,14 @@
 #include "core/modelid.h"
 #include "core/scales.h"
 #include "data/csv.h"
+#include "data/dataerror.h"
 #include "data/fit.h"
 #include "data/measuredtable.h"
 #include "graph/graph.h"
 #include "graph/render.h"
 #include "support/recording_dialogs.h"
 #include "ui/dialogs.h"
+#include "ui/backgroundwork.h"
 #include "ui/measured.h"
 #include "ui/muscles.h"
 
@@ -24,19 +26,29 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
+#include <atomic>
 #include <memory>
+#include <new>
 #include <sys/stat.h>
 
 namespace {
 
 // Points of a = 15 g, b = 1.2 cm/s, c = 90 g·cm/s with a little scatter.
 const TMeasuredPoints sFrog{{0, 8, 16, 24, 32, 40, 48, 56}, {4.83, 2.69, 1.87, 1.09, 0.73, 0.42, 0.24, 0.06}};
+
+// Import and Fit read and fit on a thread of their own: waits for them to end.
+void WaitForWork(TfMeasured* m)
+{
+    QTRY_VERIFY_WITH_TIMEOUT(!m->IsBusy(), 30000);
+}
 
 void WriteFile(const QString& name, const QByteArray& bytes)
 {
@@ -69,6 +81,10 @@ private slots:
     void useInModel();
     void pointsBeyondTheAxes_data();
     void pointsBeyondTheAxes();
+    void guardedCommandErrors_data();
+    void guardedCommandErrors();
+    void backgroundWork_data();
+    void backgroundWork();
 
 private:
     TfMeasured* Open();
@@ -117,6 +133,7 @@ void TestMeasured::Import(const QByteArray& bytes)
     sNextFile = dir.filePath(QStringLiteral("import.csv"));
     WriteFile(sNextFile, bytes);
     QTest::mouseClick(MeasuredWindowOf(w.get())->btImport, Qt::LeftButton);
+    WaitForWork(MeasuredWindowOf(w.get()));
 }
 
 void TestMeasured::menuEntryAndLazyWindow()
@@ -154,6 +171,7 @@ void TestMeasured::typeAndDelete()
     QCOMPARE(t->data(t->index(1, 0)).toString(), QString());
     // Row 3 has a load and no velocity: the fit says so and fits nothing.
     QTest::mouseClick(m->btFit, Qt::LeftButton);
+    WaitForWork(m);
     QCOMPARE(dialogs.Texts(), QStringList{"Row 3 has no velocity: fill it in or delete the row."});
     QVERIFY(!m->Fit());
     m->tvPoints->selectRow(2);
@@ -230,11 +248,13 @@ void TestMeasured::importAndSave()
     QCOMPARE(ReadMeasuredFile(sNextFile).aV, sFrog.aV);
     m->Table()->Clear();
     QTest::mouseClick(m->btImport, Qt::LeftButton);
+    WaitForWork(m);
     QCOMPARE(m->Table()->Points().aF, sFrog.aF);
 
     // A cancelled dialog changes nothing.
     sNextFile.clear();
     QTest::mouseClick(m->btImport, Qt::LeftButton);
+    WaitForWork(m);
     QTest::mouseClick(m->btSave, Qt::LeftButton);
     QCOMPARE(m->Table()->Points().aF, sFrog.aF);
     QCOMPARE(dialogs.Texts().size(), 1);
@@ -272,6 +292,7 @@ void TestMeasured::importRefusals()
         QVERIFY(large.open(QIODevice::WriteOnly) && large.resize(iMaxDataFileBytes + 1));
     }
     QTest::mouseClick(m->btImport, Qt::LeftButton);
+    WaitForWork(m);
     QCOMPARE(dialogs.Texts().size(), 1);
     QVERIFY2(dialogs.Texts()[0].contains(reason), qPrintable(dialogs.Texts()[0]));
     QCOMPARE(m->Table()->Points().aV, sFrog.aV);
@@ -302,6 +323,7 @@ void TestMeasured::fitShowsResults()
     m->Table()->SetPoints(sFrog);
     QVERIFY(!m->btUse->isEnabled());
     QTest::mouseClick(m->btFit, Qt::LeftButton);
+    WaitForWork(m);
     QCOMPARE(dialogs.Texts(), QStringList());
     QVERIFY(m->Fit());
     const THillFit fit = FitHill(sFrog);
@@ -340,6 +362,7 @@ void TestMeasured::failedFitTouchesNothing()
     const QImage before = w->GraphBitmap().copy();
     m->Table()->SetPoints({{0, 10, 20, 30}, {1, 2, 3, 4}});
     QTest::mouseClick(m->btFit, Qt::LeftButton);
+    WaitForWork(m);
     QCOMPARE(dialogs.Texts(), QStringList{sNoHillCurve});
     QVERIFY(!m->Fit());
     QVERIFY(!m->btUse->isEnabled());
@@ -359,9 +382,11 @@ void TestMeasured::fixedFMax()
     QVERIFY(m->edFixFMax->isEnabled());
     m->edFixFMax->setText(QStringLiteral("60.5"));
     QTest::mouseClick(m->btFit, Qt::LeftButton);
+    WaitForWork(m);
     QCOMPARE(dialogs.Texts(), QStringList{"\"60.5\" is an invalid float"});
     m->edFixFMax->setText(QStringLiteral("60,5"));
     QTest::mouseClick(m->btFit, Qt::LeftButton);
+    WaitForWork(m);
     QCOMPARE(dialogs.Texts().size(), 1);
     QVERIFY(m->Fit());
     QCOMPARE(m->Fit()->iUnknowns, 2);
@@ -408,6 +433,7 @@ void TestMeasured::useInModel()
     TfMeasured* m = Open();
     m->Table()->SetPoints(sFrog);
     QTest::mouseClick(m->btFit, Qt::LeftButton);
+    WaitForWork(m);
     QTest::mouseClick(m->btUse, Qt::LeftButton);
     QCOMPARE(dialogs.Texts(), QStringList());
     const THillFit fit = *m->Fit();
@@ -496,6 +522,114 @@ void TestMeasured::pointsBeyondTheAxes()
     record.curves.back().measured.aF.push_back(load);
     record.curves.back().measured.aV.push_back(velocity);
     QVERIFY(RenderGraph(record, QLocale::c()) == inside);
+}
+
+void TestMeasured::guardedCommandErrors_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("the program's own error") << 0 << "Line 2 is wrong";
+    QTest::newRow("out of memory") << 1 << sOutOfMemory;
+    QTest::newRow("another exception") << 2 << "vector::_M_range_check";
+    QTest::newRow("anything else") << 3 << "Unknown error";
+}
+
+// Every error that ends a window command becomes one error dialog with its
+// message, running out of memory included; nothing reaches the event loop.
+void TestMeasured::guardedCommandErrors()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, message);
+    bool after = false;
+    RunGuarded(dialogs, w.get(), [&] {
+        switch (kind) {
+        case 0:
+            throw TAppError(QStringLiteral("Line 2 is wrong"));
+        case 1:
+            throw std::bad_alloc();
+        case 2:
+            throw std::out_of_range("vector::_M_range_check");
+        default:
+            throw 42;
+        }
+        after = true;
+    });
+    QVERIFY(!after);
+    QCOMPARE(dialogs.Texts(), QStringList{message});
+    QCOMPARE(dialogs.Captions(), QStringList{sErrorCaption});
+    QCOMPARE(dialogs.calls.front().type, TMsgDlgType::mtError);
+}
+
+void TestMeasured::backgroundWork_data()
+{
+    QTest::addColumn<QString>("outcome");
+    QTest::addColumn<QString>("message"); // the error dialog's, if any
+    QTest::newRow("a result") << "result"
+                              << "";
+    QTest::newRow("the program's own error") << "error"
+                                             << "Line 7 is not a load and a velocity";
+    QTest::newRow("out of memory") << "memory" << sOutOfMemory;
+    QTest::newRow("cancelled") << "cancel"
+                               << "";
+}
+
+// Work runs on another thread while the window goes on painting: its
+// controls are locked, a progress dialog with Cancel appears after a moment,
+// and the result (or the error, out of memory included) comes back to the
+// window's thread; Cancel unlocks the window at once and drops the result.
+void TestMeasured::backgroundWork()
+{
+    QFETCH(QString, outcome);
+    QFETCH(QString, message);
+    TfMeasured* m = Open();
+    m->Table()->SetPoints(sFrog);
+    QTest::mouseClick(m->btFit, Qt::LeftButton);
+    WaitForWork(m);
+    QVERIFY(m->btUse->isEnabled());
+    const Qt::HANDLE windowThread = QThread::currentThreadId();
+    std::atomic<bool> release = false, ended = false;
+    std::atomic<Qt::HANDLE> workThread = nullptr;
+    int result = 0;
+    m->Work()->Run(
+        QStringLiteral("Working\u2026"),
+        [&, outcome] {
+            workThread = QThread::currentThreadId();
+            while (!release)
+                QThread::msleep(5);
+            ended = true;
+            if (outcome == "error")
+                throw TDataError(QStringLiteral("Line 7 is not a load and a velocity: \"x\""));
+            if (outcome == "memory")
+                throw std::bad_alloc();
+            return 42;
+        },
+        [&](int value) { result = value; });
+    QVERIFY(m->IsBusy());
+    for (QWidget* control : std::initializer_list<QWidget*>{m->tvPoints, m->btImport, m->btFit, m->btUse, m->btClear})
+        QVERIFY(!control->isEnabled());
+    // The window's event loop runs while the work waits.
+    QTRY_VERIFY_WITH_TIMEOUT(m->Work()->Progress() && m->Work()->Progress()->isVisible(), 10000);
+    QVERIFY(workThread.load() != nullptr && workThread.load() != windowThread);
+    QProgressDialog* progress = m->Work()->Progress();
+    QVERIFY(progress->isModal());
+    if (outcome == "cancel") {
+        auto* cancel = progress->findChild<QPushButton*>();
+        QVERIFY(cancel);
+        QCOMPARE(cancel->text(), QStringLiteral("Cancel"));
+        QTest::mouseClick(cancel, Qt::LeftButton);
+        QVERIFY(!m->IsBusy());
+        QVERIFY(m->btFit->isEnabled() && m->btUse->isEnabled());
+    }
+    release = true;
+    QTRY_VERIFY_WITH_TIMEOUT(ended.load(), 10000);
+    WaitForWork(m);
+    QTest::qWait(50); // a cancelled result would arrive now
+    QTRY_VERIFY(!m->Work()->Progress());
+    QCOMPARE(result, outcome == "result" ? 42 : 0);
+    QCOMPARE(dialogs.Texts(),
+             message.isEmpty() ? QStringList() : QStringList{message + (outcome == "error" ? ": \"x\"" : "")});
+    for (QWidget* control : std::initializer_list<QWidget*>{m->tvPoints, m->btImport, m->btFit, m->btUse, m->btClear})
+        QVERIFY(control->isEnabled());
 }
 
 QTEST_MAIN(TestMeasured)

@@ -9,6 +9,8 @@
 
 #include <QtTest>
 
+#include <gmpxx.h>
+
 #include <cmath>
 
 Q_DECLARE_METATYPE(TParamTexts)
@@ -62,6 +64,8 @@ private slots:
     void ordinaryInputsKeepTheUsualFormula();
     void edgeOfTheDoubleRange_data();
     void edgeOfTheDoubleRange();
+    void closeToTheEdgeMatchesExactArithmetic_data();
+    void closeToTheEdgeMatchesExactArithmetic();
 };
 
 void TestModels::referenceCases_data()
@@ -348,4 +352,108 @@ void TestModels::edgeOfTheDoubleRange()
     QVERIFY(r.curve.aV[999] < r.curve.rVMax * 0.01);
     QVERIFY2(std::abs(r.power.rPMax / analyticPMax - 1) < 1e-4,
              qPrintable(QString("Pmax %1, analytic %2").arg(r.power.rPMax).arg(analyticPMax)));
+}
+
+namespace {
+
+// A double as the exact fraction it stands for.
+mpq_class Exact(double value)
+{
+    return mpq_class(value);
+}
+
+QString Text(double value)
+{
+    return QString::number(value, 'g', 17);
+}
+
+// |value - exact| <= tolerance × scale, all in exact fractions.
+bool Within(double value, const mpq_class& exact, const mpq_class& scale, double tolerance = 1e-9)
+{
+    return abs(Exact(value) - exact) <= Exact(tolerance) * abs(scale);
+}
+
+QString Relative(double value, const mpq_class& exact)
+{
+    const mpq_class error = (Exact(value) - exact) / exact;
+    return QString::number(error.get_d(), 'g', 3);
+}
+
+} // namespace
+
+void TestModels::closeToTheEdgeMatchesExactArithmetic_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<TParamTexts>("texts");
+
+    // c / (a b) - 1 tiny: the usual c / (F + a) - b cancels almost every digit.
+    const double q = 1 + 1e-15;
+    QTest::newRow("full a 0.25, b 1, c/(ab) - 1 = 1e-15") << "Hill1" << HillTexts("0.25", "1", Text(0.25 * q));
+    QTest::newRow("full a = b = 1e154, c/(ab) - 1 = 1e-15")
+        << "Hill1" << HillTexts("1e154", "1e154", Text(1e154 * 1e154 * q));
+    QTest::newRow("full c one step above a b") << "Hill1" << HillTexts("0.25", "4", Text(std::nextafter(1.0, 2.0)));
+    QTest::newRow("full a 3, b 0.1, c/(ab) - 1 = 1e-12")
+        << "Hill1" << HillTexts("3", "0.1", Text(3 * 0.1 * (1 + 1e-12)));
+    QTest::newRow("full a 1e-150, b 7, c/(ab) - 1 = 1e-10")
+        << "Hill1" << HillTexts("1e-150", "7", Text(7e-150 * (1 + 1e-10)));
+    // Millions of steps away the usual formula is still off by more than
+    // 1e-9 of Vmax; a little further it is as good as the exact one.
+    QTest::newRow("full a 10, b 1, c/(ab) - 1 = 1e-8") << "Hill1" << HillTexts("10", "1", Text(10 * (1 + 1e-8)));
+    QTest::newRow("full a 10, b 1, c/(ab) - 1 = 1e-5") << "Hill1" << HillTexts("10", "1", Text(10 * (1 + 1e-5)));
+    QTest::newRow("full ordinary 10/1/110") << "Hill1" << HillTexts("10", "1", "110");
+    // Rates whose products F k and fApp F underflow.
+    QTest::newRow("2-state fApp = k = 5e-324") << "Kinetics1" << KineticsTexts("5e-324", "", "5e-324");
+    QTest::newRow("2-state fApp 1e-320, k 3e-320") << "Kinetics1" << KineticsTexts("1e-320", "", "3e-320");
+    QTest::newRow("2-state fApp 2e-300, k 1e-305") << "Kinetics1" << KineticsTexts("2e-300", "", "1e-305");
+    QTest::newRow("2-state ordinary 2/8") << "Kinetics1" << KineticsTexts("2", "", "8");
+}
+
+// The maxima, every velocity and the largest power against the same
+// quantities in exact fractions of the parameters as read: velocities within
+// 1e-9 of Vmax, the maxima, K and Pmax within 1e-9 of themselves.
+void TestModels::closeToTheEdgeMatchesExactArithmetic()
+{
+    QFETCH(QString, model);
+    QFETCH(TParamTexts, texts);
+    const TComputation r = Compute(model, texts);
+    const bool full = model == "Hill1";
+    mpq_class a, b, c, fApp, k;
+    mpq_class fMax = 1, vMax = 1, K;
+    if (full) {
+        a = Exact(texts.sParamA.toDouble());
+        b = Exact(texts.sParamB.toDouble());
+        c = Exact(texts.sParamC.toDouble());
+        QVERIFY(c > a * b);
+        fMax = (c - a * b) / b;
+        vMax = (c - a * b) / a;
+        K = a / fMax;
+    } else {
+        fApp = Exact(texts.sKinetics1.toDouble());
+        k = Exact(texts.sKGApp.toDouble());
+        K = fApp / k;
+    }
+    auto velocity = [&](const mpq_class& F) -> mpq_class {
+        if (full)
+            return (c - a * b - b * F) / (F + a);
+        return fApp * (1 - F) / (k * F + fApp);
+    };
+    QVERIFY2(Within(r.curve.rFMax, fMax, fMax), qPrintable("Fmax off by " + Relative(r.curve.rFMax, fMax)));
+    QVERIFY2(Within(r.curve.rVMax, vMax, vMax), qPrintable("Vmax off by " + Relative(r.curve.rVMax, vMax)));
+    QVERIFY2(Within(r.rK, K, K), qPrintable("K off by " + Relative(r.rK, K)));
+    mpq_class pMax = 0;
+    for (int i = 0; i < iCurvePoints; ++i) {
+        const mpq_class F = Exact(r.curve.aF[i]);
+        QVERIFY2(Within(r.curve.aF[i], i * fMax / 1000, fMax), qPrintable(QString("load %1").arg(i)));
+        const mpq_class V = velocity(F);
+        QVERIFY2(Within(r.curve.aV[i], V, vMax),
+                 qPrintable(QString("point %1: %2, exactly %3, off by %4 of Vmax")
+                                .arg(i)
+                                .arg(Text(r.curve.aV[i]), Text(V.get_d()))
+                                .arg(mpq_class((Exact(r.curve.aV[i]) - V) / vMax).get_d())));
+        if (F * V > pMax)
+            pMax = F * V;
+    }
+    QVERIFY2(Within(r.power.rPMax, pMax, pMax), qPrintable("Pmax off by " + Relative(r.power.rPMax, pMax)));
+    if (model == "Kinetics1" && fApp == k) // V' = (1 - F') / (1 + F'): largest power 3 - 2√2
+        QVERIFY(std::abs(r.power.rPMax - (3 - 2 * std::sqrt(2.0))) < 1e-6);
 }

@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QMenu>
 #include <QClipboard>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -442,6 +443,13 @@ void TestRandomUse::randomActions()
                 check(m && m->isVisible(), "the measured-data window did not open");
                 const QString dataFile = dir.filePath("points.csv");
                 m->fileNameHook = [&](QWidget*, bool) { return chance(90) ? dataFile : QString(); };
+                // Import and Fit run on a thread of their own.
+                auto waitForWork = [&] {
+                    QDeadlineTimer deadline(30000);
+                    while (m->IsBusy() && !deadline.hasExpired())
+                        QTest::qWait(1);
+                    check(!m->IsBusy(), "the data window's import or fit did not end");
+                };
                 auto randomPoints = [&] {
                     QString text;
                     const double a = 1 + pick(50), b = 0.1 + pick(50) / 10.0, fmax = 10 + pick(200);
@@ -483,6 +491,7 @@ void TestRandomUse::randomActions()
                     action = QStringLiteral("data: import \"%1\"").arg(text);
                     check(writeFile(dataFile, text), "cannot write the data file");
                     QTest::mouseClick(m->btImport, Qt::LeftButton);
+                    waitForWork();
                     break;
                 }
                 case 5:
@@ -498,6 +507,7 @@ void TestRandomUse::randomActions()
                     m->cbFixFMax->setChecked(chance(20));
                     m->edFixFMax->setText(randomNumber(-10, 300));
                     QTest::mouseClick(m->btFit, Qt::LeftButton);
+                    waitForWork();
                     check(m->btUse->isEnabled() == m->Fit().has_value(), "Use is enabled without a fit");
                     break;
                 default:
@@ -508,6 +518,7 @@ void TestRandomUse::randomActions()
                         QTest::mouseClick(m->btPaste, Qt::LeftButton);
                         m->cbFixFMax->setChecked(false);
                         QTest::mouseClick(m->btFit, Qt::LeftButton);
+                        waitForWork();
                         action = "data: paste, fit, then ";
                     }
                     action += m->btUse->isEnabled() ? "use in the model" : "use in the model (disabled)";

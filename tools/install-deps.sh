@@ -14,7 +14,7 @@ if [ "${1:-run}" = test ]; then
   # desktop files.
   packages+=(xvfb xauth xdotool xclip x11-utils imagemagick clang libclang-rt-14-dev
              libbenchmark-dev desktop-file-utils appstream dpkg-dev file poppler-utils
-             qt6-gtk-platformtheme gnome-themes-extra
+             qt6-gtk-platformtheme gnome-themes-extra libgmp-dev
              dbus-daemon at-spi2-core python3 python3-pyatspi)
 fi
 if [ "${1:-run}" = bench ]; then

@@ -11,6 +11,7 @@
 #include "graph/render.h"
 
 #include <QCoreApplication>
+#include <new>
 
 namespace {
 
@@ -20,6 +21,9 @@ void Report(QTextStream& err, const QString& message)
 {
     err << "tensigraph: " << ShownText(message) << Qt::endl;
 }
+
+// The report of a command that ran out of memory.
+const QString sOutOfMemory = QStringLiteral("not enough memory to finish the command.");
 
 // Writes the graph in the format the file name's extension chooses.
 int WriteOutput(const QString& fileName, const TGraphRecord& record, const QLocale& locale, QTextStream& err)
@@ -31,6 +35,9 @@ int WriteOutput(const QString& fileName, const TGraphRecord& record, const QLoca
     } catch (const TAppError& error) {
         Report(err, error.Message());
         return iExitFailed;
+    } catch (const std::bad_alloc&) {
+        Report(err, sOutOfMemory);
+        return iExitFailed;
     } catch (const std::exception& error) {
         Report(err, QString::fromLocal8Bit(error.what()));
         return iExitFailed;
@@ -38,9 +45,7 @@ int WriteOutput(const QString& fileName, const TGraphRecord& record, const QLoca
     return iExitOk;
 }
 
-} // namespace
-
-int RunCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& err)
+int RunUnguarded(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
     const TCliParse parse = ParseCommandLine(arguments);
     if (parse.action == TCliParse::TAction::Show) {
@@ -87,4 +92,19 @@ int RunCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& 
         return failure.bBadRequest ? iExitBadCommand : iExitFailed;
     }
     return WriteOutput(request.sOutput, record, locale, err);
+}
+
+} // namespace
+
+int RunCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& err)
+{
+    // Out of memory anywhere (reading, fitting, drawing): a message and
+    // status 1 once everything the command held is released, not an abort.
+    try {
+        return RunUnguarded(arguments, out, err);
+    } catch (const std::bad_alloc&) {
+        out.flush();
+        Report(err, sOutOfMemory);
+        return iExitFailed;
+    }
 }

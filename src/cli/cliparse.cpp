@@ -173,40 +173,32 @@ TCliParse ParseCommandLine(const QStringList& arguments)
         "writes their points to a CSV file. Without options the window opens."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
-    const QCommandLineOption curve(
-        QStringLiteral("curve"),
-        QCoreApplication::translate("CommandLine",
-                                    "The curve to draw: v (velocity), p (power) or vp (both, one model "
-                                    "only). Default: vp."),
-        QStringLiteral("v|p|vp"), QStringLiteral("vp"));
-    const QCommandLineOption dpi(
-        QStringLiteral("dpi"),
-        QCoreApplication::translate("CommandLine",
-                                    "The screen density to draw for, %1 to %2. Default: 96 (932 x 480 "
-                                    "pixels); 120 gives 1165 x 600.")
-            .arg(iMinDpi)
-            .arg(iMaxDpi),
-        QStringLiteral("N"), QStringLiteral("96"));
-    const QCommandLineOption output(
-        QStringList{QStringLiteral("o"), QStringLiteral("output")},
-        QCoreApplication::translate("CommandLine",
-                                    "The file to write; its extension (.png, .svg, .pdf or .csv) "
-                                    "chooses the format."),
-        QStringLiteral("FILE"));
-    const QCommandLineOption fit(
-        QStringLiteral("fit"),
-        QCoreApplication::translate("CommandLine",
-                                    "Fit Hill's equation to the measured loads and velocities in a CSV "
-                                    "file and print a, b, c (each with its standard error), Fmax, Vmax, "
-                                    "K, Pmax, sd, R2 and n, one per line; with --output also draw the "
-                                    "fitted curve with the points."),
-        QStringLiteral("DATA.csv"));
-    const QCommandLineOption fmax(
-        QStringLiteral("fmax"),
-        QCoreApplication::translate("CommandLine",
-                                    "With --fit: the separately measured isometric force; only a and b "
-                                    "are fitted, and c = (Fmax + a) b."),
-        QStringLiteral("F"));
+    const QCommandLineOption curve(QStringLiteral("curve"),
+                                   QCoreApplication::translate("CommandLine", "The curve to draw: v (velocity), p (power) or vp (both, one model "
+                                                  "only). Default: vp."),
+                                   QStringLiteral("v|p|vp"), QStringLiteral("vp"));
+    const QCommandLineOption dpi(QStringLiteral("dpi"),
+                                 QCoreApplication::translate("CommandLine", "The screen density to draw for, %1 to %2. Default: 96 (932 x 480 "
+                                                "pixels); 120 gives 1165 x 600.")
+                                     .arg(iMinDpi)
+                                     .arg(iMaxDpi),
+                                 QStringLiteral("N"), QStringLiteral("96"));
+    const QCommandLineOption output(QStringList{QStringLiteral("o"), QStringLiteral("output")},
+                                    QCoreApplication::translate("CommandLine", "The file to write; its extension (.png, .svg, .pdf or .csv) "
+                                                   "chooses the format."),
+                                    QStringLiteral("FILE"));
+    const QCommandLineOption fit(QStringLiteral("fit"),
+                                 QCoreApplication::translate("CommandLine", "Fit Hill's equation to the measured loads and velocities in a CSV "
+                                                "file and print a, b, c (each with its standard error), Fmax, Vmax, "
+                                                "K, Pmax, sd, R2 and n, one per line, with a dash (-) for a value "
+                                                "that cannot be computed (the standard errors and sd when there are "
+                                                "only as many points as unknowns); with --output also draw the "
+                                                "fitted curve with the points."),
+                                 QStringLiteral("DATA.csv"));
+    const QCommandLineOption fmax(QStringLiteral("fmax"),
+                                  QCoreApplication::translate("CommandLine", "With --fit: the separately measured isometric force; only a and b "
+                                                 "are fitted, and c = (Fmax + a) b."),
+                                  QStringLiteral("F"));
     parser.addOption(curve);
     parser.addOption(dpi);
     parser.addOption(output);

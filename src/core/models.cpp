@@ -4,8 +4,10 @@
 #include "core/errors.h"
 #include "core/modelid.h"
 
+#include <algorithm>
 #include <QCoreApplication>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -31,10 +33,37 @@ TForceVelocity NewCurve(double rFMax, double rVMax)
     return curve;
 }
 
+// Where c lies this close to a b, relative to c, the usual c / (F + a) - b
+// subtracts nearly equal numbers: its two roundings, each 2^-53 of c / a,
+// would exceed 2^-32 of Vmax = (c - a b) / a. There c - a b is taken
+// exactly from a fused multiply-add and the velocity as ((c - a b) - b F) /
+// (F + a), which loses nothing.
+constexpr double rNearProduct = 0x1p-20;
+
+// c - a b with a single rounding when c is that close to a b, else nothing:
+// every other input keeps the usual formulas bit for bit.
+std::optional<double> SmallResidual(double a, double b, double c)
+{
+    const double d = std::fma(-a, b, c);
+    if (std::isfinite(d) && std::abs(d) < rNearProduct * std::abs(c))
+        return d;
+    return std::nullopt;
+}
+
+// Rates this small lose their digits in the products F k and fApp F.
+constexpr double rTinyRate = 0x1p-960;
+
 } // namespace
 
 double HillFullVelocity(double F, double a, double b, double c)
 {
+    if (const std::optional<double> d = SmallResidual(a, b, c)) {
+        const double top = std::fma(-b, F, *d); // (c - a b) - b F, one rounding
+        const double sum = F + a;
+        if (std::isinf(sum))
+            return (top / 2) / (F / 2 + a / 2);
+        return top / sum;
+    }
     const double denominator = F + a;
     if (std::isinf(denominator)) // halving all three is exact at this size
         return (c / 2) / (F / 2 + a / 2) - b;
@@ -51,6 +80,18 @@ double HillNormVelocity(double F, double K)
 
 double KineticsVelocity(double F, double fApp, double k)
 {
+    if (fApp < rTinyRate || k < rTinyRate) {
+        // Both rates times one power of two, the larger near 1: the velocity
+        // depends on their ratio only, and the scaling is exact unless the
+        // smaller rate would leave the normal range.
+        const int shift = -std::ilogb(std::max(fApp, k));
+        const double scaledFApp = std::ldexp(fApp, shift);
+        const double scaledK = std::ldexp(k, shift);
+        if (std::isnormal(scaledFApp) && std::isnormal(scaledK)) {
+            fApp = scaledFApp;
+            k = scaledK;
+        }
+    }
     const double denominator = F * k + fApp;
     if (std::isinf(denominator))
         return (1 - F) / (F * (k / fApp) + 1);
@@ -60,7 +101,8 @@ double KineticsVelocity(double F, double fApp, double k)
 TForceVelocity HillCurve(const QString& sModel, double a, double b, double c, double K)
 {
     if (sModel == sHill1) {
-        TForceVelocity curve = NewCurve((c - a * b) / b, (c - a * b) / a);
+        const double d = SmallResidual(a, b, c).value_or(c - a * b);
+        TForceVelocity curve = NewCurve(d / b, d / a);
         for (int i = 0; i < iCurvePoints; ++i) {
             curve.aF[i] = LoadPoint(i, curve.rFMax);
             curve.aV[i] = HillFullVelocity(curve.aF[i], a, b, c);

@@ -32,6 +32,9 @@ struct TPower {
 // numbers bit for bit. Where the usual form would overflow on the way (a
 // denominator beyond the double range, near the top of that range), an
 // equivalent scaled form gives the finite result instead of a silent 0.
+// Where the usual form loses its digits (c within about a millionth of a b;
+// kinetics rates so small that F k and fApp F underflow) an exact form takes
+// over: c - a b from a fused multiply-add, rates scaled by a power of two.
 double HillFullVelocity(double F, double a, double b, double c);
 double HillNormVelocity(double F, double K);
 double KineticsVelocity(double F, double fApp, double k);

@@ -6,6 +6,7 @@
 #include "core/numbers.h"
 #include "core/outsidetext.h"
 #include "data/dataerror.h"
+#include "data/limits.h"
 #include "export/savefile.h"
 
 #include <algorithm>
@@ -15,6 +16,9 @@
 #include <vector>
 
 namespace {
+
+// A field this long or longer is no number.
+constexpr qsizetype iLongestNumber = 64;
 
 // A line is shown in a message up to this many characters.
 constexpr qsizetype iShownLine = 80;
@@ -32,70 +36,107 @@ constexpr qsizetype iShownLine = 80;
     throw TDataError(message);
 }
 
-// Splits one line at the separator. A field in double quotes may hold the
-// separator, and "" inside it stands for one quote. Trailing empty fields
-// (spreadsheets write "1;2;") are dropped. Returns false for a quote left
-// open. The fields are views of the line, or of `unquoted` for quoted ones.
-bool SplitFields(QStringView line, QChar separator, std::vector<QStringView>& fields, std::vector<QString>& unquoted)
+// Calls visit(field, stable) for each field of one line, split at the
+// separator. A field in double quotes may hold the separator, and "" inside
+// it stands for one quote. `stable` tells that the field is a view of the
+// line itself rather than of a buffer the next field reuses. Returns false
+// for a quote left open. One field is held at a time, so a line of millions
+// of separators takes no memory beyond its own.
+template <class Visit> bool ForEachField(QStringView line, QChar separator, Visit visit)
 {
-    fields.clear();
-    unquoted.clear();
     if (!line.contains(QLatin1Char('"'))) {
         qsizetype start = 0;
         for (;;) {
             const qsizetype stop = line.indexOf(separator, start);
             if (stop < 0) {
-                fields.push_back(line.sliced(start));
-                break;
+                visit(line.sliced(start), true);
+                return true;
             }
-            fields.push_back(line.sliced(start, stop - start));
+            visit(line.sliced(start, stop - start), true);
             start = stop + 1;
         }
-    } else {
-        unquoted.reserve(size_t(line.count(separator)) + 1); // views into it stay valid
-        QString field;
-        bool quoted = false;
-        for (qsizetype i = 0; i < line.size(); ++i) {
-            const QChar ch = line[i];
-            if (quoted) {
-                if (ch == QLatin1Char('"')) {
-                    if (i + 1 < line.size() && line[i + 1] == QLatin1Char('"')) {
-                        field += ch;
-                        ++i;
-                    } else {
-                        quoted = false;
-                    }
-                } else {
-                    field += ch;
-                }
-            } else if (ch == QLatin1Char('"') && field.trimmed().isEmpty()) {
-                field.clear();
-                quoted = true;
-            } else if (ch == separator) {
-                unquoted.push_back(field);
-                fields.push_back(unquoted.back());
-                field.clear();
-            } else {
-                field += ch;
-            }
-        }
-        if (quoted)
-            return false;
-        unquoted.push_back(field);
-        fields.push_back(unquoted.back());
     }
-    while (!fields.empty() && fields.back().trimmed().isEmpty())
-        fields.pop_back();
+    QString field;
+    bool blank = true; // the field so far holds only white space
+    auto add = [&](QChar ch) {
+        field += ch;
+        blank = blank && ch.isSpace();
+    };
+    bool quoted = false;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QChar ch = line[i];
+        if (quoted) {
+            if (ch == QLatin1Char('"')) {
+                if (i + 1 < line.size() && line[i + 1] == QLatin1Char('"')) {
+                    add(ch);
+                    ++i;
+                } else {
+                    quoted = false;
+                }
+            } else {
+                add(ch);
+            }
+        } else if (ch == QLatin1Char('"') && blank) {
+            field.resize(0);
+            quoted = true;
+        } else if (ch == separator) {
+            visit(QStringView(field), false);
+            field.resize(0);
+            blank = true;
+        } else {
+            add(ch);
+        }
+    }
+    if (quoted)
+        return false;
+    visit(QStringView(field), false);
     return true;
 }
 
-// The lines of a text with their numbers (1-based), for LF, CR LF and lone
-// CR line ends.
-std::vector<QStringView> SplitLines(QStringView text)
+// The fields of one line as a table of two numbers reads them. Trailing
+// empty fields (spreadsheets write "1;2;") do not count, and only the first
+// two fields are kept: a line with more is wrong whatever they hold.
+class TLineFields {
+public:
+    // Returns false for a quote left open.
+    bool Split(QStringView line, QChar separator)
+    {
+        iCount = 0;
+        int index = 0;
+        return ForEachField(line, separator, [&](QStringView field, bool stable) {
+            if (index < 2) {
+                if (stable) {
+                    view[index] = field;
+                } else {
+                    held[index].resize(0);
+                    held[index].append(field);
+                    view[index] = held[index];
+                }
+            }
+            ++index;
+            if (!field.isEmpty() && !field.trimmed().isEmpty())
+                iCount = index;
+        });
+    }
+
+    int Count() const { return iCount; }
+    // Field 0 or 1, when Count() reaches it.
+    QStringView operator[](int i) const { return view[i]; }
+
+private:
+    int iCount = 0;
+    QStringView view[2];
+    QString held[2]; // the quoted fields the views refer to
+};
+
+// Calls visit(number, line) for each line of a text (numbers from 1), for
+// LF, CR LF and lone CR line ends, until visit returns false. No list of the
+// lines is made: a file of millions of empty lines is read in place.
+template <class Visit> void ForEachLine(QStringView text, Visit visit)
 {
     const QChar end = text.contains(QLatin1Char('\n')) ? QLatin1Char('\n') : QLatin1Char('\r');
-    std::vector<QStringView> lines;
     qsizetype start = 0;
+    int number = 0;
     while (start <= text.size()) {
         qsizetype stop = text.indexOf(end, start);
         if (stop < 0)
@@ -103,49 +144,50 @@ std::vector<QStringView> SplitLines(QStringView text)
         QStringView line = text.sliced(start, stop - start);
         if (line.endsWith(QLatin1Char('\r')))
             line.chop(1);
-        lines.push_back(line);
+        if (!visit(++number, line))
+            return;
         start = stop + 1;
     }
-    return lines;
 }
 
 // Reads the lines of a table of two numbers. `read` turns one field into a
-// number or nothing. The first non-blank line may be a header.
+// number or nothing. The first non-blank line may be a header. At most
+// iMaxMeasuredPoints points are read.
 template <class ReadNumber> TMeasuredPoints ParseLines(QStringView text, QChar separator, ReadNumber read, bool* header)
 {
     TMeasuredPoints points;
-    std::vector<QStringView> fields;
-    std::vector<QString> unquoted;
+    TLineFields fields;
     bool first = true;
-    const std::vector<QStringView> lines = SplitLines(text);
-    for (size_t i = 0; i < lines.size(); ++i) {
-        const QStringView line = lines[i];
+    ForEachLine(text, [&](int number, QStringView line) {
         if (line.trimmed().isEmpty())
-            continue;
-        const int number = int(i) + 1;
+            return true;
         std::optional<double> f, v;
-        const bool split = SplitFields(line, separator, fields, unquoted);
-        if (split && fields.size() == 2) {
+        const bool split = fields.Split(line, separator);
+        if (split && fields.Count() == 2) {
             f = read(fields[0]);
             v = read(fields[1]);
         }
         if (!f || !v) {
             // Only the first line may name the columns, and only with names:
             // a line holding any number is a data line that went wrong.
-            const bool names = split && fields.size() <= 2
-                && std::none_of(fields.begin(), fields.end(), [&](QStringView s) { return read(s).has_value(); });
+            bool names = split && fields.Count() <= 2;
+            for (int i = 0; names && i < fields.Count(); ++i)
+                names = !read(fields[i]).has_value();
             if (first && names) {
                 first = false;
                 if (header)
                     *header = true;
-                continue;
+                return true;
             }
             ThrowBadLine(number, line);
         }
         first = false;
+        if (points.aF.size() >= size_t(iMaxMeasuredPoints))
+            throw TDataError(TooManyPointsMessage());
         points.aF.push_back(*f);
         points.aV.push_back(*v);
-    }
+        return true;
+    });
     if (points.aF.empty())
         throw TDataError(QStringLiteral("There are no loads and velocities to read."));
     return points;
@@ -161,8 +203,8 @@ std::optional<double> ReadCNumber(QStringView field, QChar decimal)
         if (field.startsWith(QLatin1Char('-')))
             return std::nullopt;
     }
-    char text[64];
-    if (field.isEmpty() || field.size() >= qsizetype(sizeof text))
+    char text[iLongestNumber];
+    if (field.isEmpty() || field.size() >= iLongestNumber)
         return std::nullopt;
     for (qsizetype i = 0; i < field.size(); ++i) {
         const char16_t ch = field[i].unicode();
@@ -182,16 +224,17 @@ std::optional<double> ReadCNumber(QStringView field, QChar decimal)
 
 QChar DetectSeparator(QStringView text)
 {
-    for (QStringView line : SplitLines(text)) {
+    QChar separator = QLatin1Char(',');
+    ForEachLine(text, [&](int, QStringView line) {
         if (line.trimmed().isEmpty())
-            continue;
+            return true;
         if (line.contains(QLatin1Char('\t')))
-            return QLatin1Char('\t');
-        if (line.contains(QLatin1Char(';')))
-            return QLatin1Char(';');
-        break;
-    }
-    return QLatin1Char(',');
+            separator = QLatin1Char('\t');
+        else if (line.contains(QLatin1Char(';')))
+            separator = QLatin1Char(';');
+        return false;
+    });
+    return separator;
 }
 
 } // namespace
@@ -209,18 +252,17 @@ TMeasuredPoints ParseMeasuredCsv(const QByteArray& bytes, TCsvDialect* dialect)
     found.separator = DetectSeparator(text);
     if (found.separator != QLatin1Char(',')) {
         // A comma in a header does not make the numbers decimal-comma ones.
-        const std::vector<QStringView> lines = SplitLines(text);
-        for (size_t i = 0; i < lines.size() && found.decimal != QLatin1Char(','); ++i) {
-            if (!lines[i].contains(QLatin1Char(',')))
-                continue;
-            std::vector<QStringView> fields;
-            std::vector<QString> unquoted;
-            SplitFields(lines[i], found.separator, fields, unquoted);
-            for (QStringView field : fields) {
+        ForEachLine(text, [&](int, QStringView line) {
+            if (!line.contains(QLatin1Char(',')))
+                return true;
+            ForEachField(line, found.separator, [&](QStringView field, bool) {
+                if (found.decimal == QLatin1Char(',') || field.trimmed().size() >= iLongestNumber)
+                    return;
                 if (ReadCNumber(field.toString().replace(QLatin1Char(','), QLatin1Char('.')), QLatin1Char('.')))
                     found.decimal = QLatin1Char(',');
-            }
-        }
+            });
+            return found.decimal != QLatin1Char(',');
+        });
     }
     const QChar decimal = found.decimal;
     TMeasuredPoints points = ParseLines(

@@ -3,6 +3,7 @@
 
 #include "core/models.h"
 #include "data/dataerror.h"
+#include "data/limits.h"
 
 #include <Eigen/Dense>
 #include <unsupported/Eigen/NonLinearOptimization>
@@ -90,6 +91,8 @@ void CheckRules(const TMeasuredPoints& points, std::optional<double> fmax)
                              .arg(fmax ? QStringLiteral("a, b") : QStringLiteral("a, b, c"))
                              .arg(n == 1 ? QStringLiteral("is 1") : QStringLiteral("are %1").arg(n)));
     }
+    if (n > iMaxMeasuredPoints)
+        throw TDataError(TooManyPointsMessage());
     for (qsizetype i = 0; i < n; ++i) {
         if (!std::isfinite(points.aF[i]) || !std::isfinite(points.aV[i]))
             throw TDataError(QStringLiteral("Point %1 is not a finite number.").arg(i + 1));

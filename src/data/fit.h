@@ -31,7 +31,8 @@ struct THillFit {
 // linear least-squares solution of F V = (c - a b) - b F - a V. With `fmax`,
 // only a and b are fitted and c = (fmax + a) b.
 // Throws TDataError when the points break a rule (fewer points than
-// unknowns, a negative load or velocity, all loads equal, fmax not above 0)
+// unknowns, more than iMaxMeasuredPoints, a negative load or velocity, all
+// loads equal, fmax not above 0)
 // or when no Hill curve fits them; the message names the rule.
 THillFit FitHill(const TMeasuredPoints& points, std::optional<double> fmax = std::nullopt);
 

@@ -12,8 +12,12 @@
 
 namespace {
 
+// A number that reads back to the same double; a dash for one that cannot
+// be computed (a standard error or sd from as many points as unknowns).
 QString Exact(double value)
 {
+    if (!std::isfinite(value))
+        return QStringLiteral("-");
     return QString::number(value, 'g', 17);
 }
 

@@ -16,7 +16,9 @@
 
 // The report of a fit, one line per result: the name, a tab, the value, and
 // for a, b and c a tab and the standard error; every number written with 17
-// significant digits so that it reads back to the same double.
+// significant digits so that it reads back to the same double, or as a dash
+// ("-") where it cannot be computed: the standard errors and sd from as many
+// points as unknowns, R2 when all velocities are equal.
 QStringList FitReportLines(const THillFit& fit);
 
 // The texts of a, b and c for the parameter fields of Hill's full equation,

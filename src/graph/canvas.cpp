@@ -2,6 +2,7 @@
 #include "graph/canvas.h"
 
 #include <QFontMetrics>
+#include <QPainterPath>
 #include <QTransform>
 #include <algorithm>
 
@@ -151,6 +152,20 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
     QPainter& p = Painter();
     p.setBrush(brushColor);
     p.drawRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1);
+    p.setBrush(Qt::NoBrush);
+}
+
+void TCanvas::Rectangles(const QList<QRect>& rects)
+{
+    DrawPendingLines();
+    if (rects.isEmpty())
+        return;
+    QPainterPath path;
+    for (const QRect& r : rects)
+        path.addRect(r.x(), r.y(), r.width() - 1, r.height() - 1);
+    QPainter& p = Painter();
+    p.setBrush(brushColor);
+    p.drawPath(path);
     p.setBrush(Qt::NoBrush);
 }
 

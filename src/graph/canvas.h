@@ -8,6 +8,7 @@
 #include <QTransform>
 #include <QPoint>
 #include <QPolygon>
+#include <QRect>
 #include <memory>
 
 // A drawing surface over a paint device (the graph bitmap, or an SVG, PDF or
@@ -59,6 +60,11 @@ public:
     // Filled with the brush and outlined with the pen; the outline covers the
     // columns x1 to x2 - 1 and rows y1 to y2 - 1.
     void Rectangle(int x1, int y1, int x2, int y2);
+    // Many rectangles, each as Rectangle(left, top, left + width, top +
+    // height) would draw it, handed to the device as one path. Fills and
+    // outlines are drawn together, so rectangles that share a pixel must go
+    // to separate calls, in the order they are to cover one another.
+    void Rectangles(const QList<QRect>& rects);
     // Text with its top-left corner at (x, y), in the font colour.
     void TextOut(int x, int y, const QString& text);
 

@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 namespace {
 
@@ -195,7 +198,14 @@ namespace {
 
 // Each measured point as a small white square outlined in the colour of the
 // curve it was fitted with, over the velocity curve, the power curve (at F × V)
-// or both.
+// or both; the velocity marker of a point first, then its power marker.
+//
+// The squares go to the device as a few paths rather than one rectangle each
+// (100,000 points made an SVG of 100,000 elements), with the pixels the
+// squares drawn one by one would leave: a square drawn again later at the same
+// place is drawn only then, and squares are gathered into one path per colour
+// until the next one would touch a square already gathered; then the gathered
+// ones are drawn and a new gathering begins.
 void DrawMeasuredPoints(TCanvas& canvas, const TGraphFrame& f, const TGraphRecord& record, const TCurveRecord& curve)
 {
     const TMeasuredPoints& points = curve.measured;
@@ -205,28 +215,84 @@ void DrawMeasuredPoints(TCanvas& canvas, const TGraphFrame& f, const TGraphRecor
     const int H = f.iYBottom - f.iYTop;
     const bool velocity = record.kind != TCurveKind::P;
     const bool power = record.kind != TCurveKind::V;
-    canvas.SetPenWidth(2);
-    canvas.SetBrushColor(Qt::white);
     // The axes are scaled to the graph's first curve: a point beyond them
     // (a load past the load axis, a velocity or power above its axis) has no
     // place on the graph and is left out rather than drawn over the margins.
     auto onAxis = [](double value, double axisMax) { return value >= 0.0 && value <= axisMax; };
+    struct TMarker {
+        int x, y;
+        int kind; // 0 velocity, 1 power
+    };
+    std::vector<TMarker> markers;
     for (size_t i = 0; i < points.aF.size() && i < points.aV.size(); ++i) {
         if (!onAxis(points.aF[i], record.axisMax.rFAxisMax))
             continue;
         const int x = f.iXLeft + MapToPixel(points.aF[i], record.axisMax.rFAxisMax, W);
-        auto mark = [&](double value, double axisMax, int span, const QColor& colour) {
-            if (!onAxis(value, axisMax))
-                return;
-            const int y = f.iYBottom - MapToPixel(value, axisMax, span);
-            canvas.SetPenColor(colour);
-            canvas.Rectangle(x - 3, y - 3, x + 4, y + 4);
+        auto mark = [&](double value, double axisMax, int span, int kind) {
+            if (onAxis(value, axisMax))
+                markers.push_back({x, f.iYBottom - MapToPixel(value, axisMax, span), kind});
         };
         if (velocity)
-            mark(points.aV[i], record.axisMax.rVAxisMax, H, VelocityColour(curve.iCurve));
+            mark(points.aV[i], record.axisMax.rVAxisMax, H, 0);
         if (power)
-            mark(points.aF[i] * points.aV[i], record.axisMax.rPAxisMax, record.iPowerSpan, PowerColour(curve.iCurve));
+            mark(points.aF[i] * points.aV[i], record.axisMax.rPAxisMax, record.iPowerSpan, 1);
     }
+    auto key = [](qint64 a, qint64 b, qint64 c) { return quint64((a & 0x3FFFFFF) << 27 | (b & 0x3FFFFFF) << 1 | c); };
+    // Only the last of equal squares counts.
+    std::vector<TMarker> last;
+    {
+        std::unordered_set<quint64> seen;
+        for (auto m = markers.rbegin(); m != markers.rend(); ++m) {
+            if (seen.insert(key(m->x, m->y, m->kind)).second)
+                last.push_back(*m);
+        }
+        std::reverse(last.begin(), last.end());
+    }
+    const QColor colours[2] = {VelocityColour(curve.iCurve), PowerColour(curve.iCurve)};
+    // A square covers the columns x - 4 to x + 3 and the same rows about y
+    // (a pen of width 2 about the edges x - 3 and x + 3); squares further
+    // apart than that, with a margin, share no pixel. Gathered squares are
+    // found by cells of 16 units.
+    constexpr int iApart = 10;
+    constexpr int iCell = 16;
+    QList<QRect> gathered[2];
+    std::unordered_map<quint64, std::vector<QPoint>> cells;
+    auto cellOf = [](int v) { return v >= 0 ? v / iCell : (v + 1) / iCell - 1; };
+    auto touches = [&](int x, int y) {
+        const int cx = cellOf(x);
+        const int cy = cellOf(y);
+        for (int dx = -1; dx <= 1; ++dx) {
+            for (int dy = -1; dy <= 1; ++dy) {
+                const auto at = cells.find(key(cx + dx, cy + dy, 0));
+                if (at == cells.end())
+                    continue;
+                for (const QPoint& p : at->second) {
+                    if (std::abs(p.x() - x) < iApart && std::abs(p.y() - y) < iApart)
+                        return true;
+                }
+            }
+        }
+        return false;
+    };
+    canvas.SetPenWidth(2);
+    canvas.SetBrushColor(Qt::white);
+    auto drawGathered = [&] {
+        for (int kind = 0; kind < 2; ++kind) {
+            if (gathered[kind].isEmpty())
+                continue;
+            canvas.SetPenColor(colours[kind]);
+            canvas.Rectangles(gathered[kind]);
+            gathered[kind].clear();
+        }
+        cells.clear();
+    };
+    for (const TMarker& m : last) {
+        if (touches(m.x, m.y))
+            drawGathered();
+        gathered[m.kind].append(QRect(m.x - 3, m.y - 3, 7, 7));
+        cells[key(cellOf(m.x), cellOf(m.y), 0)].push_back(QPoint(m.x, m.y));
+    }
+    drawGathered();
     canvas.SetPenColor(clBlack);
     canvas.SetPenWidth(1);
 }

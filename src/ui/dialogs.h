@@ -31,9 +31,14 @@ public:
 // The caption of the report of an error that ended a command.
 inline const QString sErrorCaption = QStringLiteral("Error");
 
+// The report of a command that ran out of memory.
+inline const QString sOutOfMemory = QStringLiteral("There is not enough memory to finish this command.");
+
 // Runs one command. Qt lets no exception cross its event loop, so an error
 // that ends the command is caught here and its message shown in an error
 // dialog; the user then carries on with the window as the error left it.
+// Running out of memory (std::bad_alloc) is reported as sOutOfMemory, once
+// the command has let go of what it held.
 template <class Command> void RunGuarded(TDialogs& dialogs, QWidget* parent, Command&& command);
 
 void ReportError(TDialogs& dialogs, QWidget* parent, const QString& message);

@@ -4,6 +4,7 @@
 #include "core/errors.h"
 
 #include <exception>
+#include <new>
 
 template <class Command> void RunGuarded(TDialogs& dialogs, QWidget* parent, Command&& command)
 {
@@ -11,6 +12,8 @@ template <class Command> void RunGuarded(TDialogs& dialogs, QWidget* parent, Com
         command();
     } catch (const TAppError& error) {
         ReportError(dialogs, parent, error.Message());
+    } catch (const std::bad_alloc&) {
+        ReportError(dialogs, parent, sOutOfMemory);
     } catch (const std::exception& error) {
         ReportError(dialogs, parent, QString::fromLocal8Bit(error.what()));
     } catch (...) {

@@ -7,10 +7,12 @@
 #include "data/dataerror.h"
 #include "data/fitcli.h"
 #include "data/measuredtable.h"
+#include "ui/backgroundwork.h"
 #include "ui/dialogs.h"
 #include "document/document.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QFileDialog>
@@ -29,6 +31,8 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <initializer_list>
+#include <utility>
 
 namespace {
 
@@ -77,7 +81,8 @@ private:
 } // namespace
 
 TfMeasured::TfMeasured(QWidget* main, TDocument* document, TDialogs* dialogs)
-    : QWidget(main, Qt::Window), fMain(main), document(document), dialogs(dialogs), table(document->MeasuredTable())
+    : QWidget(main, Qt::Window), fMain(main), document(document), dialogs(dialogs), table(document->MeasuredTable()),
+      work(new TBackgroundWork(this, dialogs, [this](bool busy) { SetBusy(busy); }))
 {
     setObjectName(sWindowName);
     setWindowTitle(QStringLiteral("Measured data"));
@@ -212,6 +217,27 @@ void TfMeasured::ShowFit()
     btUse->setEnabled(true);
 }
 
+bool TfMeasured::IsBusy() const
+{
+    return work->IsBusy();
+}
+
+// While a file is read or a fit runs, nothing they depend on can change.
+void TfMeasured::SetBusy(bool busy)
+{
+    if (busy) {
+        QWidget* focused = QApplication::focusWidget();
+        focusBeforeWork = focused && isAncestorOf(focused) ? focused : nullptr;
+    }
+    for (QWidget* control : std::initializer_list<QWidget*>{tvPoints, btAddRow, btDeleteRows, btPaste, btImport, btSave,
+                                                            btClear, cbFixFMax, btFit})
+        control->setEnabled(!busy);
+    edFixFMax->setEnabled(!busy && cbFixFMax->isChecked());
+    btUse->setEnabled(!busy && fit.has_value());
+    if (!busy && focusBeforeWork && focusBeforeWork->isEnabled())
+        focusBeforeWork->setFocus();
+}
+
 void TfMeasured::ShowInFront()
 {
     show();
@@ -259,7 +285,9 @@ void TfMeasured::btImportClick()
     const QString name = AskFileName(false);
     if (name.isEmpty())
         return;
-    table->SetPoints(ReadMeasuredFile(name));
+    work->Run(
+        QStringLiteral("Importing measured data\u2026"), [name] { return ReadMeasuredFile(name); },
+        [this](const TMeasuredPoints& points) { table->SetPoints(points); });
 }
 
 void TfMeasured::btSaveClick()
@@ -284,10 +312,14 @@ void TfMeasured::btFitClick()
     std::optional<double> fmax;
     if (cbFixFMax->isChecked())
         fmax = StrToFloat(edFixFMax->text());
-    const THillFit result = FitHill(points, fmax);
-    fit = result;
-    fitted = std::move(points);
-    ShowFit();
+    work->Run(
+        QStringLiteral("Fitting Hill's equation\u2026"),
+        [points = std::move(points), fmax] { return std::make_pair(FitHill(points, fmax), points); },
+        [this](std::pair<THillFit, TMeasuredPoints> result) {
+            fit = result.first;
+            fitted = std::move(result.second);
+            ShowFit();
+        });
 }
 
 void TfMeasured::btUseClick()

@@ -4,6 +4,7 @@
 #include "data/fit.h"
 #include "graph/record.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <optional>
@@ -14,6 +15,7 @@ class QLineEdit;
 class QPushButton;
 class QTableView;
 class QMenu;
+class TBackgroundWork;
 class TDialogs;
 class TDocument;
 class TMeasuredTable;
@@ -80,11 +82,18 @@ public:
     // Makes the window visible and brings it to the front.
     void ShowInFront();
 
+    // Import and Fit read and fit on a thread of their own; while they run
+    // the table and the buttons are locked and, after a moment, a progress
+    // dialog offers Cancel.
+    bool IsBusy() const;
+    TBackgroundWork* Work() const { return work; }
+
 private:
     void CreateControls();
     void ConnectHandlers();
     void TableChanged();
     void ShowFit();
+    void SetBusy(bool busy);
     QString AskFileName(bool save);
     template <class Handler> void Guard(Handler handler);
 
@@ -94,6 +103,8 @@ private:
     TMeasuredTable* table;
     std::optional<THillFit> fit;
     TMeasuredPoints fitted; // the points of `fit`
+    TBackgroundWork* work;
+    QPointer<QWidget> focusBeforeWork; // given back when the work ends
 };
 
 // Adds "Measured data…" at the end of the main window's Graph menu, after a
