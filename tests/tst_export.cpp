@@ -479,7 +479,7 @@ void TestExport::shortWritesKeepOldFile()
 {
     QFETCH(QString, format);
     QFETCH(QString, how);
-    TGraphRecord record = Build({OneOfEach()[1], OneOfEach()[2]}, sKindVP);
+    TGraphRecord record = Build({OneOfEach()[1], OneOfEach()[2]}, TCurveKind::VP);
     const QImage bitmap = RenderGraph(record, QLocale::c());
     const TExportFormat kind = *FormatOfFileName(QStringLiteral("x.") + format);
     const QByteArray full = kind == TExportFormat::Png ? GraphPng(bitmap)

@@ -1341,13 +1341,10 @@ private:
 // The graph of Hill1 10/1/110 (Fmax 100, Vmax 11) of the given kind.
 TGraphRecord HillRecord(const QString& kind)
 {
-    TCurveRequest request{QStringLiteral("Hill1"), {}};
-    request.texts.sParamA = QStringLiteral("10");
-    request.texts.sParamB = QStringLiteral("1");
-    request.texts.sParamC = QStringLiteral("110");
+    const TCurveRequest request{TModel::Hill1, {QStringLiteral("10"), QStringLiteral("1"), QStringLiteral("110")}};
     TGraphRecord record;
     TRecordFailure failure;
-    if (!BuildGraphRecord({request}, kind, GraphSizeForDpi(96), QLocale::c(), record, failure))
+    if (!BuildGraphRecord({request}, KindId(kind), GraphSizeForDpi(96), QLocale::c(), record, failure))
         qFatal("%s", qPrintable(failure.sMessage));
     return record;
 }
@@ -1370,18 +1367,18 @@ void TestGraph::measuredMarkers_data()
         return p;
     };
     const TMeasuredPoints spread = onCurve({0, 12, 25, 37, 50, 62, 75, 87, 99});
-    QTest::newRow("v, spread") << sKindV << spread << 1;
-    QTest::newRow("p, spread") << sKindP << spread << 1;
-    QTest::newRow("vp, spread") << sKindVP << spread << 4;
+    QTest::newRow("v, spread") << QStringLiteral("V") << spread << 1;
+    QTest::newRow("p, spread") << QStringLiteral("P") << spread << 1;
+    QTest::newRow("vp, spread") << QStringLiteral("VP") << spread << 4;
     // Squares that share pixels: each later one covers the earlier.
-    QTest::newRow("v, overlapping neighbours") << sKindV << onCurve({30, 30.5, 31, 31.5, 32, 45, 45.2}) << 7;
-    QTest::newRow("vp, overlapping neighbours") << sKindVP << onCurve({30, 30.5, 31, 31.5, 32}) << 10;
+    QTest::newRow("v, overlapping neighbours") << QStringLiteral("V") << onCurve({30, 30.5, 31, 31.5, 32, 45, 45.2}) << 7;
+    QTest::newRow("vp, overlapping neighbours") << QStringLiteral("VP") << onCurve({30, 30.5, 31, 31.5, 32}) << 10;
     // The same square again after another that covers part of it: the
     // second one is on top.
-    QTest::newRow("v, a square drawn again on top") << sKindV << TMeasuredPoints{{40, 41, 40}, {3, 3.1, 3}} << 3;
-    QTest::newRow("v, a square drawn again under") << sKindV << TMeasuredPoints{{41, 40, 41}, {3.1, 3, 3.1}} << 3;
+    QTest::newRow("v, a square drawn again on top") << QStringLiteral("V") << TMeasuredPoints{{40, 41, 40}, {3, 3.1, 3}} << 3;
+    QTest::newRow("v, a square drawn again under") << QStringLiteral("V") << TMeasuredPoints{{41, 40, 41}, {3.1, 3, 3.1}} << 3;
     // Velocity and power markers of different points on one spot.
-    QTest::newRow("vp, the colours cross") << sKindVP << TMeasuredPoints{{20, 40, 60}, {2, 1, 0.5}} << 6;
+    QTest::newRow("vp, the colours cross") << QStringLiteral("VP") << TMeasuredPoints{{20, 40, 60}, {2, 1, 0.5}} << 6;
     // Thousands of scattered points, many on the same pixels.
     TMeasuredPoints cloud;
     std::mt19937 generator(5);
@@ -1391,10 +1388,10 @@ void TestGraph::measuredMarkers_data()
         cloud.aF.push_back(F);
         cloud.aV.push_back(std::max(0.0, 110 / (F + 10) - 1 + noise(generator)));
     }
-    QTest::newRow("vp, a cloud of 5000") << sKindVP << cloud << 5000;
+    QTest::newRow("vp, a cloud of 5000") << QStringLiteral("VP") << cloud << 5000;
     // Thousands of points on one spot: one square.
     TMeasuredPoints same{std::vector<double>(5000, 50.0), std::vector<double>(5000, 110.0 / 60 - 1)};
-    QTest::newRow("vp, 5000 on one spot") << sKindVP << same << 2;
+    QTest::newRow("vp, 5000 on one spot") << QStringLiteral("VP") << same << 2;
 }
 
 // The markers leave the pixels of white squares outlined 2 units wide,
@@ -1428,9 +1425,9 @@ void TestGraph::measuredMarkers()
             if (points.aF[i] < 0 || points.aF[i] > record.axisMax.rFAxisMax)
                 continue;
             const int x = f.iXLeft + MapToPixel(points.aF[i], record.axisMax.rFAxisMax, W);
-            if (kind != sKindP)
+            if (kind != QLatin1String("P"))
                 square(x, points.aV[i], record.axisMax.rVAxisMax, H, VelocityColour(record.curves.back().iCurve));
-            if (kind != sKindV)
+            if (kind != QLatin1String("V"))
                 square(x, points.aF[i] * points.aV[i], record.axisMax.rPAxisMax, record.iPowerSpan,
                        PowerColour(record.curves.back().iCurve));
         }

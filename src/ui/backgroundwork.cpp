@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/backgroundwork.h"
 
+#include <QCoreApplication>
 #include <QProgressDialog>
 
 namespace {
@@ -37,7 +38,7 @@ void TBackgroundWork::ShowProgress()
 {
     if (!current || progress)
         return;
-    progress = new QProgressDialog(sLabel, QStringLiteral("Cancel"), 0, 0, window);
+    progress = new QProgressDialog(sLabel, QCoreApplication::translate("TBackgroundWork", "Cancel"), 0, 0, window);
     progress->setWindowTitle(window->windowTitle());
     progress->setAccessibleName(sLabel);
     progress->setWindowModality(Qt::WindowModal);

@@ -3,6 +3,7 @@
 
 #include "core/modelid.h"
 #include "core/numbers.h"
+#include "core/units.h"
 #include "data/csv.h"
 #include "data/dataerror.h"
 #include "data/fitcli.h"
@@ -85,7 +86,7 @@ TfMeasured::TfMeasured(QWidget* main, TDocument* document, TDialogs* dialogs)
       work(new TBackgroundWork(this, dialogs, [this](bool busy) { SetBusy(busy); }))
 {
     setObjectName(sWindowName);
-    setWindowTitle(QStringLiteral("Measured data"));
+    setWindowTitle(tr("Measured data"));
     CreateControls();
     ConnectHandlers();
     TableChanged();
@@ -98,18 +99,18 @@ void TfMeasured::CreateControls()
     auto* left = new QVBoxLayout;
     tvPoints = new QTableView(this);
     tvPoints->setModel(table);
-    tvPoints->setAccessibleName(QStringLiteral("Loads and velocities"));
+    tvPoints->setAccessibleName(tr("Loads and velocities"));
     tvPoints->setSelectionBehavior(QAbstractItemView::SelectRows);
     tvPoints->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     tvPoints->setMinimumWidth(260);
     left->addWidget(tvPoints);
     auto* rowButtons = new QGridLayout;
-    btAddRow = new QPushButton(QStringLiteral("&Add row"), this);
-    btDeleteRows = new QPushButton(QStringLiteral("&Delete rows"), this);
-    btPaste = new QPushButton(QStringLiteral("&Paste"), this);
-    btClear = new QPushButton(QStringLiteral("C&lear"), this);
-    btImport = new QPushButton(QStringLiteral("&Import\u2026"), this);
-    btSave = new QPushButton(QStringLiteral("&Save\u2026"), this);
+    btAddRow = new QPushButton(tr("&Add row"), this);
+    btDeleteRows = new QPushButton(tr("&Delete rows"), this);
+    btPaste = new QPushButton(tr("&Paste"), this);
+    btClear = new QPushButton(tr("C&lear"), this);
+    btImport = new QPushButton(tr("&Import\u2026"), this);
+    btSave = new QPushButton(tr("&Save\u2026"), this);
     rowButtons->addWidget(btAddRow, 0, 0);
     rowButtons->addWidget(btDeleteRows, 0, 1);
     rowButtons->addWidget(btPaste, 0, 2);
@@ -121,45 +122,45 @@ void TfMeasured::CreateControls()
 
     auto* right = new QVBoxLayout;
     auto* fmaxRow = new QHBoxLayout;
-    cbFixFMax = new QCheckBox(QStringLiteral("Fix F&max at"), this);
+    cbFixFMax = new QCheckBox(tr("Fix F&max at"), this);
     edFixFMax = new QLineEdit(this);
     edFixFMax->setAlignment(Qt::AlignRight);
-    edFixFMax->setAccessibleName(QStringLiteral("Fixed Fmax"));
+    edFixFMax->setAccessibleName(tr("Fixed Fmax"));
     edFixFMax->setEnabled(false);
     fmaxRow->addWidget(cbFixFMax);
     fmaxRow->addWidget(edFixFMax);
-    fmaxRow->addWidget(new QLabel(QStringLiteral("g"), this));
+    fmaxRow->addWidget(new QLabel(UnitOf(TQuantity::Load), this));
     right->addLayout(fmaxRow);
-    btFit = new QPushButton(QStringLiteral("&Fit Hill's equation"), this);
+    btFit = new QPushButton(tr("&Fit Hill's equation"), this);
     right->addWidget(btFit);
 
     auto* results = new QGridLayout;
-    results->addWidget(new QLabel(QStringLiteral("Value"), this), 0, 1);
-    results->addWidget(new QLabel(QStringLiteral("Standard error"), this), 0, 2);
+    results->addWidget(new QLabel(tr("Value"), this), 0, 1);
+    results->addWidget(new QLabel(tr("Standard error"), this), 0, 2);
     int row = 1;
     auto line = [&](const QString& name, const QString& unit, QLineEdit*& value, QLineEdit** error) {
         results->addWidget(new QLabel(name, this), row, 0);
         value = NewResult(this, name);
         results->addWidget(value, row, 1);
         if (error) {
-            *error = NewResult(this, QStringLiteral("Standard error of ") + name);
+            *error = NewResult(this, tr("Standard error of ") + name);
             results->addWidget(*error, row, 2);
         }
         results->addWidget(new QLabel(unit, this), row, 3);
         ++row;
     };
-    line(QStringLiteral("a"), QStringLiteral("g"), edA, &edSeA);
-    line(QStringLiteral("b"), QStringLiteral("cm/s"), edB, &edSeB);
-    line(QStringLiteral("c"), QStringLiteral("g\u00B7cm/s"), edC, &edSeC);
-    line(QStringLiteral("Fmax"), QStringLiteral("g"), edFMax, nullptr);
-    line(QStringLiteral("Vmax"), QStringLiteral("cm/s"), edVMax, nullptr);
+    line(QStringLiteral("a"), UnitOf(TQuantity::Load), edA, &edSeA);
+    line(QStringLiteral("b"), UnitOf(TQuantity::Velocity), edB, &edSeB);
+    line(QStringLiteral("c"), UnitOf(TQuantity::HillC), edC, &edSeC);
+    line(QStringLiteral("Fmax"), UnitOf(TQuantity::Load), edFMax, nullptr);
+    line(QStringLiteral("Vmax"), UnitOf(TQuantity::Velocity), edVMax, nullptr);
     line(QStringLiteral("K"), QString(), edK, nullptr);
-    line(QStringLiteral("Pmax"), QStringLiteral("cm\u00B7g/s"), edPMax, nullptr);
-    line(QStringLiteral("Residual SD"), QStringLiteral("cm/s"), edSd, nullptr);
+    line(QStringLiteral("Pmax"), UnitOf(TQuantity::Power), edPMax, nullptr);
+    line(tr("Residual SD"), UnitOf(TQuantity::Velocity), edSd, nullptr);
     line(QStringLiteral("R\u00B2"), QString(), edR2, nullptr);
-    line(QStringLiteral("Points"), QString(), edN, nullptr);
+    line(tr("Points"), QString(), edN, nullptr);
     right->addLayout(results);
-    btUse = new QPushButton(QStringLiteral("&Use in the model"), this);
+    btUse = new QPushButton(tr("&Use in the model"), this);
     right->addWidget(btUse);
     right->addStretch(1);
     top->addLayout(right);
@@ -249,10 +250,10 @@ QString TfMeasured::AskFileName(bool save)
 {
     if (fileNameHook)
         return fileNameHook(this, save);
-    const QString filter = QStringLiteral("CSV files (*.csv *.txt);;All files (*)");
+    const QString filter = tr("CSV files (*.csv *.txt);;All files (*)");
     if (save)
-        return QFileDialog::getSaveFileName(this, QStringLiteral("Save measured data"), QString(), filter);
-    return QFileDialog::getOpenFileName(this, QStringLiteral("Import measured data"), QString(), filter);
+        return QFileDialog::getSaveFileName(this, tr("Save measured data"), QString(), filter);
+    return QFileDialog::getOpenFileName(this, tr("Import measured data"), QString(), filter);
 }
 
 // ---- Handlers ----
@@ -286,7 +287,7 @@ void TfMeasured::btImportClick()
     if (name.isEmpty())
         return;
     work->Run(
-        QStringLiteral("Importing measured data\u2026"), [name] { return ReadMeasuredFile(name); },
+        tr("Importing measured data\u2026"), [name] { return ReadMeasuredFile(name); },
         [this](const TMeasuredPoints& points) { table->SetPoints(points); });
 }
 
@@ -294,7 +295,7 @@ void TfMeasured::btSaveClick()
 {
     const TMeasuredPoints points = table->Points();
     if (points.aF.empty())
-        throw TDataError(QStringLiteral("The table holds no loads and velocities to save."));
+        throw TDataError(tr("The table holds no loads and velocities to save."));
     const QString name = AskFileName(true);
     if (name.isEmpty())
         return;
@@ -313,7 +314,7 @@ void TfMeasured::btFitClick()
     if (cbFixFMax->isChecked())
         fmax = StrToFloat(edFixFMax->text());
     work->Run(
-        QStringLiteral("Fitting Hill's equation\u2026"),
+        tr("Fitting Hill's equation\u2026"),
         [points = std::move(points), fmax] { return std::make_pair(FitHill(points, fmax), points); },
         [this](std::pair<THillFit, TMeasuredPoints> result) {
             fit = result.first;
