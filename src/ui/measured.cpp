@@ -84,6 +84,7 @@ TfMeasured::TfMeasured(TfMuscles* main, TDialogs* dialogs)
     CreateControls();
     ConnectHandlers();
     TableChanged();
+    NameObjects();
 }
 
 void TfMeasured::CreateControls()
@@ -337,4 +338,38 @@ void InstallMeasuredData(TfMuscles* main, TDialogs* dialogs)
 TfMeasured* MeasuredWindowOf(const TfMuscles* main)
 {
     return dynamic_cast<TfMeasured*>(main->findChild<QWidget*>(sWindowName, Qt::FindDirectChildrenOnly));
+}
+
+// Every control is named after its member, so tests and tools find it by that
+// name within this window.
+void TfMeasured::NameObjects()
+{
+    const std::pair<QObject*, const char*> named[] = {
+        {tvPoints, "tvPoints"},
+        {btAddRow, "btAddRow"},
+        {btDeleteRows, "btDeleteRows"},
+        {btPaste, "btPaste"},
+        {btImport, "btImport"},
+        {btSave, "btSave"},
+        {btClear, "btClear"},
+        {cbFixFMax, "cbFixFMax"},
+        {edFixFMax, "edFixFMax"},
+        {btFit, "btFit"},
+        {btUse, "btUse"},
+        {edA, "edA"},
+        {edSeA, "edSeA"},
+        {edB, "edB"},
+        {edSeB, "edSeB"},
+        {edC, "edC"},
+        {edSeC, "edSeC"},
+        {edFMax, "edFMax"},
+        {edVMax, "edVMax"},
+        {edK, "edK"},
+        {edPMax, "edPMax"},
+        {edSd, "edSd"},
+        {edR2, "edR2"},
+        {edN, "edN"},
+    };
+    for (const auto& [object, name] : named)
+        object->setObjectName(QLatin1String(name));
 }

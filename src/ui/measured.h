@@ -80,6 +80,7 @@ private:
     void CreateControls();
     void ConnectHandlers();
     void TableChanged();
+    void NameObjects();
     void ShowFit();
     QString AskFileName(bool save);
     template <class Handler> void Guard(Handler handler);

@@ -149,6 +149,7 @@ private:
     void CreateControls();
     void ConnectHandlers();
     void FormCreate();
+    void NameObjects();
 
     void SetModel(const QString& sModel);
     void ClearForm();
