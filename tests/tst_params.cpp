@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and checking the parameters of each model.
+#include "support/testmain.h"
 #include "core/errors.h"
 #include "core/params.h"
 
@@ -179,5 +180,5 @@ void TestParams::unusedFieldsAreNotRead()
     QVERIFY(!ReadKineticsParams("Kinetics1", texts).failure.Failed());
 }
 
-QTEST_GUILESS_MAIN(TestParams)
+TENSI_TEST_GUILESS_MAIN(TestParams)
 #include "tst_params.moc"
