@@ -5,10 +5,13 @@
 # repository is left as it is. Fails on any crash, sanitizer finding, leak or
 # input slower than the time limit; the input that did it is kept in
 # build-fuzz/run/<target>/artifacts/.
-# TENSI_FUZZ_SECONDS sets the time per target (default 30).
+# TENSI_FUZZ_SECONDS sets the time per target (default 30). The targets run
+# side by side, as many at a time as there are processors (TENSI_FUZZ_JOBS
+# sets another number), each on a processor of its own for its whole time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${TENSI_FUZZ_SECONDS:-30}"
+jobs="${TENSI_FUZZ_JOBS:-$(nproc)}"
 
 CC=clang CXX=clang++ cmake -S fuzz -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build-fuzz -j"$(nproc)"
@@ -16,16 +19,41 @@ cmake --build build-fuzz -j"$(nproc)"
 export LSAN_OPTIONS="suppressions=$PWD/fuzz/lsan.supp"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 
-status=0
-for target in fuzz_number fuzz_compute_draw fuzz_cli fuzz_csv; do
+targets=(fuzz_number fuzz_compute_draw fuzz_cli fuzz_csv)
+
+# One target for its time; its exit status is left in $work/status.
+run_target() {
+  local target="$1" work="build-fuzz/run/$1"
+  if build-fuzz/"$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=512 \
+       -dict=fuzz/numbers.dict -print_final_stats=1 -artifact_prefix="$work/artifacts/" \
+       "$work/corpus" > "$work/log" 2>&1; then
+    echo 0 > "$work/status"
+  else
+    echo 1 > "$work/status"
+  fi
+}
+
+running=0
+for target in "${targets[@]}"; do
   work="build-fuzz/run/$target"
   rm -rf "$work"
   mkdir -p "$work/corpus" "$work/artifacts"
   cp fuzz/corpus/"$target"/* "$work/corpus/"
+  if [ "$running" -ge "$jobs" ]; then
+    wait -n || true
+    running=$((running - 1))
+  fi
   echo "== $target for ${seconds}s"
-  if build-fuzz/"$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=512 \
-       -dict=fuzz/numbers.dict -print_final_stats=1 -artifact_prefix="$work/artifacts/" \
-       "$work/corpus" > "$work/log" 2>&1; then
+  run_target "$target" &
+  running=$((running + 1))
+done
+wait
+
+status=0
+for target in "${targets[@]}"; do
+  work="build-fuzz/run/$target"
+  echo "== $target"
+  if [ "$(cat "$work/status" 2>/dev/null)" = 0 ]; then
     grep -E '^(Done|stat::number_of_executed_units|stat::peak_rss_mb)' "$work/log" || true
   else
     tail -n 80 "$work/log"

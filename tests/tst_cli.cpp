@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The command line: what it accepts and rejects, with which status and
 // message, the files it writes, and that its pictures are the window's.
+#include "support/testmain.h"
 #include "support/recording_dialogs.h"
 #include "cli/cli.h"
 #include "cli/cliparse.h"
@@ -391,8 +392,6 @@ void TestCli::outOfMemory()
     QCOMPARE(WEXITSTATUS(status), 0);
 }
 
-QTEST_MAIN(TestCli)
-#include "tst_cli.moc"
 
 void TestCli::fitReport_data()
 {
@@ -487,5 +486,5 @@ void TestCli::outputIsTheData()
                  .arg(output));
 }
 
-QTEST_MAIN(TestCli)
+TENSI_TEST_MAIN(TestCli)
 #include "tst_cli.moc"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The graph leaving the program: PNG, SVG, PDF and CSV files, the printed
 // page, failed writes, and the Graph menu's commands in the window.
+#include "support/testmain.h"
 #include "support/param_texts.h"
 #include "support/recording_dialogs.h"
 #include "core/errors.h"
@@ -757,5 +758,5 @@ void TestExport::copyKeyStaysWithFields()
     QCOMPARE(Opaque(QGuiApplication::clipboard()->image()), Opaque(w.GraphBitmap()));
 }
 
-QTEST_MAIN(TestExport)
+TENSI_TEST_MAIN(TestExport)
 #include "tst_export.moc"

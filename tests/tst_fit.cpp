@@ -4,6 +4,8 @@
 // covariance formula in this file's own arithmetic), its failure rules, the
 // CSV dialects and locales, pasted blocks, saving, and the command-line fit.
 
+#include "support/testmain.h"
+#include "support/design.h"
 #include "core/errors.h"
 #include "core/scales.h"
 #include "data/csv.h"
@@ -735,11 +737,11 @@ void TestFit::fitCommandPicture()
     // Each point has its marker: a white square inside an outline of the
     // curve's colour, centred where the point maps.
     const QImage image = RenderGraph(record, QLocale::c());
-    const TGraphFrame f = FrameForImage(record.iWidth, record.iHeight);
+    const TDesignFrame f = DesignFrame(record.iWidth, record.iHeight);
     const QRgb blue = VelocityColour(0).rgb() & 0xFFFFFF;
     for (size_t i = 0; i < points.aF.size(); ++i) {
-        const int x = f.iXLeft + MapToPixel(points.aF[i], record.axisMax.rFAxisMax, f.iXRight - f.iXLeft);
-        const int y = f.iYBottom - MapToPixel(points.aV[i], record.axisMax.rVAxisMax, f.iYBottom - f.iYTop);
+        const int x = DesignColumn(f, points.aF[i], record.axisMax.rFAxisMax);
+        const int y = DesignRow(f, points.aV[i], record.axisMax.rVAxisMax);
         QCOMPARE(image.pixel(x, y) & 0xFFFFFF, 0xFFFFFFu);
         QCOMPARE(image.pixel(x - 3, y) & 0xFFFFFF, blue);
         QCOMPARE(image.pixel(x + 3, y) & 0xFFFFFF, blue);
@@ -817,7 +819,7 @@ void TestFit::helpWorkedExample()
              .arg(shown(fit.rRss, 3)));
 }
 
-QTEST_MAIN(TestFit)
+TENSI_TEST_MAIN(TestFit)
 #include "tst_fit.moc"
 
 void TestFit::fitCommandDashes_data()

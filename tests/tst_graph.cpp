@@ -3,6 +3,7 @@
 // their titles, the curves with their scales, ticks, maximum-power marker and
 // K legend, and the axis-scale arithmetic underneath.
 
+#include "support/testmain.h"
 #include "support/param_texts.h"
 #include "support/pixels.h"
 #include "core/models.h"
@@ -95,7 +96,7 @@ struct TSheet {
     TGraphFrame frame;
 
     explicit TSheet(int width = 1165, int height = 600)
-        : image(width, height, QImage::Format_RGB32), canvas(&image), frame(FrameForImage(width, height))
+        : image(width, height, QImage::Format_RGB32), canvas(&image), frame{65, width - 100, 65, height - 35}
     {
         image.fill(Qt::gray);
         ClearGraph(canvas, width, height);
@@ -208,6 +209,8 @@ private slots:
     void roundPixelKeepsNaNInRange();
     void mapToPixel_data();
     void mapToPixel();
+    void frameForImage_data();
+    void frameForImage();
     void axisScales_data();
     void axisScales();
     void ticks_data();
@@ -322,6 +325,26 @@ void TestGraph::mapToPixel()
     QFETCH(int, length);
     QFETCH(int, expected);
     QCOMPARE(MapToPixel(value, fullScale, length), expected);
+}
+
+// The frame keeps margins of 65, 100, 65 and 35 pixels whatever the size.
+void TestGraph::frameForImage_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QRect>("frame"); // left, top, right, bottom as QRect's corners
+
+    QTest::newRow("the design's 1165 x 600") << QSize(1165, 600) << QRect(QPoint(65, 65), QPoint(1065, 565));
+    QTest::newRow("96 dpi, 932 x 480") << QSize(932, 480) << QRect(QPoint(65, 65), QPoint(832, 445));
+    QTest::newRow("ratio 2.25 in units of 2, 1048 x 540")
+        << QSize(1048, 540) << QRect(QPoint(65, 65), QPoint(948, 505));
+}
+
+void TestGraph::frameForImage()
+{
+    QFETCH(QSize, size);
+    QFETCH(QRect, frame);
+    const TGraphFrame f = FrameForImage(size.width(), size.height());
+    QCOMPARE(QRect(QPoint(f.iXLeft, f.iYTop), QPoint(f.iXRight, f.iYBottom)), frame);
 }
 
 void TestGraph::axisScales_data()
@@ -1459,5 +1482,5 @@ void TestGraph::measuredMarkers()
              qPrintable(QStringLiteral("%1 shapes for the markers").arg(marked.Calls() - bare.Calls())));
 }
 
-QTEST_MAIN(TestGraph)
+TENSI_TEST_MAIN(TestGraph)
 #include "tst_graph.moc"

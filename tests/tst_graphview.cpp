@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The graph view shows its bitmap one bitmap pixel to one device pixel, at
-// every density: the test's environment chooses the screen (ratio 1, 1.25
-// or 2), and the picture the widget paints is compared with the bitmap.
+// every density: the test runs on screens of ratio 1, 1.25 and 2
+// (tensi_add_test's RATIO), and the picture the widget paints is compared
+// with the bitmap.
+#include "support/testmain.h"
+#include "support/screen.h"
 #include "ui/graphview.h"
 
 #include <QRandomGenerator>
@@ -16,9 +19,7 @@ private slots:
 
 void TestGraphView::showsTheBitmapOneToOne()
 {
-    const double ratio = qEnvironmentVariableIsSet("TENSI_EXPECTED_RATIO")
-        ? qEnvironmentVariable("TENSI_EXPECTED_RATIO").toDouble()
-        : 1.0;
+    const double ratio = ScreenRatio();
     TGraphView view;
     view.resize(932, 480);
     view.show();
@@ -45,5 +46,5 @@ void TestGraphView::showsTheBitmapOneToOne()
                 QFAIL(qPrintable(QString("pixel (%1, %2) differs").arg(x).arg(y)));
 }
 
-QTEST_MAIN(TestGraphView)
+TENSI_TEST_MAIN(TestGraphView)
 #include "tst_graphview.moc"

@@ -6,8 +6,10 @@
 // an offscreen screen of ratio 2 (the test's environment points the platform
 // at it); the pictures are drawn on QImages whatever the screen.
 
+#include "support/testmain.h"
 #include "support/param_texts.h"
 #include "support/pixels.h"
+#include "support/screen.h"
 #include "graph/canvas.h"
 #include "graph/graph.h"
 #include "graph/render.h"
@@ -66,7 +68,7 @@ QImage LinesOnly(TCurveKind kind, int unit)
     image.fill(Qt::white);
     TCanvas canvas(&image);
     ClearGraph(canvas, 932, 480);
-    const TGraphFrame frame = FrameForImage(932, 480);
+    const TGraphFrame frame{65, 832, 65, 445}; // the design's margins of 65, 100, 65 and 35 pixels
     DrawAxes(canvas, kind, frame, QString(), QString(), QString());
     TPlot plot;
     plot.kind = kind;
@@ -311,9 +313,10 @@ void TestHiDpi::window()
     TfMuscles w(&dialogs);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QCOMPARE(w.devicePixelRatioF(), ScreenRatio());
     const auto found = std::find_if(std::begin(cases), std::end(cases),
-                                    [&](const TScreenCase& c) { return c.ratio == w.devicePixelRatioF(); });
-    QVERIFY2(found != std::end(cases), qPrintable(QStringLiteral("ratio %1").arg(w.devicePixelRatioF())));
+                                    [&](const TScreenCase& c) { return c.ratio == ScreenRatio(); });
+    QVERIFY2(found != std::end(cases), qPrintable(QStringLiteral("ratio %1").arg(ScreenRatio())));
     const TScreenCase& expected = *found;
     const int width = expected.units.width(), height = expected.units.height();
 
@@ -359,5 +362,5 @@ void TestHiDpi::window()
     }
 }
 
-QTEST_MAIN(TestHiDpi)
+TENSI_TEST_MAIN(TestHiDpi)
 #include "tst_hidpi.moc"

@@ -3,6 +3,8 @@
 // the designed order, of the radio buttons only the checked one, and the
 // arrow keys in the radio group switch the model as a click does, leaving
 // the focus in the model's first input field so the next digit lands there.
+#include "support/testmain.h"
+#include "support/named.h"
 #include "support/recording_dialogs.h"
 #include "ui/dialogs.h"
 #include "ui/muscles.h"
@@ -77,20 +79,7 @@ void TestKeys::cleanup()
 
 QWidget* TestKeys::Control(const QString& name) const
 {
-    const QHash<QString, QWidget*> controls = {{"edParamA", w->edParamA},
-                                               {"edParamB", w->edParamB},
-                                               {"edParamC", w->edParamC},
-                                               {"edParamK", w->edParamK},
-                                               {"edKinetics1", w->edKinetics1},
-                                               {"edKinetics2", w->edKinetics2},
-                                               {"edKGApp", w->edKGApp},
-                                               {"rbHillFull", w->rbHillFull},
-                                               {"rbHillNorm", w->rbHillNorm},
-                                               {"rbKinetics2", w->rbKinetics2},
-                                               {"rbKinetics3", w->rbKinetics3},
-                                               {"btCompute", w->btCompute},
-                                               {"btDraw", w->btDraw}};
-    return controls.value(name);
+    return Named(w.get(), name);
 }
 
 void TestKeys::Send(QTestEventList keys)
@@ -296,5 +285,5 @@ void TestKeys::onlyCheckedRadioIsTabStop()
     }
 }
 
-QTEST_MAIN(TestKeys)
+TENSI_TEST_MAIN(TestKeys)
 #include "tst_keys.moc"

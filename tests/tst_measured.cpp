@@ -3,6 +3,9 @@
 // menu, typing, pasting, importing and saving points, fitting, and "Use in
 // the model", which must leave the fitted curve and its markers in the main
 // window's record and on its bitmap.
+#include "support/testmain.h"
+#include "support/design.h"
+#include "support/named.h"
 #include "support/param_texts.h"
 #include "core/modelid.h"
 #include "core/scales.h"
@@ -119,9 +122,9 @@ void TestMeasured::cleanup()
 
 TfMeasured* TestMeasured::Open()
 {
-    QAction* entry = w->mGraph->findChild<QAction*>(QStringLiteral("mGraphMeasured"));
+    QAction* entry = Named<QAction>(w.get(), QStringLiteral("mGraphMeasured"));
     if (!entry)
-        entry = w->findChild<QAction*>(QStringLiteral("mGraphMeasured"));
+        qFatal("the Graph menu has no measured-data entry");
     entry->trigger();
     TfMeasured* m = MeasuredWindowOf(w.get());
     m->fileNameHook = [this](QWidget*, bool) { return sNextFile; };
@@ -464,11 +467,11 @@ void TestMeasured::useInModel()
     TGraphRecord copy = record;
     const QImage bitmap = w->GraphBitmap();
     QVERIFY(bitmap == RenderGraph(copy));
-    const TGraphFrame f = FrameForImage(record.iWidth, record.iHeight);
+    const TDesignFrame f = DesignFrame(record.iWidth, record.iHeight);
     const QRgb colour = VelocityColour(curve.iCurve).rgb() & 0xFFFFFF;
     for (size_t i = 0; i < sFrog.aF.size(); ++i) {
-        const int x = f.iXLeft + MapToPixel(sFrog.aF[i], record.axisMax.rFAxisMax, f.iXRight - f.iXLeft);
-        const int y = f.iYBottom - MapToPixel(sFrog.aV[i], record.axisMax.rVAxisMax, f.iYBottom - f.iYTop);
+        const int x = DesignColumn(f, sFrog.aF[i], record.axisMax.rFAxisMax);
+        const int y = DesignRow(f, sFrog.aV[i], record.axisMax.rVAxisMax);
         QCOMPARE(bitmap.pixel(x, y) & 0xFFFFFF, 0xFFFFFFu);
         QCOMPARE(bitmap.pixel(x - 3, y) & 0xFFFFFF, colour);
         QCOMPARE(bitmap.pixel(x + 3, y) & 0xFFFFFF, colour);
@@ -632,5 +635,5 @@ void TestMeasured::backgroundWork()
         QVERIFY(control->isEnabled());
 }
 
-QTEST_MAIN(TestMeasured)
+TENSI_TEST_MAIN(TestMeasured)
 #include "tst_measured.moc"

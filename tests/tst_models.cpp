@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The four models, the power curve and a whole computation, checked against
 // reference values and against the analytic maximum of the power.
+#include "support/testmain.h"
 #include "support/param_texts.h"
 #include "core/compute.h"
 #include "core/errors.h"
@@ -271,7 +272,7 @@ void TestModels::rejectedParametersComputeNothing()
     QCOMPARE(failure.field, TParamField::ParamC);
 }
 
-QTEST_GUILESS_MAIN(TestModels)
+TENSI_TEST_GUILESS_MAIN(TestModels)
 #include "tst_models.moc"
 
 void TestModels::ordinaryInputsKeepTheUsualFormula_data()

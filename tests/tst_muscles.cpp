@@ -2,22 +2,28 @@
 // The main window as the user drives it: start-up, the four model
 // presentations, the Settings menu, Compute, Draw, the help window and the
 // About box.
+#include "support/testmain.h"
+#include "support/named.h"
 #include "support/recording_dialogs.h"
 #include "core/texts.h"
 #include "graph/graph.h"
 #include "ui/dialogs.h"
 #include "ui/graphview.h"
 #include "ui/help.h"
+#include "ui/measured.h"
 #include "ui/muscles.h"
 #include "graph/render.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -106,6 +112,8 @@ private slots:
     void clearWipesOnlyTheGraph();
     void exitClosesTheWindow();
     void menuBarEntries();
+    void everyControlFoundByName_data();
+    void everyControlFoundByName();
 
     void computeResults_data();
     void computeResults();
@@ -189,23 +197,12 @@ void TestMuscles::cleanup()
 
 QWidget* TestMuscles::Control(const QString& name) const
 {
-    const QHash<QString, QWidget*> controls
-        = {{"edParamA", w->edParamA},       {"edParamB", w->edParamB},       {"edParamC", w->edParamC},
-           {"edParamK", w->edParamK},       {"edKinetics1", w->edKinetics1}, {"edKinetics2", w->edKinetics2},
-           {"edKGApp", w->edKGApp},         {"rbHillFull", w->rbHillFull},   {"rbHillNorm", w->rbHillNorm},
-           {"rbKinetics2", w->rbKinetics2}, {"rbKinetics3", w->rbKinetics3}, {"btCompute", w->btCompute}};
-    return controls.value(name);
+    return Named(w.get(), name);
 }
 
 QAction* TestMuscles::Action(const QString& name) const
 {
-    const QHash<QString, QAction*> actions = {{"mModelHill", w->mModelHill},
-                                              {"mModelKinetic", w->mModelKinetic},
-                                              {"mSettingsCurveV", w->mSettingsCurveV},
-                                              {"mSettingsCurveP", w->mSettingsCurveP},
-                                              {"mSettingsCurveVP", w->mSettingsCurveVP},
-                                              {"mSettingsMultCurves", w->mSettingsMultCurves}};
-    return actions.value(name);
+    return Named<QAction>(w.get(), name);
 }
 
 // A menu entry is triggered, a radio button clicked with the mouse, and
@@ -749,6 +746,78 @@ void TestMuscles::menuBarEntries()
                                 .arg(got, want)
                                 .replace(QLatin1Char('\t'), QStringLiteral(" | "))));
     }
+}
+
+// Tests and tools find each control, menu and menu entry by its object name
+// (the member's name): every one of them has a name of its own in its window.
+void TestMuscles::everyControlFoundByName_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QStringList>("some"); // names that must be among them
+    QTest::newRow("main") << "main" << QStringList{"mModelHill",     "mSettingsCurveV", "mGraph",   "acCopy",
+                                                   "mGraphMeasured", "mHelpAbout",      "edParamA", "laUPMax",
+                                                   "rbKinetics3",    "btClear",         "imGraph"};
+    QTest::newRow("help") << "help" << QStringList{"StaticText1", "edHelp", "btClose"};
+    QTest::newRow("measured") << "measured" << QStringList{"tvPoints", "cbFixFMax", "edFixFMax", "btUse", "edN"};
+}
+
+void TestMuscles::everyControlFoundByName()
+{
+    QFETCH(QString, window);
+    QFETCH(QStringList, some);
+    QWidget* root = w.get();
+    if (window == "help") {
+        root = help.get();
+    } else if (window == "measured") {
+        Named<QAction>(w.get(), "mGraphMeasured")->trigger();
+        root = MeasuredWindowOf(w.get());
+        QVERIFY(root);
+    }
+
+    // The controls the user reaches: Qt's own parts (named qt_...) and the
+    // insides of a table (its headers and scroll bars) aside. The measured
+    // data window's captions are no members of it.
+    QList<QObject*> controls;
+    for (QWidget* widget : root->findChildren<QWidget*>()) {
+        const bool inTable = qobject_cast<QAbstractItemView*>(widget->parentWidget())
+            || (widget->parentWidget() && qobject_cast<QAbstractItemView*>(widget->parentWidget()->parentWidget()));
+        if (!InWindow(widget, root) || inTable || widget->objectName().startsWith("qt_"))
+            continue;
+        if (qobject_cast<QAbstractButton*>(widget) || qobject_cast<QLineEdit*>(widget)
+            || qobject_cast<QAbstractItemView*>(widget) || qobject_cast<QPlainTextEdit*>(widget)
+            || qobject_cast<QMenuBar*>(widget) || dynamic_cast<TGraphView*>(widget)
+            || (qobject_cast<QLabel*>(widget) && window != "measured"))
+            controls << widget;
+    }
+    // The menus and their entries, as the menu bar shows them.
+    std::function<void(const QList<QAction*>&)> addMenus = [&](const QList<QAction*>& entries) {
+        for (QAction* entry : entries) {
+            if (entry->isSeparator())
+                continue;
+            if (entry->menu()) {
+                controls << entry->menu();
+                addMenus(entry->menu()->actions());
+            } else {
+                controls << entry;
+            }
+        }
+    };
+    if (auto* main = qobject_cast<QMainWindow*>(root))
+        addMenus(main->menuBar()->actions());
+
+    QStringList names;
+    for (const QObject* control : controls) {
+        const QString name = control->objectName();
+        QVERIFY2(!name.isEmpty(),
+                 qPrintable(QStringLiteral("a %1 without a name, in %2")
+                                .arg(control->metaObject()->className())
+                                .arg(control->parent()->objectName())));
+        QVERIFY2(!names.contains(name), qPrintable("two controls named " + name));
+        names << name;
+        QCOMPARE(Named<QObject>(root, name), control);
+    }
+    for (const QString& name : some)
+        QVERIFY2(names.contains(name), qPrintable(name + " is missing"));
 }
 
 // ---- Compute ----
@@ -1608,5 +1677,5 @@ void TestMuscles::legendShowsKText()
     }
 }
 
-QTEST_MAIN(TestMuscles)
+TENSI_TEST_MAIN(TestMuscles)
 #include "tst_muscles.moc"

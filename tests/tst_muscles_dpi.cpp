@@ -2,6 +2,7 @@
 // The main window on a 120-dpi screen, the density it was designed for: the
 // graph bitmap and every control at their design sizes in device pixels.
 // The test's environment points the offscreen platform at such a screen.
+#include "support/testmain.h"
 #include "ui/dialogs.h"
 #include "ui/graphview.h"
 #include "ui/muscles.h"
@@ -51,5 +52,5 @@ void TestMusclesDpi::designGeometry()
     QCOMPARE(graph.pixel(0, 0) & 0xFFFFFF, 0u);
 }
 
-QTEST_MAIN(TestMusclesDpi)
+TENSI_TEST_MAIN(TestMusclesDpi)
 #include "tst_muscles_dpi.moc"

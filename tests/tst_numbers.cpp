@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and showing numbers under the regional settings.
+#include "support/testmain.h"
 #include "core/errors.h"
 #include "core/numbers.h"
 
@@ -200,5 +201,5 @@ void TestNumbers::formatsOtherDecimals()
     QCOMPARE(FormatFixed(value, decimals), text);
 }
 
-QTEST_GUILESS_MAIN(TestNumbers)
+TENSI_TEST_GUILESS_MAIN(TestNumbers)
 #include "tst_numbers.moc"

@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "support/testmain.h"
+
 #include <unistd.h>
 
 class TestOutsideText : public QObject {
@@ -159,5 +161,5 @@ void TestOutsideText::sameFile()
     QCOMPARE(IsSameFile(data, dir.filePath(other)), same);
 }
 
-QTEST_GUILESS_MAIN(TestOutsideText)
+TENSI_TEST_GUILESS_MAIN(TestOutsideText)
 #include "tst_outsidetext.moc"

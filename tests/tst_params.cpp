@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and checking the parameters of each model.
+#include "support/testmain.h"
 #include "core/errors.h"
 #include "core/modelid.h"
 #include "core/params.h"
@@ -230,5 +231,5 @@ void TestParams::valuesAreCheckedAsTexts()
     QCOMPARE(read.values.has_value(), !checked.Failed());
 }
 
-QTEST_GUILESS_MAIN(TestParams)
+TENSI_TEST_GUILESS_MAIN(TestParams)
 #include "tst_params.moc"

@@ -5,6 +5,7 @@
 // fixed unless TENSI_SEED gives another, and TENSI_ACTIONS sets the number of
 // actions. A failure names the seed, the action's index and the actions that
 // led to it.
+#include "support/testmain.h"
 #include "support/recording_dialogs.h"
 #include "core/numbers.h"
 #include "ui/dialogs.h"
@@ -684,5 +685,5 @@ void TestRandomUse::randomActions()
     QVERIFY(actions < 500 || (computed > 0 && drawn > 0 && rejected > 0 && failedConversion > 0));
 }
 
-QTEST_MAIN(TestRandomUse)
+TENSI_TEST_MAIN(TestRandomUse)
 #include "tst_random.moc"

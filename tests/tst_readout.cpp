@@ -2,6 +2,8 @@
 // Reading values off the graph with the pointer: the readout of the record
 // checked against the models' equations, where it shows nothing, and the
 // crosshair and label the window paints over its bitmap without touching it.
+#include "support/testmain.h"
+#include "support/design.h"
 #include "support/curve_request.h"
 #include "support/param_texts.h"
 #include "graph/graph.h"
@@ -49,14 +51,14 @@ TGraphRecord DrawnRecord(const std::vector<TCurveRequest>& requests, TCurveKind 
 // The column of a load on the record's load axis, unrounded.
 double ColumnOfLoad(const TGraphRecord& record, double load)
 {
-    const TGraphFrame f = FrameForImage(record.iWidth, record.iHeight);
-    return f.iXLeft + load / record.axisMax.rFAxisMax * (f.iXRight - f.iXLeft);
+    const TDesignFrame f = DesignFrame(record.iWidth, record.iHeight);
+    return f.left + load / record.axisMax.rFAxisMax * (f.right - f.left);
 }
 
 double MiddleRow(const TGraphRecord& record)
 {
-    const TGraphFrame f = FrameForImage(record.iWidth, record.iHeight);
-    return (f.iYTop + f.iYBottom) / 2.0;
+    const TDesignFrame f = DesignFrame(record.iWidth, record.iHeight);
+    return (f.top + f.bottom) / 2.0;
 }
 
 bool Near(double actual, double expected)
@@ -247,7 +249,7 @@ void TestReadout::multipleCurvesGraph()
     QCOMPARE(r.curves[0].iPoint, 525);
 
     // At load 0 every curve has its first point: there V is Vmax = c/a - b.
-    r = ReadOut(record, {double(FrameForImage(record.iWidth, record.iHeight).iXLeft), row}, QLocale::c());
+    r = ReadOut(record, {double(DesignFrame(record.iWidth, record.iHeight).left), row}, QLocale::c());
     QCOMPARE(r.curves.size(), size_t(3));
     for (const TCurveReadout& curve : r.curves)
         QCOMPARE(curve.iPoint, 0);
@@ -352,15 +354,15 @@ void TestReadout::overlayMapsViewToDrawingUnits()
     QVERIFY(Near(overlay.Readout().rLoad, 30));
     QCOMPARE(overlay.Readout().curves.at(0).iPoint, 300);
     // The crosshair spans the plot area, mapped to the view.
-    const TGraphFrame f = FrameForImage(record.iWidth, record.iHeight);
+    const TDesignFrame f = DesignFrame(record.iWidth, record.iHeight);
     const QRect line = overlay.CrosshairRect();
     QCOMPARE(line.width(), 1);
-    QVERIFY(std::abs(line.top() - f.iYTop * scaleY) <= 1);
-    QVERIFY(std::abs(line.bottom() - f.iYBottom * scaleY) <= 1);
+    QVERIFY(std::abs(line.top() - f.top * scaleY) <= 1);
+    QVERIFY(std::abs(line.bottom() - f.bottom * scaleY) <= 1);
     QVERIFY(QRect(QPoint(), view).contains(overlay.LabelRect()));
 
     // Just outside the plot area in the view: nothing.
-    overlay.MoveTo(&record, QPointF((f.iXLeft - 1) * scaleX, at.y()), view, QFont());
+    overlay.MoveTo(&record, QPointF((f.left - 1) * scaleX, at.y()), view, QFont());
     QVERIFY(!overlay.IsShown());
 }
 
@@ -384,9 +386,9 @@ void TestReadout::overlayRepaintsOnlyWhatChanges()
 
     // At every corner of the plot area the label stays inside the view,
     // beside the pointer and clear of it.
-    const TGraphFrame f = FrameForImage(record.iWidth, record.iHeight);
-    for (const QPoint corner : {QPoint(f.iXLeft, f.iYTop), QPoint(f.iXRight, f.iYTop), QPoint(f.iXLeft, f.iYBottom),
-                                QPoint(f.iXRight, f.iYBottom)}) {
+    const TDesignFrame f = DesignFrame(record.iWidth, record.iHeight);
+    for (const QPoint corner :
+         {QPoint(f.left, f.top), QPoint(f.right, f.top), QPoint(f.left, f.bottom), QPoint(f.right, f.bottom)}) {
         overlay.MoveTo(&record, corner, view, QFont());
         QVERIFY(overlay.IsShown());
         const QRect label = overlay.LabelRect();
@@ -478,10 +480,10 @@ void TestReadout::windowOverlayPaintedAndRemoved()
     const QImage shown = win.Shown();
     // The crosshair runs down the plot area in the pointer's column, where
     // the bitmap has none of its grey.
-    const TGraphFrame f = FrameForImage(bitmap.width(), bitmap.height());
+    const TDesignFrame f = DesignFrame(bitmap.width(), bitmap.height());
     const QColor grey = TReadoutOverlay::CrosshairColour();
-    QCOMPARE(CountColourInColumn(bitmap, at.x(), f.iYTop, f.iYBottom, grey), 0);
-    QVERIFY(CountColourInColumn(shown, at.x(), f.iYTop, f.iYBottom, grey) > (f.iYBottom - f.iYTop) / 3);
+    QCOMPARE(CountColourInColumn(bitmap, at.x(), f.top, f.bottom, grey), 0);
+    QVERIFY(CountColourInColumn(shown, at.x(), f.top, f.bottom, grey) > (f.bottom - f.top) / 3);
     // The label stands beside the pointer, its lines in the curves' colours.
     const QRect label = overlay.LabelRect();
     QVERIFY(!label.contains(at));
@@ -545,5 +547,5 @@ void TestReadout::windowReadsNewGraphUnderStillPointer()
     QVERIFY(Near(c.rV, 60 / (c.rF + 10) - 1));
 }
 
-QTEST_MAIN(TestReadout)
+TENSI_TEST_MAIN(TestReadout)
 #include "tst_readout.moc"

@@ -2,6 +2,7 @@
 // Number reading through the real system path: the regional settings come
 // from LC_ALL in the environment the test is started with, no default locale
 // is set by the test.
+#include "support/testmain.h"
 #include "core/errors.h"
 #include "core/numbers.h"
 
@@ -54,5 +55,5 @@ void TestSystemLocale::readsAsTheRegionalSettingsSay()
     QCOMPARE(FormatResult(value), shown);
 }
 
-QTEST_GUILESS_MAIN(TestSystemLocale)
+TENSI_TEST_GUILESS_MAIN(TestSystemLocale)
 #include "tst_system_locale.moc"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Subscript rewriting of the physiology text, loading of the help files and
 // the About text.
+#include "support/testmain.h"
 #include "core/errors.h"
 #include "core/files.h"
 #include "core/texts.h"
@@ -267,5 +268,5 @@ void TestTexts::aboutText()
                             "\r\n\r\nVersion 1.0"));
 }
 
-QTEST_GUILESS_MAIN(TestTexts)
+TENSI_TEST_GUILESS_MAIN(TestTexts)
 #include "tst_texts.moc"

@@ -3,6 +3,7 @@
 // one and two high-contrast ones. Every field reads at the WCAG AA contrast,
 // the cream fields stay cream, everything else follows the palette, and the
 // graph stays as drawn.
+#include "support/testmain.h"
 #include "support/recording_dialogs.h"
 #include "core/contrast.h"
 #include "ui/dialogs.h"
@@ -444,5 +445,5 @@ void TestTheme::graphKeepsItsColours()
     QCOMPARE(shown, referenceGraph.convertToFormat(QImage::Format_RGB32));
 }
 
-QTEST_MAIN(TestTheme)
+TENSI_TEST_MAIN(TestTheme)
 #include "tst_theme.moc"

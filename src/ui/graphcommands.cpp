@@ -58,6 +58,7 @@ TGraphCommands::TGraphCommands(QWidget* window, QWidget* graphView, QMenu* menu,
     connect(acSave, &QAction::triggered, this, [this] { Run([this] { SaveGraph(); }); });
     connect(acExport, &QAction::triggered, this, [this] { Run([this] { ExportData(); }); });
     connect(acPrint, &QAction::triggered, this, [this] { Run([this] { PrintGraph(); }); });
+    NameObjects();
     Update();
 }
 
@@ -145,4 +146,14 @@ bool TGraphCommands::AskWithPrintDialog(QPrinter& p)
     QPrintDialog dialog(&p, window);
     dialog.setWindowTitle(tr("Print graph"));
     return dialog.exec() == QDialog::Accepted;
+}
+
+// Every command is named after its member, so tests and tools find it by that
+// name in the window.
+void TGraphCommands::NameObjects()
+{
+    acCopy->setObjectName(QStringLiteral("acCopy"));
+    acSave->setObjectName(QStringLiteral("acSave"));
+    acExport->setObjectName(QStringLiteral("acExport"));
+    acPrint->setObjectName(QStringLiteral("acPrint"));
 }

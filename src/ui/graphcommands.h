@@ -57,6 +57,7 @@ private:
     QString AskWithDialog(TFileKind kind);
     bool AskWithPrintDialog(QPrinter& printer);
     template <class Command> void Run(Command command);
+    void NameObjects();
 
     QWidget* window;
     TDialogs* dialogs;

@@ -32,6 +32,7 @@ QFont MemoFont(const TDesignScale& s)
 TfHelp::TfHelp(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     FormCreate();
+    NameObjects();
 }
 
 void TfHelp::FormCreate()
@@ -72,4 +73,13 @@ void TfHelp::ShowInFront()
 void TfHelp::btCloseClick()
 {
     close();
+}
+
+// Every control is named after its member, so tests and tools find it by that
+// name.
+void TfHelp::NameObjects()
+{
+    StaticText1->setObjectName(QStringLiteral("StaticText1"));
+    edHelp->setObjectName(QStringLiteral("edHelp"));
+    btClose->setObjectName(QStringLiteral("btClose"));
 }

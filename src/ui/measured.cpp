@@ -90,6 +90,7 @@ TfMeasured::TfMeasured(QWidget* main, TDocument* document, TDialogs* dialogs)
     CreateControls();
     ConnectHandlers();
     TableChanged();
+    NameObjects();
 }
 
 void TfMeasured::CreateControls()
@@ -349,4 +350,38 @@ void InstallMeasuredData(QWidget* main, QMenu* graphMenu, TDocument* document, T
 TfMeasured* MeasuredWindowOf(const QWidget* main)
 {
     return dynamic_cast<TfMeasured*>(main->findChild<QWidget*>(sWindowName, Qt::FindDirectChildrenOnly));
+}
+
+// Every control is named after its member, so tests and tools find it by that
+// name within this window.
+void TfMeasured::NameObjects()
+{
+    const std::pair<QObject*, const char*> named[] = {
+        {tvPoints, "tvPoints"},
+        {btAddRow, "btAddRow"},
+        {btDeleteRows, "btDeleteRows"},
+        {btPaste, "btPaste"},
+        {btImport, "btImport"},
+        {btSave, "btSave"},
+        {btClear, "btClear"},
+        {cbFixFMax, "cbFixFMax"},
+        {edFixFMax, "edFixFMax"},
+        {btFit, "btFit"},
+        {btUse, "btUse"},
+        {edA, "edA"},
+        {edSeA, "edSeA"},
+        {edB, "edB"},
+        {edSeB, "edSeB"},
+        {edC, "edC"},
+        {edSeC, "edSeC"},
+        {edFMax, "edFMax"},
+        {edVMax, "edVMax"},
+        {edK, "edK"},
+        {edPMax, "edPMax"},
+        {edSd, "edSd"},
+        {edR2, "edR2"},
+        {edN, "edN"},
+    };
+    for (const auto& [object, name] : named)
+        object->setObjectName(QLatin1String(name));
 }

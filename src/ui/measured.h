@@ -92,6 +92,7 @@ private:
     void CreateControls();
     void ConnectHandlers();
     void TableChanged();
+    void NameObjects();
     void ShowFit();
     void SetBusy(bool busy);
     QString AskFileName(bool save);

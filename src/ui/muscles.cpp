@@ -63,6 +63,7 @@ TfMuscles::TfMuscles(TDialogs* dialogs, TfHelp* help) : dialogs(dialogs), fHelp(
         this, imGraph, mGraph, dialogs, [this]() -> const TGraphRecord& { return document->Graph(); },
         [this]() -> const QImage& { return GraphBitmap(); });
     InstallMeasuredData(this, mGraph, document, dialogs);
+    NameObjects();
 }
 
 TfMuscles::~TfMuscles() = default;
@@ -640,4 +641,66 @@ void TfMuscles::mHelpHelpClick()
 void TfMuscles::mHelpAboutClick()
 {
     dialogs->MessageDlg(this, tr("About \"Tensigraph\""), AboutText(), TMsgDlgType::mtInformation, QMessageBox::Ok);
+}
+
+// Every control, menu and menu entry is named after its member, so tests and
+// tools find it by that name.
+void TfMuscles::NameObjects()
+{
+    const std::pair<QObject*, const char*> named[] = {
+        {mMenu, "mMenu"},
+        {mModel, "mModel"},
+        {mModelHill, "mModelHill"},
+        {mModelKinetic, "mModelKinetic"},
+        {mModelExit, "mModelExit"},
+        {mSettings, "mSettings"},
+        {mSettingsCurve, "mSettingsCurve"},
+        {mSettingsCurveV, "mSettingsCurveV"},
+        {mSettingsCurveP, "mSettingsCurveP"},
+        {mSettingsCurveVP, "mSettingsCurveVP"},
+        {mSettingsMultCurves, "mSettingsMultCurves"},
+        {mGraph, "mGraph"},
+        {mHelp, "mHelp"},
+        {mHelpPhysio, "mHelpPhysio"},
+        {mHelpHelp, "mHelpHelp"},
+        {mHelpAbout, "mHelpAbout"},
+        {StaticText1, "StaticText1"},
+        {imGraph, "imGraph"},
+        {laModel, "laModel"},
+        {edEquation, "edEquation"},
+        {rbHillFull, "rbHillFull"},
+        {rbHillNorm, "rbHillNorm"},
+        {rbKinetics2, "rbKinetics2"},
+        {rbKinetics3, "rbKinetics3"},
+        {laParamA, "laParamA"},
+        {laParamB, "laParamB"},
+        {laParamC, "laParamC"},
+        {laParamK, "laParamK"},
+        {laKinetics1, "laKinetics1"},
+        {laKinetics2, "laKinetics2"},
+        {laKGApp, "laKGApp"},
+        {laFMax, "laFMax"},
+        {laVMax, "laVMax"},
+        {laPMax, "laPMax"},
+        {laUKinetics1, "laUKinetics1"},
+        {laUKinetics2, "laUKinetics2"},
+        {laUFMax, "laUFMax"},
+        {laUVMax, "laUVMax"},
+        {laUPMax, "laUPMax"},
+        {edParamA, "edParamA"},
+        {edParamB, "edParamB"},
+        {edParamC, "edParamC"},
+        {edParamK, "edParamK"},
+        {edKinetics1, "edKinetics1"},
+        {edKinetics2, "edKinetics2"},
+        {edKGApp, "edKGApp"},
+        {edFMax, "edFMax"},
+        {edVMax, "edVMax"},
+        {edPMax, "edPMax"},
+        {btCompute, "btCompute"},
+        {btDraw, "btDraw"},
+        {btClear, "btClear"},
+    };
+    for (const auto& [object, name] : named)
+        object->setObjectName(QLatin1String(name));
 }

@@ -154,6 +154,7 @@ private:
     void CreateControls();
     void ConnectHandlers();
     void FormCreate();
+    void NameObjects();
 
     void FollowDocument();
     void ShowModel();

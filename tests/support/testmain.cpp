@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main function of tensi_tests: runs the test class named by the first
+// argument and hands QTest the rest, as if the class were a program of its
+// own.
+#include "support/testmain.h"
+
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::map<std::string, TTestRunner>& TestClasses()
+{
+    static std::map<std::string, TTestRunner> classes;
+    return classes;
+}
+
+} // namespace
+
+bool RegisterTestClass(const char* sName, TTestRunner run)
+{
+    return TestClasses().emplace(sName, run).second;
+}
+
+int main(int argc, char* argv[])
+{
+    const auto found = argc > 1 ? TestClasses().find(argv[1]) : TestClasses().end();
+    if (found == TestClasses().end()) {
+        std::fprintf(stderr, "usage: %s TEST_CLASS [QTest options]\ntest classes:", argv[0]);
+        for (const auto& [name, run] : TestClasses())
+            std::fprintf(stderr, " %s", name.c_str());
+        std::fputc('\n', stderr);
+        return 2;
+    }
+    // The program's name, then everything after the class name.
+    std::vector<char*> arguments{argv[0]};
+    arguments.insert(arguments.end(), argv + 2, argv + argc);
+    int count = int(arguments.size());
+    arguments.push_back(nullptr);
+    return found->second(count, arguments.data());
+}
