@@ -2,6 +2,7 @@
 // The command line: what it accepts and rejects, with which status and
 // message, the files it writes, and that its pictures are the window's.
 #include "support/testmain.h"
+#include "support/sanitizers.h"
 #include "support/recording_dialogs.h"
 #include "cli/cli.h"
 #include "cli/cliparse.h"
@@ -147,7 +148,15 @@ void TestCli::statusAndMessage_data()
     QTest::newRow("terminal escape in a model name is shown escaped")
         << out + QStringList{"hill\x1b[2J"} << 2 << "unknown model \"hill\\x1b[2J\"";
     QTest::newRow("result out of range") << out + QStringList{"kinetics2", "c12=1e200", "c23=1e200", "k=1"} << 1
-                                         << "Floating point overflow";
+                                         << "curve 1: Floating point overflow";
+    QTest::newRow("result out of range in the second curve")
+        << QStringList{"--curve", "v"} + out + QStringList{"hill2", "K=1", "kinetics2", "c12=1e200", "c23=1e200", "k=1"}
+        << 1 << "curve 2: Floating point overflow";
+    QTest::newRow("parameter text longer than 100 characters")
+        << out + QStringList{"hill2", QStringLiteral("K=0.") + QString(100, QLatin1Char('1'))} << 2
+        << "curve 1 (hill2): the value of K is longer than 100 characters";
+    QTest::newRow("parameter text of 100 characters")
+        << out + QStringList{"hill2", QStringLiteral("K=0.") + QString(98, QLatin1Char('1'))} << 0 << "";
     QTest::newRow("missing folder") << QStringList{"-o", "no/such/out.png"} + hill1 << 1
                                     << "Unable to write file \"no/such/out.png\": No such file or directory";
     QTest::newRow("folder as target") << QStringList{"-o", "folder.png"} + hill1 << 1
@@ -347,13 +356,8 @@ void TestCli::wantsCommandLine()
 // address space may grow by 16 MiB, too little to read a file of 60 MB.
 void TestCli::outOfMemory()
 {
-#if defined(__SANITIZE_ADDRESS__)
-    QSKIP("the address sanitizer reserves more address space than the limit allows");
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(memory_sanitizer)
-    QSKIP("the sanitizer reserves more address space than the limit allows");
-#endif
-#endif
+    if (bUnderSanitizers)
+        QSKIP("the sanitizer reserves more address space than the limit allows");
     // 100,000 valid rows, each padded with blanks: 60 MB that take about
     // three times that to read.
     QByteArray rows;
@@ -391,7 +395,6 @@ void TestCli::outOfMemory()
     QVERIFY2(WIFEXITED(status), qPrintable(QStringLiteral("ended by signal %1").arg(WTERMSIG(status))));
     QCOMPARE(WEXITSTATUS(status), 0);
 }
-
 
 void TestCli::fitReport_data()
 {

@@ -2,6 +2,7 @@
 // The graph leaving the program: PNG, SVG, PDF and CSV files, the printed
 // page, failed writes, and the Graph menu's commands in the window.
 #include "support/testmain.h"
+#include "support/sanitizers.h"
 #include "support/param_texts.h"
 #include "support/recording_dialogs.h"
 #include "core/errors.h"
@@ -480,6 +481,11 @@ void TestExport::shortWritesKeepOldFile()
 {
     QFETCH(QString, format);
     QFETCH(QString, how);
+    // When libpng stops a write half-way, Qt's PNG writer never frees its row
+    // buffer (a leak inside Qt that LeakSanitizer reports); the released
+    // build runs this row.
+    if (bUnderSanitizers && format == QLatin1String("png"))
+        QSKIP("Qt's PNG writer leaks its row buffer when a write fails half-way");
     TGraphRecord record = Build({OneOfEach()[1], OneOfEach()[2]}, TCurveKind::VP);
     const QImage bitmap = RenderGraph(record, QLocale::c());
     const TExportFormat kind = *FormatOfFileName(QStringLiteral("x.") + format);

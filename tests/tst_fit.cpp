@@ -5,6 +5,7 @@
 // CSV dialects and locales, pasted blocks, saving, and the command-line fit.
 
 #include "support/testmain.h"
+#include "support/sanitizers.h"
 #include "support/design.h"
 #include "core/errors.h"
 #include "core/scales.h"
@@ -950,13 +951,8 @@ void TestFit::parserMemoryIsBounded_data()
 // or lines took 16 bytes for each one-byte field.)
 void TestFit::parserMemoryIsBounded()
 {
-#if defined(__SANITIZE_ADDRESS__)
-    QSKIP("the address sanitizer reserves more address space than the limit allows");
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(memory_sanitizer)
-    QSKIP("the sanitizer reserves more address space than the limit allows");
-#endif
-#endif
+    if (bUnderSanitizers)
+        QSKIP("the sanitizer reserves more address space than the limit allows");
     QFETCH(QByteArray, bytes);
     QFETCH(QString, message);
     QFile statm(QStringLiteral("/proc/self/statm"));

@@ -114,6 +114,7 @@ private slots:
     void menuBarEntries();
     void everyControlFoundByName_data();
     void everyControlFoundByName();
+    void parameterTextsAreBounded();
 
     void computeResults_data();
     void computeResults();
@@ -1675,6 +1676,26 @@ void TestMuscles::legendShowsKText()
         }
         QVERIFY(ink > 50);
     }
+}
+
+// A parameter field takes at most 100 characters, so the CSV export, which
+// repeats the texts on every row, stays small; the K field, which shows the
+// computed K of the other models, is bounded only where K is typed.
+void TestMuscles::parameterTextsAreBounded()
+{
+    const QString longText = QStringLiteral("1") + QString(149, QLatin1Char('0'));
+    QTest::keyClicks(w->edParamA, longText);
+    QCOMPARE(w->edParamA->text(), longText.left(100));
+    Do("rbHillNorm");
+    QTest::keyClicks(w->edParamK, longText);
+    QCOMPARE(w->edParamK->text(), longText.left(100));
+    // The 2-state model with K = fApp / k = 1e150: 151 digits and three
+    // decimals.
+    Do("mModelKinetic");
+    Fill({"", "", "", "", "1e100", "", "1e-50"});
+    Do("Compute");
+    QVERIFY(dialogs.calls.isEmpty());
+    QVERIFY2(w->edParamK->text().size() > 100, qPrintable(w->edParamK->text()));
 }
 
 TENSI_TEST_MAIN(TestMuscles)

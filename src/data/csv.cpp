@@ -9,6 +9,7 @@
 #include "data/limits.h"
 #include "export/savefile.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -28,11 +29,13 @@ constexpr qsizetype iShownLine = 80;
     QString shown = ShownText(line.left(iShownLine));
     if (line.size() > iShownLine)
         shown += QStringLiteral("\u2026");
-    QString message = QStringLiteral("Line %1 is not a load and a velocity: \"%2\"").arg(number).arg(shown);
+    QString message = QCoreApplication::translate("MeasuredData", "Line %1 is not a load and a velocity: \"%2\"")
+                          .arg(number)
+                          .arg(shown);
     // Bytes that were not UTF-8 come as U+DC80..U+DCFF (DecodeOutsideBytes).
     if (std::any_of(line.begin(), line.end(),
                     [](QChar ch) { return ch.unicode() >= 0xDC80 && ch.unicode() <= 0xDCFF; }))
-        message += QStringLiteral(". The file is not in UTF-8; save it as UTF-8");
+        message += QCoreApplication::translate("MeasuredData", ". The file is not in UTF-8; save it as UTF-8");
     throw TDataError(message);
 }
 
@@ -189,7 +192,7 @@ template <class ReadNumber> TMeasuredPoints ParseLines(QStringView text, QChar s
         return true;
     });
     if (points.aF.empty())
-        throw TDataError(QStringLiteral("There are no loads and velocities to read."));
+        throw TDataError(QCoreApplication::translate("MeasuredData", "There are no loads and velocities to read."));
     return points;
 }
 
@@ -243,7 +246,7 @@ TMeasuredPoints ParseMeasuredCsv(const QByteArray& bytes, TCsvDialect* dialect)
 {
     const QString wide = WideEncodingOf(bytes);
     if (!wide.isEmpty())
-        throw TDataError(QStringLiteral("The file is in %1; save it as UTF-8.").arg(wide));
+        throw TDataError(QCoreApplication::translate("MeasuredData", "The file is in %1; save it as UTF-8.").arg(wide));
     // Bytes that are not UTF-8 are kept, to be shown as they are in a message.
     QString text = DecodeOutsideBytes(bytes);
     if (text.startsWith(QChar(0xFEFF)))
@@ -291,8 +294,8 @@ TMeasuredPoints ReadMeasuredFile(const QString& fileName)
     try {
         return ParseMeasuredCsv(bytes);
     } catch (const TDataError& error) {
-        throw TDataError(
-            QStringLiteral("Unable to import file \"%1\": %2").arg(ShownFileName(fileName), error.Message()));
+        throw TDataError(QCoreApplication::translate("MeasuredData", "Unable to import file \"%1\": %2")
+                             .arg(ShownFileName(fileName), error.Message()));
     }
 }
 

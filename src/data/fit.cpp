@@ -5,6 +5,7 @@
 #include "data/dataerror.h"
 #include "data/limits.h"
 
+#include <QCoreApplication>
 #include <Eigen/Dense>
 #include <unsupported/Eigen/NonLinearOptimization>
 
@@ -81,31 +82,40 @@ struct THillFunctor {
 void CheckRules(const TMeasuredPoints& points, std::optional<double> fmax)
 {
     if (fmax && !(std::isfinite(*fmax) && *fmax > 0.0))
-        throw TDataError(QStringLiteral("The isometric force Fmax must be greater than 0."));
+        throw TDataError(
+            QCoreApplication::translate("MeasuredData", "The isometric force Fmax must be greater than 0."));
     const int unknowns = fmax ? 2 : 3;
     const qsizetype n = qsizetype(std::min(points.aF.size(), points.aV.size()));
     if (n < unknowns) {
-        throw TDataError(QStringLiteral("Fitting Hill's equation needs at least %1 points, one for each unknown (%2); "
+        throw TDataError(
+            QCoreApplication::translate("MeasuredData",
+                                        "Fitting Hill's equation needs at least %1 points, one for each unknown (%2); "
                                         "there %3.")
-                             .arg(unknowns)
-                             .arg(fmax ? QStringLiteral("a, b") : QStringLiteral("a, b, c"))
-                             .arg(n == 1 ? QStringLiteral("is 1") : QStringLiteral("are %1").arg(n)));
+                .arg(unknowns)
+                .arg(fmax ? QStringLiteral("a, b") : QStringLiteral("a, b, c"))
+                .arg(n == 1 ? QCoreApplication::translate("MeasuredData", "is 1")
+                            : QCoreApplication::translate("MeasuredData", "are %1").arg(n)));
     }
     if (n > iMaxMeasuredPoints)
         throw TDataError(TooManyPointsMessage());
     for (qsizetype i = 0; i < n; ++i) {
         if (!std::isfinite(points.aF[i]) || !std::isfinite(points.aV[i]))
-            throw TDataError(QStringLiteral("Point %1 is not a finite number.").arg(i + 1));
+            throw TDataError(
+                QCoreApplication::translate("MeasuredData", "Point %1 is not a finite number.").arg(i + 1));
         if (points.aF[i] < 0.0)
-            throw TDataError(QStringLiteral("Point %1 has a negative load: loads cannot be negative.").arg(i + 1));
+            throw TDataError(
+                QCoreApplication::translate("MeasuredData", "Point %1 has a negative load: loads cannot be negative.")
+                    .arg(i + 1));
         if (points.aV[i] < 0.0) {
             throw TDataError(
-                QStringLiteral("Point %1 has a negative velocity: shortening velocities cannot be negative.")
+                QCoreApplication::translate(
+                    "MeasuredData", "Point %1 has a negative velocity: shortening velocities cannot be negative.")
                     .arg(i + 1));
         }
     }
     if (std::all_of(points.aF.begin(), points.aF.begin() + n, [&](double F) { return F == points.aF[0]; }))
-        throw TDataError(QStringLiteral("All loads are equal: the fit needs at least two different loads."));
+        throw TDataError(QCoreApplication::translate(
+            "MeasuredData", "All loads are equal: the fit needs at least two different loads."));
 }
 
 // The linear least-squares solution of F V = d - b F - a V (or, with Fmax,

@@ -7,6 +7,7 @@
 #include "core/numbers.h"
 #include "data/dataerror.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <algorithm>
 
@@ -134,9 +135,10 @@ TMeasuredPoints TMeasuredTable::Points() const
         if (!row.f && !row.v)
             continue;
         if (!row.f || !row.v) {
-            throw TDataError(QStringLiteral("Row %1 has no %2: fill it in or delete the row.")
-                                 .arg(i + 1)
-                                 .arg(row.f ? QStringLiteral("velocity") : QStringLiteral("load")));
+            throw TDataError(
+                QCoreApplication::translate("MeasuredData", "Row %1 has no %2: fill it in or delete the row.")
+                    .arg(i + 1)
+                    .arg(row.f ? QStringLiteral("velocity") : QStringLiteral("load")));
         }
         points.aF.push_back(*row.f);
         points.aV.push_back(*row.v);

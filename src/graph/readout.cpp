@@ -8,6 +8,7 @@
 #include "core/scales.h"
 #include "graph/graph.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -56,7 +57,7 @@ std::vector<TReadoutLine> TReadout::Lines() const
         return lines;
     lines.push_back({sLoadText, QColor(Qt::black)});
     for (const TCurveReadout& c : curves) {
-        const QString near = QStringLiteral("  \u2190 maximum power");
+        const QString near = QCoreApplication::translate("Graph", "  \u2190 maximum power");
         if (c.bVelocity)
             lines.push_back({c.sVelocityText + (c.bNearPMax && !c.bPower ? near : QString()), c.velocityColour});
         if (c.bPower)
