@@ -37,12 +37,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         points = ParseMeasuredCsv(bytes);
     } catch (const TDataError& error) {
         static const QRegularExpression line(QStringLiteral("^Line (\\d+) is not a load and a velocity: \""));
+        // A file in UTF-16 or UTF-32 is refused whole, by its encoding.
+        static const QRegularExpression wide(QStringLiteral("^The file is in UTF-(16|32); save it as UTF-8\\.$"));
         const QRegularExpressionMatch match = line.match(error.Message());
         if (match.hasMatch()) {
             const qsizetype lines = bytes.count('\n') + bytes.count('\r') + 1;
             if (match.captured(1).toLongLong() < 1 || match.captured(1).toLongLong() > lines)
                 Fail("a bad line number:", error.Message());
-        } else if (error.Message() != QStringLiteral("There are no loads and velocities to read.")) {
+        } else if (error.Message() != QStringLiteral("There are no loads and velocities to read.")
+                   && !wide.match(error.Message()).hasMatch()) {
             Fail("an unknown message:", error.Message());
         }
         return 0;
