@@ -498,19 +498,14 @@ void TfMuscles::ShowModel()
 
 // ---- Model control ----
 
-void TfMuscles::ChooseModel(TModel model)
-{
-    document->SetModel(model);
-}
-
 void TfMuscles::mModelHillClick()
 {
-    ChooseModel(document->ModelOfFamily(true));
+    document->SetModel(document->ModelOfFamily(true));
 }
 
 void TfMuscles::mModelKineticClick()
 {
-    ChooseModel(document->ModelOfFamily(false));
+    document->SetModel(document->ModelOfFamily(false));
 }
 
 void TfMuscles::mModelExitClick()
@@ -546,25 +541,25 @@ void TfMuscles::btClearClick()
 void TfMuscles::rbHillFullChange()
 {
     if (!bFollowing && rbHillFull->isChecked())
-        ChooseModel(TModel::Hill1);
+        document->SetModel(TModel::Hill1);
 }
 
 void TfMuscles::rbHillNormChange()
 {
     if (!bFollowing && rbHillNorm->isChecked())
-        ChooseModel(TModel::Hill2);
+        document->SetModel(TModel::Hill2);
 }
 
 void TfMuscles::rbKinetics2Change()
 {
     if (!bFollowing && rbKinetics2->isChecked())
-        ChooseModel(TModel::Kinetics1);
+        document->SetModel(TModel::Kinetics1);
 }
 
 void TfMuscles::rbKinetics3Change()
 {
     if (!bFollowing && rbKinetics3->isChecked())
-        ChooseModel(TModel::Kinetics2);
+        document->SetModel(TModel::Kinetics2);
 }
 
 // ---- Compute and Draw ----

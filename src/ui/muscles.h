@@ -166,7 +166,6 @@ private:
     void SetEditable(QLineEdit* edit, bool editable);
     void SetCaption(QLabel* label, const QString& caption);
     void ReplaceInCaption(QLabel* label, const QString& before, const QString& after);
-    void ChooseModel(TModel model);
     void LoadHelp(const QString& fileName, bool rewriteSubscripts);
     QLineEdit* FieldOf(TParamField field) const;
     void ShowInvalidParameters(const TParamFailure& failure);

@@ -377,6 +377,16 @@ type_into() {
     a11y --timeout 5 wait-text "text=$1" "$2" || die "typed \"$2\" into \"$1\""
 }
 
+# Types a = 10, b = 1 and c = 110 into Hill's full equation, presses Compute
+# and waits for its Fmax of 100 g.
+compute_hill_10_1_110() {
+    type_into "Parameter a" 10
+    type_into "Parameter b" 1
+    type_into "Parameter c" 110
+    click_button Compute
+    a11y wait-text "text=Maximum load Fmax" 100.000 || die "Compute did not give Fmax 100.000"
+}
+
 # Checks that the field with the accessible name $1 shows $2 (within 5
 # seconds, for the program to handle the clicks and keys before).
 check_field() {

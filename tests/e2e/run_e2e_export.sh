@@ -118,11 +118,7 @@ reference=$shots/reference.png
 [ -s "$out/command-line.png" ] && check_png "$out/command-line.png" "the command line's PNG"
 
 step "a = 10, b = 1, c = 110, Compute, Draw"
-type_into "Parameter a" 10
-type_into "Parameter b" 1
-type_into "Parameter c" 110
-click_button Compute
-a11y wait-text "text=Maximum load Fmax" 100.000 || die "Compute did not give Fmax 100.000"
+compute_hill_10_1_110
 click_button Draw
 # The curve's colour at the graph's left, then the whole picture: the
 # window paints the graph in one go.

@@ -76,11 +76,7 @@ graph_black_at() {
 }
 
 step "a = 10, b = 1, c = 110, Compute, Draw"
-type_into "Parameter a" 10
-type_into "Parameter b" 1
-type_into "Parameter c" 110
-click_button Compute
-a11y wait-text "text=Maximum load Fmax" 100.000 || die "Compute did not give Fmax 100.000"
+compute_hill_10_1_110
 click_button Draw
 # The left axis (unit column 65) appears with everything else in one paint.
 wait_for 10 graph_black_at $((65 * unit)) $((200 * unit)) || die "Draw drew nothing"
