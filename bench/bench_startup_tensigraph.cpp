@@ -2,14 +2,17 @@
 // Start-up of the program's own window: the start-up the program runs,
 // exiting after the first paint of the main window.
 #include "first_paint.h"
+#include "ui/fontpreload.h"
 #include "ui/startup.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
+    TFontPreload fonts;
     QApplication app(argc, argv);
     NameApplication();
+    fonts.Wait();
     const std::unique_ptr<TApplicationWindows> windows = StartWindows();
     new TQuitAfterFirstPaint(&windows->Main());
     const int result = app.exec();

@@ -2,6 +2,7 @@
 #include "cli/cli.h"
 #include "cli/cliparse.h"
 #include "core/outsidetext.h"
+#include "ui/fontpreload.h"
 #include "ui/startup.h"
 
 #include <QApplication>
@@ -58,8 +59,10 @@ int main(int argc, char* argv[])
     if (WantsCommandLine(arguments))
         return RunWithoutWindow(argc, argv);
 
+    TFontPreload fonts;
     QApplication app(argc, argv);
     NameApplication();
+    fonts.Wait();
     const std::unique_ptr<TApplicationWindows> windows = StartWindows();
     return app.exec();
 }
