@@ -2,6 +2,7 @@
 #include "graph/drawrules.h"
 
 #include "core/compute.h"
+#include "core/modelid.h"
 #include "graph/graph.h"
 
 #include <QCoreApplication>
@@ -32,7 +33,7 @@ void TDrawRules::AddCurve(TGraphRecord& record, const TComputation& computation,
     if (WantsNewGraph())
         StartNewGraph(record, multCurves);
     record.kind = kind;
-    record.titles = AxisTitlesOf(kind);
+    record.titles = AxisTitlesOf(kind, ModelInfo(computation.model).bNormalized);
     record.bMultCurves = multCurves;
     record.curves.push_back({computation, KLegendText(computation, locale), iCurve, {}});
     LayOutGraph(record);
