@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "graph/graph.h"
 
+#include "core/modelid.h"
 #include "core/units.h"
 
 #include <algorithm>
@@ -142,7 +143,9 @@ int DrawCurves(TCanvas& canvas, const TGraphFrame& f, const TPlot& plot, TAxisMa
     const std::span<const double> aV = plot.aV;
     const std::span<const double> aP = plot.aP;
     const bool first = plot.iCurve == 0 || plot.iCurve == 1;
-    const bool normalized = plot.rFMax == 1.0;
+    // Scales fitted to all curves of a graph are decimal only when every
+    // curve is normalized.
+    const bool normalized = plot.rFMax == 1.0 && (!plot.bAxesGiven || axisMax.rFAxisMax == 1.0);
     const bool velocity = plot.kind != TCurveKind::P;
     const bool power = plot.kind != TCurveKind::V;
     const bool both = plot.kind == TCurveKind::VP;
@@ -377,6 +380,10 @@ void LayOutGraph(TGraphRecord& record)
             pMax = std::max(pMax, curve.computation.power.rPMax);
         }
         record.axisMax = AxisScales(fMax, vMax, pMax);
+        // Curves of Hill's full equation beside normalized ones put loads
+        // in grams on the axes.
+        record.titles = AxisTitlesOf(record.kind,
+                                     ModelInfo(first.model).bNormalized && record.axisMax.rFAxisMax == 1.0);
     }
     // The power of "VP" spans from the load axis to the row of the last point
     // whose velocity is the velocity at maximum power, as the curve is drawn;
