@@ -169,6 +169,7 @@ class TestFigures : public QObject {
 private slots:
     void curvesStayInsideTheFrame_data();
     void curvesStayInsideTheFrame();
+    void legendKeptInsideTheBitmap();
     void axesFitAllCurves();
     void windowOffersToFitTheAxes();
     void relativeAxisTitles_data();
@@ -234,6 +235,30 @@ void TestFigures::curvesStayInsideTheFrame()
         }
     }
     QVERIFY2(changed > 100, qPrintable(QString::number(changed)));
+}
+
+// A legend line too long for the margin is shortened with an ellipsis before
+// the bitmap's border, on the bitmap and in the SVG alike; the short ones
+// stand as they are.
+void TestFigures::legendKeptInsideTheBitmap()
+{
+    TGraphRecord record = Build({HillFirst(), HillFitting()}, TCurveKind::V);
+    const QImage plain = RenderGraph(record, QLocale::c());
+    const QString longText = QString(60, QLatin1Char('9'));
+    record.curves[1].sKText = longText;
+    const QImage image = RenderGraph(record, QLocale::c());
+    const int border = record.iWidth - 1;
+    for (int y = 0; y < image.height(); ++y)
+        QCOMPARE(image.pixel(border, y) & 0xFFFFFF, 0u);
+    // The second legend line reaches the last column inside the border.
+    const TGraphFrame f = FrameForImage(record.iWidth, record.iHeight);
+    const QRect line(f.iXRight, f.iYTop - 15, record.iWidth - 1 - f.iXRight, 20);
+    QVERIFY(InkBox(image, line).right() > InkBox(plain, line).right());
+    const QString svg = QString::fromUtf8(GraphSvg(record, QLocale::c()));
+    QVERIFY(!svg.contains(longText));
+    QVERIFY(svg.contains(QStringLiteral("K = 999")));
+    QVERIFY(svg.contains(QStringLiteral("\u2026")));
+    QVERIFY(svg.contains(QStringLiteral(">K = ") + record.curves[0].sKText + QLatin1Char('<')));
 }
 
 void TestFigures::axesFitAllCurves()
