@@ -75,8 +75,9 @@ QImage RenderSvg(const QByteArray& svg, int width, int height)
 QImage RenderPdf(const QString& fileName, int dpi)
 {
     const QString prefix = fileName + QStringLiteral("-page");
-    RunTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
-                                         QStringLiteral("-singlefile"), fileName, prefix});
+    RunTool(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"), QStringLiteral("-singlefile"),
+             fileName, prefix});
     return QImage(prefix + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
 }
 
@@ -205,8 +206,8 @@ void TestFigures::curvesStayInsideTheFrame()
     QFETCH(QString, kind);
     QFETCH(bool, exceed);
     QFETCH(QString, device);
-    const TGraphRecord record
-        = Build({HillFirst(), exceed ? HillLarger() : HillFitting()}, kind == QLatin1String("V") ? TCurveKind::V : TCurveKind::P);
+    const TGraphRecord record = Build({HillFirst(), exceed ? HillLarger() : HillFitting()},
+                                      kind == QLatin1String("V") ? TCurveKind::V : TCurveKind::P);
     QCOMPARE(CurvesExceedAxes(record), exceed);
 
     const TPicture all = Picture(record, device, dir.path());
@@ -352,8 +353,8 @@ void TestFigures::relativeAxisTitles_data()
                                         << QStringList{"F" + prime, "V" + prime, ""};
     QTest::newRow("kinetics 2-state, P") << sKinetics1 << QStringList{"2", "8"} << "P"
                                          << QStringList{"F" + prime, "P" + prime, ""};
-    QTest::newRow("kinetics 3-state, VP") << sKinetics2 << QStringList{"2", "3", "24"} << "VP"
-                                          << QStringList{"F" + prime, "V" + prime, "P" + prime};
+    QTest::newRow("kinetics 3-state, VP")
+        << sKinetics2 << QStringList{"2", "3", "24"} << "VP" << QStringList{"F" + prime, "V" + prime, "P" + prime};
 }
 
 // The titles in the record, in the SVG as text and in the PDF.
@@ -434,7 +435,8 @@ void TestFigures::legendNamesModelAndParameters_data()
                                        << "Hill's equation, full form: a = 10 g, b = 1 cm/s, c = 110 g\u00B7cm/s (fit)";
     QTest::newRow("kinetics 3-state, subscripts")
         << sKinetics2 << QStringList{"2", "3", "24"} << false
-        << "Cross-bridge kinetics, 3-state model: c\u2081\u2082 = 2 s\u207B\u00B9, c\u2082\u2083 = 3 s\u207B\u00B9, k = 24 s\u207B\u00B2";
+        << "Cross-bridge kinetics, 3-state model: c\u2081\u2082 = 2 s\u207B\u00B9, c\u2082\u2083 = 3 s\u207B\u00B9, k "
+           "= 24 s\u207B\u00B2";
 }
 
 void TestFigures::legendNamesModelAndParameters()
@@ -467,8 +469,9 @@ void TestFigures::presentationScalesWithTheWindow()
         const double s = layout.rScale;
         QVERIFY(std::abs(s - (i + 1) * 800.0 / 932.0) < 1e-9);
         titles[i] = InkBox(pictures[i], QRect(0, 0, size.width(), int(layout.iTitleHeight * s)));
-        legends[i] = InkBox(pictures[i], QRect(0, int(layout.iLegendTop * s), size.width(),
-                                               size.height() - int(layout.iLegendTop * s)));
+        legends[i]
+            = InkBox(pictures[i],
+                     QRect(0, int(layout.iLegendTop * s), size.width(), size.height() - int(layout.iLegendTop * s)));
         QVERIFY(!titles[i].isEmpty());
         QVERIFY(!legends[i].isEmpty());
     }

@@ -175,7 +175,8 @@ void WritePresentation(TExportFormat format, const QString& fileName, const TGra
                        const QString& title, const QLocale& locale)
 {
     if (format == TExportFormat::Csv || size.isEmpty())
-        throw TFileError(QCoreApplication::translate("Export", "Unable to write file \"%1\": the name must end in .png, .svg or .pdf")
+        throw TFileError(QCoreApplication::translate(
+                             "Export", "Unable to write file \"%1\": the name must end in .png, .svg or .pdf")
                              .arg(fileName));
     WriteFileSafely(fileName, [&](QIODevice& device) {
         switch (format) {

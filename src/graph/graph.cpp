@@ -382,8 +382,8 @@ void LayOutGraph(TGraphRecord& record)
         record.axisMax = AxisScales(fMax, vMax, pMax);
         // Curves of Hill's full equation beside normalized ones put loads
         // in grams on the axes.
-        record.titles = AxisTitlesOf(record.kind,
-                                     ModelInfo(first.model).bNormalized && record.axisMax.rFAxisMax == 1.0);
+        record.titles
+            = AxisTitlesOf(record.kind, ModelInfo(first.model).bNormalized && record.axisMax.rFAxisMax == 1.0);
     }
     // The power of "VP" spans from the load axis to the row of the last point
     // whose velocity is the velocity at maximum power, as the curve is drawn;

@@ -94,7 +94,8 @@ void PaintPresentation(QPainter& painter, const QSizeF& size, const TGraphRecord
         TCanvas canvas(painter);
         int y = layout.iLegendTop;
         for (const TCurveRecord& curve : record.curves) {
-            canvas.SetFontColor(record.kind == TCurveKind::P ? PowerColour(curve.iCurve) : VelocityColour(curve.iCurve));
+            canvas.SetFontColor(record.kind == TCurveKind::P ? PowerColour(curve.iCurve)
+                                                             : VelocityColour(curve.iCurve));
             canvas.TextOutBefore(65, y, CurveLegend(curve), layout.graph.iWidth - 6);
             y += iLineHeight;
         }

@@ -18,10 +18,10 @@ QString CurveLegend(const TCurveRecord& curve);
 // a whole to fill the picture, with an optional title above it and a legend
 // line for each curve under it.
 struct TPresentationLayout {
-    double rScale = 1.0;     // picture pixels per drawing unit
-    TGraphRecord graph;      // the record laid out again on the graph's part, in drawing units
-    int iTitleHeight = 0;    // drawing units above the graph
-    int iLegendTop = 0;      // the first legend line's top, in drawing units
+    double rScale = 1.0;  // picture pixels per drawing unit
+    TGraphRecord graph;   // the record laid out again on the graph's part, in drawing units
+    int iTitleHeight = 0; // drawing units above the graph
+    int iLegendTop = 0;   // the first legend line's top, in drawing units
 };
 
 // The graph's part of a presentation is at least the window's bitmap, 932 × 480

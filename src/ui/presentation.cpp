@@ -125,8 +125,8 @@ QString TfPresentation::AskWithDialog()
 bool TfPresentation::AskTitleWithDialog(QString& title)
 {
     bool ok = false;
-    const QString typed = QInputDialog::getText(this, tr("Title"), tr("Title above the graph:"), QLineEdit::Normal,
-                                                title, &ok);
+    const QString typed
+        = QInputDialog::getText(this, tr("Title"), tr("Title above the graph:"), QLineEdit::Normal, title, &ok);
     if (ok)
         title = typed;
     return ok;
