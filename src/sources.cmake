@@ -22,6 +22,7 @@ set(TENSI_GRAPH_SOURCES
   graph/record.h
   graph/drawrules.h graph/drawrules.cpp
   graph/render.h graph/render.cpp
+  graph/presentation.h graph/presentation.cpp
   graph/readout.h graph/readout.cpp
 )
 # Writing a file whole or not at all: the graph's exports and the measured

@@ -52,6 +52,11 @@ QString AxisTitle(TQuantity quantity)
     return SymbolOf(quantity) + QStringLiteral(" [") + UnitOf(quantity) + QLatin1Char(']');
 }
 
+QString RelativeAxisTitle(TQuantity quantity)
+{
+    return SymbolOf(quantity) + QStringLiteral("\u2032");
+}
+
 QString PerSecond(int power)
 {
     return power == 2 ? QStringLiteral("s\u207B\u00B2") : QStringLiteral("s\u207B\u00B9");

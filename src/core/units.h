@@ -23,5 +23,9 @@ QString SymbolOf(TQuantity quantity);
 // data's column headers are the first two.
 QString AxisTitle(TQuantity quantity);
 
+// The axis titles of a graph of a normalized model, whose quantities are
+// fractions of the maxima: "F′", "V′", "P′".
+QString RelativeAxisTitle(TQuantity quantity);
+
 // The rates of the kinetics models: "s⁻¹", and "s⁻²" for a product of two.
 QString PerSecond(int power = 1);

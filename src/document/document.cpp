@@ -128,6 +128,20 @@ void TDocument::ClearGraph()
     emit graphChanged();
 }
 
+bool TDocument::CurvesExceedAxes() const
+{
+    return ::CurvesExceedAxes(graph);
+}
+
+void TDocument::FitAxesToAllCurves()
+{
+    if (graph.IsEmpty())
+        return;
+    graph.bAxesHoldAll = true;
+    LayOutGraph(graph);
+    emit graphChanged();
+}
+
 void TDocument::SetGraphSize(const TGraphSize& size)
 {
     graph.iWidth = size.iWidth;

@@ -79,6 +79,13 @@ public:
     void SetGraphSize(const TGraphSize& size);
     // Puts measured points on the last curve as its markers.
     void AttachMeasuredToLastCurve(const TMeasuredPoints& points);
+    // True when a later curve of the graph reaches beyond the axes of its
+    // first.
+    bool CurvesExceedAxes() const;
+    // Scales the graph's axes to hold every curve, for this graph and the
+    // curves still to come on it; a new graph is scaled by its first curve
+    // again.
+    void FitAxesToAllCurves();
 
     // ---- Measured data ----
     TMeasuredTable* MeasuredTable() const { return table; }

@@ -7,6 +7,7 @@
 #include "export/savefile.h"
 #include "graph/canvas.h"
 #include "graph/graph.h"
+#include "graph/presentation.h"
 
 #include <QCoreApplication>
 #include <QBuffer>
@@ -168,6 +169,54 @@ QByteArray GraphCsv(const TGraphRecord& record)
         }
     }
     return text.toUtf8();
+}
+
+void WritePresentation(TExportFormat format, const QString& fileName, const TGraphRecord& record, const QSize& size,
+                       const QString& title, const QLocale& locale)
+{
+    if (format == TExportFormat::Csv || size.isEmpty())
+        throw TFileError(QCoreApplication::translate(
+                             "Export", "Unable to write file \"%1\": the name must end in .png, .svg or .pdf")
+                             .arg(fileName));
+    WriteFileSafely(fileName, [&](QIODevice& device) {
+        switch (format) {
+        case TExportFormat::Png: {
+            QImage image(size, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            {
+                QPainter painter(&image);
+                PaintPresentation(painter, size, record, title, locale);
+            }
+            WritePng(device, image);
+            break;
+        }
+        case TExportFormat::Svg: {
+            QSvgGenerator svg;
+            svg.setOutputDevice(&device);
+            svg.setResolution(iVectorDpi);
+            svg.setSize(size);
+            svg.setViewBox(QRect(QPoint(0, 0), size));
+            svg.setTitle(QCoreApplication::translate("Export", "Tensigraph graph"));
+            QPainter painter(&svg);
+            PaintPresentation(painter, size, record, title, locale);
+            break;
+        }
+        case TExportFormat::Pdf: {
+            QPdfWriter pdf(&device);
+            pdf.setResolution(iVectorDpi);
+            pdf.setCreator(QStringLiteral("Tensigraph"));
+            pdf.setTitle(QCoreApplication::translate("Export", "Tensigraph graph"));
+            const QSizeF inches(double(size.width()) / iVectorDpi, double(size.height()) / iVectorDpi);
+            pdf.setPageSize(QPageSize(inches, QPageSize::Inch, QString(), QPageSize::ExactMatch));
+            pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+            QPainter painter(&pdf);
+            PaintPresentation(painter, size, record, title, locale);
+            break;
+        }
+        case TExportFormat::Csv:
+            break;
+        }
+    });
 }
 
 void WriteGraph(TExportFormat format, const QString& fileName, const TGraphRecord& record, const QImage& bitmap,

@@ -32,6 +32,12 @@ QByteArray GraphPdf(const TGraphRecord& record, const QLocale& locale);
 // digits, so they read back to the same doubles.
 QByteArray GraphCsv(const TGraphRecord& record);
 
+// The presentation of a graph (graph/presentation.h) as it is seen at a size
+// in pixels: a PNG of that many pixels, or an SVG or PDF of that many
+// 1/96 inch. Throws TFileError; CSV is not a picture and is refused.
+void WritePresentation(TExportFormat format, const QString& fileName, const TGraphRecord& record, const QSize& size,
+                       const QString& title, const QLocale& locale);
+
 // Writes the graph in a format to a file through WriteFileSafely: PNG from the
 // bitmap, the others from the record. Throws TFileError.
 void WriteGraph(TExportFormat format, const QString& fileName, const TGraphRecord& record, const QImage& bitmap,

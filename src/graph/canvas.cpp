@@ -6,9 +6,69 @@
 #include <QTransform>
 #include <algorithm>
 
+namespace {
+
+// The devices whose drawing units are whole pixels: the bitmaps.
+bool IsBitmap(const QPaintDevice* device)
+{
+    return device->devType() == QInternal::Image || device->devType() == QInternal::Pixmap;
+}
+
+// The parts of a polyline inside a rectangle, each cut exactly where it
+// crosses the rectangle's edge (Liang and Barsky's clipping of each segment).
+QList<QPolygonF> ClipPolyline(const QPolygonF& line, const QRectF& rect)
+{
+    QList<QPolygonF> parts;
+    QPolygonF part;
+    auto finish = [&] {
+        if (part.size() >= 2)
+            parts.append(part);
+        part.clear();
+    };
+    for (qsizetype i = 1; i < line.size(); ++i) {
+        const QPointF a = line[i - 1];
+        const QPointF b = line[i];
+        const double dx = b.x() - a.x();
+        const double dy = b.y() - a.y();
+        double t0 = 0.0, t1 = 1.0;
+        bool inside = true;
+        const double p[4] = {-dx, dx, -dy, dy};
+        const double q[4] = {a.x() - rect.left(), rect.right() - a.x(), a.y() - rect.top(), rect.bottom() - a.y()};
+        for (int k = 0; k < 4 && inside; ++k) {
+            if (p[k] == 0.0) {
+                inside = q[k] >= 0.0;
+                continue;
+            }
+            const double t = q[k] / p[k];
+            if (p[k] < 0.0)
+                t0 = std::max(t0, t);
+            else
+                t1 = std::min(t1, t);
+            inside = t0 <= t1;
+        }
+        if (!inside) {
+            finish();
+            continue;
+        }
+        const QPointF from = t0 > 0.0 ? QPointF(a.x() + t0 * dx, a.y() + t0 * dy) : a;
+        const QPointF to = t1 < 1.0 ? QPointF(a.x() + t1 * dx, a.y() + t1 * dy) : b;
+        if (t0 > 0.0 || part.isEmpty()) {
+            finish();
+            part << from;
+        }
+        part << to;
+        if (t1 < 1.0)
+            finish();
+    }
+    finish();
+    return parts;
+}
+
+} // namespace
+
 TCanvas::TCanvas(QPaintDevice* device)
-    : device(device), unit(std::max(1, qRound(device->devicePixelRatioF()))), normalFont(DefaultFont()),
-      boldFont(DefaultFont())
+    : device(device), unit(std::max(1, qRound(device->devicePixelRatioF()))), precise(!IsBitmap(device)),
+      normalFont(DefaultFont()), boldFont(DefaultFont())
 {
     boldFont.setBold(true);
     normalAscent = QFontMetrics(normalFont, device).ascent();
@@ -19,6 +79,8 @@ TCanvas::TCanvas(QPainter& painter) : TCanvas(painter.device())
 {
     borrowed = &painter;
     baseTransform = painter.transform();
+    // A painter that scales the drawing leaves no whole pixels to round to.
+    precise = precise || baseTransform.type() > QTransform::TxTranslate;
     borrowed->setRenderHint(QPainter::Antialiasing, false);
     borrowed->setRenderHint(QPainter::TextAntialiasing, false);
     ApplyPen();
@@ -167,6 +229,72 @@ void TCanvas::Rectangles(const QList<QRect>& rects)
     p.setBrush(brushColor);
     p.drawPath(path);
     p.setBrush(Qt::NoBrush);
+}
+
+void TCanvas::TextOutBefore(int x, int y, const QString& text, int right)
+{
+    const QFontMetrics metrics(fontBold ? boldFont : normalFont, device);
+    TextOut(x, y, metrics.elidedText(text, Qt::ElideRight, std::max(0, right - x)));
+}
+
+void TCanvas::SetCurveClip(const QRect& rect)
+{
+    DrawPendingLines();
+    curveClip = rect;
+}
+
+void TCanvas::Polyline(const QPolygon& pixels, const QPolygonF& exact)
+{
+    DrawPendingLines();
+    QPainter& p = Painter();
+    if (!precise) {
+        if (pixels.isEmpty())
+            return;
+        penPos = pixels.last();
+        if (pixels.size() < 2)
+            return;
+        QList<QLine> segments;
+        segments.reserve(pixels.size() - 1);
+        for (qsizetype i = 1; i < pixels.size(); ++i)
+            segments.append(QLine(pixels[i - 1], pixels[i]));
+        if (curveClip.isEmpty()) {
+            p.drawLines(segments);
+            return;
+        }
+        // The clip is set in whole units, without the odd pens' shift.
+        const QTransform penTransform = p.transform();
+        p.save();
+        p.setTransform(baseTransform);
+        p.setClipRect(curveClip, Qt::IntersectClip);
+        p.setTransform(penTransform);
+        p.drawLines(segments);
+        p.restore();
+        return;
+    }
+    if (exact.isEmpty())
+        return;
+    penPos = exact.last().toPoint();
+    QPen pen = p.pen();
+    pen.setCapStyle(Qt::RoundCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    p.setPen(pen);
+    // Exact points deserve smooth edges where the device draws pixels (a
+    // presentation on the screen); vector files keep the hint to themselves.
+    const bool smooth = p.testRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    if (curveClip.isEmpty()) {
+        p.drawPolyline(exact);
+    } else {
+        // Cut by geometry rather than by the painter's clip, which not every
+        // vector device keeps (an SVG drops it): the line's middle stays half
+        // a pen inside the rectangle, so its ink stays inside the rectangle.
+        const double half = penWidth / 2.0;
+        const QRectF inner = QRectF(curveClip).adjusted(half, half, -half, -half);
+        for (const QPolygonF& part : ClipPolyline(exact, inner))
+            p.drawPolyline(part);
+    }
+    p.setRenderHint(QPainter::Antialiasing, smooth);
+    ApplyPen();
 }
 
 void TCanvas::TextOut(int x, int y, const QString& text)

@@ -8,6 +8,7 @@
 #include <QTransform>
 #include <QPoint>
 #include <QPolygon>
+#include <QPolygonF>
 #include <QRect>
 #include <memory>
 
@@ -20,6 +21,11 @@
 // QImage with setDevicePixelRatio(n)) coordinates, pen widths and the font are
 // in units of n pixels: lines and outlines cover the same units as at ratio 1,
 // each as an n × n block, and text is drawn at n times the resolution.
+//
+// A bitmap takes every point rounded to its drawing units, as designed. A
+// device whose units are not whole device pixels (an SVG, a PDF, a printer,
+// or a painter that scales the drawing) takes a curve as one path through its
+// points as computed, with round joins and caps.
 //
 // Consecutive LineTo calls are gathered into one polyline and drawn together
 // when anything else happens; Flush() draws what is pending and releases the
@@ -40,6 +46,8 @@ public:
     static QFont DefaultFont();
 
     QPaintDevice* Device() const { return device; }
+    // True when curves go to the device through their exact points.
+    bool Precise() const { return precise; }
 
     void SetPenColor(const QColor& color);
     void SetPenWidth(int width);
@@ -67,6 +75,19 @@ public:
     void Rectangles(const QList<QRect>& rects);
     // Text with its top-left corner at (x, y), in the font colour.
     void TextOut(int x, int y, const QString& text);
+    // The same, shortened with an ellipsis where it would reach column
+    // `right`.
+    void TextOutBefore(int x, int y, const QString& text, int right);
+
+    // Curves drawn from now on stay inside `rect`, in drawing units; an empty
+    // rectangle lets them go anywhere.
+    void SetCurveClip(const QRect& rect);
+    QRect CurveClip() const { return curveClip; }
+    // A curve through its points, in the pen: `pixels` as the bitmap rounds
+    // them, `exact` as computed (the same number of points). A bitmap draws
+    // each step as a segment with its own caps, as LineTo does; a precise
+    // device one path through the exact points, cut where it leaves the clip.
+    void Polyline(const QPolygon& pixels, const QPolygonF& exact);
 
     void Flush();
 
@@ -77,6 +98,8 @@ private:
 
     QPaintDevice* device;
     int unit; // device pixels per drawing unit: the device's pixel ratio, a whole number
+    bool precise = false;
+    QRect curveClip;
     std::unique_ptr<QPainter> painter;
     QPainter* borrowed = nullptr; // the caller's painter, if given
     QTransform baseTransform;     // the caller's painter's own transform, kept under the unit's shift

@@ -2,6 +2,7 @@
 #include "graph/drawrules.h"
 
 #include "core/compute.h"
+#include "core/modelid.h"
 #include "graph/graph.h"
 
 #include <QCoreApplication>
@@ -32,9 +33,10 @@ void TDrawRules::AddCurve(TGraphRecord& record, const TComputation& computation,
     if (WantsNewGraph())
         StartNewGraph(record, multCurves);
     record.kind = kind;
-    record.titles = AxisTitlesOf(kind);
     record.bMultCurves = multCurves;
     record.curves.push_back({computation, KLegendText(computation, locale), iCurve, {}});
+    // The axes belong to the first curve, and so do their titles.
+    record.titles = AxisTitlesOf(kind, ModelInfo(record.curves.front().computation.model).bNormalized);
     LayOutGraph(record);
     if (multCurves && ++iCurve <= iMaxCurves)
         return;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "graph/graph.h"
 
+#include "core/modelid.h"
 #include "core/units.h"
 
 #include <algorithm>
@@ -100,25 +101,38 @@ void DrawTickSet(TCanvas& canvas, const TTickSet& set, const TTickPlacement& at)
     }
 }
 
-// Connects the points (column of aF[i], row of values[i]) in index order.
-// Returns the row of the last point whose value equals `marked`, if any; the
-// row may lie above the bitmap and so be negative.
+// Connects the points (column of aF[i], row of values[i]) in index order:
+// on a bitmap through the rounded pixels, on a vector device through the
+// points as computed. Returns the row of the last point whose value equals
+// `marked`, if any; the row may lie above the bitmap and so be negative.
 std::optional<int> DrawCurve(TCanvas& canvas, const TGraphFrame& f, std::span<const double> aF,
                              std::span<const double> values, double rAxisMax, int span, double axisFMax, double marked)
 {
     std::optional<int> markedRow;
     const int W = f.iXRight - f.iXLeft;
-    for (size_t i = 0; i < aF.size() && i < values.size(); ++i) {
+    const size_t n = std::min(aF.size(), values.size());
+    QPolygon pixels;
+    QPolygonF exact;
+    pixels.reserve(qsizetype(n));
+    if (canvas.Precise())
+        exact.reserve(qsizetype(n));
+    for (size_t i = 0; i < n; ++i) {
         const int x = f.iXLeft + MapToPixel(aF[i], axisFMax, W);
         const int y = f.iYBottom - MapToPixel(values[i], rAxisMax, span);
-        if (i == 0)
-            canvas.MoveTo(x, y);
-        else
-            canvas.LineTo(x, y);
+        pixels << QPoint(x, y);
+        if (canvas.Precise())
+            exact << QPointF(f.iXLeft + aF[i] / axisFMax * W, f.iYBottom - values[i] / rAxisMax * span);
         if (values[i] == marked)
             markedRow = y;
     }
+    canvas.Polyline(pixels, exact);
     return markedRow;
+}
+
+// The last column of the bitmap a frame was made for, its border.
+int BorderColumn(const TGraphFrame& f)
+{
+    return f.iXRight + 100 - 1;
 }
 
 } // namespace
@@ -129,14 +143,16 @@ int DrawCurves(TCanvas& canvas, const TGraphFrame& f, const TPlot& plot, TAxisMa
     const std::span<const double> aV = plot.aV;
     const std::span<const double> aP = plot.aP;
     const bool first = plot.iCurve == 0 || plot.iCurve == 1;
-    const bool normalized = plot.rFMax == 1.0;
+    // Scales fitted to all curves of a graph are decimal only when every
+    // curve is normalized.
+    const bool normalized = plot.rFMax == 1.0 && (!plot.bAxesGiven || axisMax.rFAxisMax == 1.0);
     const bool velocity = plot.kind != TCurveKind::P;
     const bool power = plot.kind != TCurveKind::V;
     const bool both = plot.kind == TCurveKind::VP;
     const int W = f.iXRight - f.iXLeft;
     const int H = f.iYBottom - f.iYTop;
 
-    if (first)
+    if (first && !plot.bAxesGiven)
         axisMax = AxisScales(plot.rFMax, plot.rVMax, plot.rPMax);
 
     canvas.SetPenWidth(2);
@@ -188,7 +204,8 @@ int DrawCurves(TCanvas& canvas, const TGraphFrame& f, const TPlot& plot, TAxisMa
     if (plot.bMultCurves) {
         canvas.SetFontBold(true);
         canvas.SetFontColor(plot.kind == TCurveKind::V ? VelocityColour(plot.iCurve) : PowerColour(plot.iCurve));
-        canvas.TextOut(f.iXRight, f.iYTop - 35 + 20 * (plot.iCurve - 1), QStringLiteral("K = ") + plot.sKText);
+        canvas.TextOutBefore(f.iXRight, f.iYTop - 35 + 20 * (plot.iCurve - 1), QStringLiteral("K = ") + plot.sKText,
+                             BorderColumn(f));
         canvas.SetFontBold(false);
     }
     return span;
@@ -299,11 +316,11 @@ void DrawMeasuredPoints(TCanvas& canvas, const TGraphFrame& f, const TGraphRecor
 
 } // namespace
 
-TAxisTitles AxisTitlesOf(TCurveKind kind)
+TAxisTitles AxisTitlesOf(TCurveKind kind, bool normalized)
 {
-    const QString load = AxisTitle(TQuantity::Load);
-    const QString velocity = AxisTitle(TQuantity::Velocity);
-    const QString power = AxisTitle(TQuantity::Power);
+    const QString load = normalized ? RelativeAxisTitle(TQuantity::Load) : AxisTitle(TQuantity::Load);
+    const QString velocity = normalized ? RelativeAxisTitle(TQuantity::Velocity) : AxisTitle(TQuantity::Velocity);
+    const QString power = normalized ? RelativeAxisTitle(TQuantity::Power) : AxisTitle(TQuantity::Power);
     switch (kind) {
     case TCurveKind::V:
         return {load, velocity, QString()};
@@ -318,6 +335,7 @@ TAxisTitles AxisTitlesOf(TCurveKind kind)
 void TGraphRecord::Clear()
 {
     curves.clear();
+    bAxesHoldAll = false;
     axisMax = {};
     iPowerSpan = 0;
 }
@@ -340,6 +358,7 @@ TPlot PlotOf(const TGraphRecord& record, const TCurveRecord& curve)
     plot.aV = r.curve.aV;
     plot.aP = r.power.aP;
     plot.bMultCurves = record.bMultCurves;
+    plot.bAxesGiven = true; // LayOutGraph fixed them
     return plot;
 }
 
@@ -353,6 +372,19 @@ void LayOutGraph(TGraphRecord& record)
         return;
     const TComputation& first = record.curves.front().computation;
     record.axisMax = AxisScales(first.curve.rFMax, first.curve.rVMax, first.power.rPMax);
+    if (record.bAxesHoldAll) {
+        double fMax = 0.0, vMax = 0.0, pMax = 0.0;
+        for (const TCurveRecord& curve : record.curves) {
+            fMax = std::max(fMax, curve.computation.curve.rFMax);
+            vMax = std::max(vMax, curve.computation.curve.rVMax);
+            pMax = std::max(pMax, curve.computation.power.rPMax);
+        }
+        record.axisMax = AxisScales(fMax, vMax, pMax);
+        // Curves of Hill's full equation beside normalized ones put loads
+        // in grams on the axes.
+        record.titles
+            = AxisTitlesOf(record.kind, ModelInfo(first.model).bNormalized && record.axisMax.rFAxisMax == 1.0);
+    }
     // The power of "VP" spans from the load axis to the row of the last point
     // whose velocity is the velocity at maximum power, as the curve is drawn;
     // the frame's height when there is none.
@@ -367,14 +399,42 @@ void LayOutGraph(TGraphRecord& record)
             record.iPowerSpan = f.iYBottom - MapToPixel(aV[i], record.axisMax.rVAxisMax, H);
 }
 
+bool CurvesExceedAxes(const TGraphRecord& record)
+{
+    if (!record.bMultCurves)
+        return false;
+    const TAxisMax& axes = record.axisMax;
+    const bool velocity = record.kind != TCurveKind::P;
+    const bool power = record.kind != TCurveKind::V;
+    for (const TCurveRecord& curve : record.curves) {
+        const TComputation& r = curve.computation;
+        if (r.curve.rFMax > axes.rFAxisMax || (velocity && r.curve.rVMax > axes.rVAxisMax)
+            || (power && r.power.rPMax > axes.rPAxisMax))
+            return true;
+    }
+    return false;
+}
+
+QRect CurveClipRect(const TGraphRecord& record)
+{
+    if (!record.bMultCurves)
+        return QRect(1, 1, record.iWidth - 2, record.iHeight - 2);
+    const TGraphFrame f = FrameForImage(record.iWidth, record.iHeight);
+    constexpr int iMargin = 2;
+    return QRect(QPoint(f.iXLeft - iMargin, f.iYTop - iMargin), QPoint(f.iXRight + iMargin, f.iYBottom + iMargin));
+}
+
 void DrawRecordCurve(TCanvas& canvas, const TGraphRecord& record, size_t index, const QLocale& locale)
 {
     const TCurveRecord& curve = record.curves.at(index);
     const TGraphFrame frame = FrameForImage(record.iWidth, record.iHeight);
     DrawAxes(canvas, record.kind, frame, record.titles.sAxisX, record.titles.sAxisY1, record.titles.sAxisY2);
-    // The first curve's Draw fixes the same scales LayOutGraph stored.
+    // The first curve's Draw fixed the same scales LayOutGraph stored.
     TAxisMax axisMax = record.axisMax;
+    const QRect clipBefore = canvas.CurveClip();
+    canvas.SetCurveClip(CurveClipRect(record));
     DrawCurves(canvas, frame, PlotOf(record, curve), axisMax, locale);
+    canvas.SetCurveClip(clipBefore);
     DrawMeasuredPoints(canvas, frame, record, curve);
 }
 

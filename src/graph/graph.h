@@ -46,6 +46,9 @@ struct TPlot {
     std::span<const double> aV;
     std::span<const double> aP;
     bool bMultCurves = false;
+    // The first curve draws the ticks on the scales it is given rather than
+    // fixing them from its own maxima.
+    bool bAxesGiven = false;
 };
 
 // Plots the curve or curves of one Draw. The first curve of a graph (iCurve
@@ -57,9 +60,21 @@ int DrawCurves(TCanvas& canvas, const TGraphFrame& frame, const TPlot& plot, TAx
                const QLocale& locale = QLocale());
 
 // Fixes the record's scales from its first curve, as that curve's Draw does:
-// the axis maxima and the height the power scale spans. An empty record has
+// the axis maxima and the height the power scale spans; from the maxima of
+// all its curves when the record's axes hold them all. An empty record has
 // none.
 void LayOutGraph(TGraphRecord& record);
+
+// True when a curve of a laid-out multiple-curve graph reaches beyond its
+// axes: a larger Fmax than the load axis holds, or a larger Vmax or Pmax than
+// the axis it is drawn on.
+bool CurvesExceedAxes(const TGraphRecord& record);
+
+// Where the curves of a record are kept, in drawing units: in a
+// multiple-curve graph the frame with 2 units about it (a curve's pen and
+// square cap at the end of an axis); in a single-curve graph, whose curve
+// fixes the axes, the bitmap inside its border.
+QRect CurveClipRect(const TGraphRecord& record);
 
 // Draws curve `index` of a laid-out record as its Draw did: the axes and
 // titles, then the curve.

@@ -15,7 +15,9 @@ struct TAxisTitles {
     QString sAxisY1;
     QString sAxisY2;
 };
-TAxisTitles AxisTitlesOf(TCurveKind kind);
+// The titles with units, "F [g]", "V [cm/s]" and "P (cm·g/s)"; a graph of a
+// normalized model plots fractions of the maxima, titled F′, V′ and P′.
+TAxisTitles AxisTitlesOf(TCurveKind kind, bool normalized = false);
 
 // Measured points drawn over a curve as small markers.
 struct TMeasuredPoints {
@@ -42,7 +44,10 @@ struct TGraphRecord {
     TCurveKind kind = TCurveKind::VP;
     TAxisTitles titles;
     bool bMultCurves = false;
-    // Fixed by the first curve (LayOutGraph).
+    // The axes hold every curve rather than the first alone (Fit axes to all
+    // curves); a new graph has them fixed by its first curve again.
+    bool bAxesHoldAll = false;
+    // Fixed by the first curve, or by all of them (LayOutGraph).
     TAxisMax axisMax;
     int iPowerSpan = 0; // the height the power scale spans, in pixels
     std::vector<TCurveRecord> curves;

@@ -4,6 +4,7 @@
 #include "core/errors.h"
 #include "export/export.h"
 #include "export/printpage.h"
+#include "graph/render.h"
 #include "ui/dialogs.h"
 
 #include <QAction>
@@ -19,6 +20,8 @@
 namespace {
 
 const QString sPngFilter = QStringLiteral("PNG image (*.png)");
+const QString sPng2Filter = QStringLiteral("PNG image, 2\u00D7 (*.png)");
+const QString sPng4Filter = QStringLiteral("PNG image, 4\u00D7 (*.png)");
 const QString sSvgFilter = QStringLiteral("SVG drawing (*.svg)");
 const QString sPdfFilter = QStringLiteral("PDF document (*.pdf)");
 const QString sCsvFilter = QStringLiteral("CSV table (*.csv)");
@@ -95,6 +98,12 @@ void TGraphCommands::SaveGraph()
         throw TFileError(tr("Unable to write file \"%1\": the name must end in .png, .svg or .pdf")
                              .arg(QDir::toNativeSeparators(fileName)));
     }
+    if (*format == TExportFormat::Png && iPngScale > 1) {
+        TGraphRecord larger = record();
+        larger.iUnit *= iPngScale;
+        WriteGraph(*format, fileName, larger, RenderGraph(larger, QLocale()), QLocale());
+        return;
+    }
     WriteGraph(*format, fileName, record(), bitmap(), QLocale());
 }
 
@@ -127,7 +136,8 @@ QString TGraphCommands::AskWithDialog(TFileKind kind)
     QFileDialog dialog(window, graph ? tr("Save graph as") : tr("Export data"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    const QStringList filters = graph ? QStringList{sPngFilter, sSvgFilter, sPdfFilter} : QStringList{sCsvFilter};
+    const QStringList filters
+        = graph ? QStringList{sPngFilter, sPng2Filter, sPng4Filter, sSvgFilter, sPdfFilter} : QStringList{sCsvFilter};
     dialog.setNameFilters(filters);
     dialog.setDefaultSuffix(SuffixOfFilter(filters.first()));
     connect(&dialog, &QFileDialog::filterSelected, &dialog,
@@ -137,6 +147,10 @@ QString TGraphCommands::AskWithDialog(TFileKind kind)
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     const QString fileName = dialog.selectedFiles().first();
+    if (graph) {
+        const QString chosen = dialog.selectedNameFilter();
+        iPngScale = chosen == sPng4Filter ? 4 : chosen == sPng2Filter ? 2 : 1;
+    }
     sLastFolder = QFileInfo(fileName).absolutePath();
     return fileName;
 }

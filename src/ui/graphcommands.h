@@ -40,6 +40,10 @@ public:
     // Asks for the name of the file to write; empty when the user cancels.
     // The file dialog by default; tests put their own answer in its place.
     std::function<QString(TFileKind)> askFileName;
+    // How many times the bitmap's size a PNG is saved at: 1, 2 or 4, the
+    // PNG entry chosen in the file dialog (each length that many times, the
+    // window's graph drawn again as on a screen that many times as dense).
+    int iPngScale = 1;
     // Asks how to print; false when the user cancels. The print dialog by
     // default; tests point the printer at a PDF file instead.
     std::function<bool(QPrinter&)> askPrinter;

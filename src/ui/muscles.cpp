@@ -8,11 +8,13 @@
 #include "core/texts.h"
 #include "core/units.h"
 #include "ui/dialogs.h"
+#include "ui/fitaxes.h"
 #include "ui/graphcommands.h"
 #include "ui/graphview.h"
 #include "ui/help.h"
 #include "ui/layout.h"
 #include "ui/palette.h"
+#include "ui/presentation.h"
 #include "ui/radiokeys.h"
 #include "ui/measured.h"
 #include "document/document.h"
@@ -62,7 +64,9 @@ TfMuscles::TfMuscles(TDialogs* dialogs, TfHelp* help) : dialogs(dialogs), fHelp(
     graphCommands = new TGraphCommands(
         this, imGraph, mGraph, dialogs, [this]() -> const TGraphRecord& { return document->Graph(); },
         [this]() -> const QImage& { return GraphBitmap(); });
+    InstallFitAxes(this, mGraph, document);
     InstallMeasuredData(this, mGraph, document, dialogs);
+    InstallPresentation(this, mHelp->menuAction(), document, dialogs);
     NameObjects();
 }
 

@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/fitaxes.h"
+
+#include "document/document.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QStatusBar>
+#include <QToolButton>
+
+namespace {
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("FitAxes", text);
+}
+
+} // namespace
+
+void InstallFitAxes(QMainWindow* main, QMenu* graphMenu, TDocument* document)
+{
+    auto* entry = new QAction(Tr("&Fit axes to all curves"), main);
+    entry->setObjectName(QStringLiteral("mGraphFitAxes"));
+    entry->setEnabled(false);
+    graphMenu->addAction(entry);
+
+    QStatusBar* status = main->statusBar();
+    status->setObjectName(QStringLiteral("sbGraph"));
+    status->setAccessibleName(Tr("Status line"));
+    status->setSizeGripEnabled(false);
+    auto* message = new QLabel(
+        Tr("A curve reaches beyond the axes of the first curve; the part beyond them is not shown."), status);
+    message->setObjectName(QStringLiteral("laAxesExceeded"));
+    message->setAccessibleName(Tr("Curves beyond the axes"));
+    auto* button = new QToolButton(status);
+    button->setObjectName(QStringLiteral("btFitAxes"));
+    button->setDefaultAction(entry);
+    button->setAccessibleName(Tr("Fit axes to all curves"));
+    status->addWidget(message, 1);
+    status->addPermanentWidget(button);
+    status->hide();
+
+    auto follow = [entry, status, document] {
+        const bool exceed = document->CurvesExceedAxes();
+        entry->setEnabled(exceed);
+        status->setVisible(exceed);
+    };
+    QObject::connect(document, &TDocument::graphChanged, main, follow);
+    QObject::connect(entry, &QAction::triggered, document, [document] { document->FitAxesToAllCurves(); });
+    follow();
+}
