@@ -163,10 +163,14 @@ void TestExperiment::isotonicPhase()
     }
     QVERIFY(lifted);
     // At the upper stop the muscle is isometric again and its force rises
-    // towards Fmax, above the load.
+    // towards Fmax, above the load; a muscle still shortening when the
+    // stimulus ends never bears more than the load.
     const double plateau = *std::max_element(c.aForce.begin(), c.aForce.end());
-    QVERIFY(plateau > load && plateau <= fmax);
     QVERIFY(c.rShortening > 0 && c.rShortening <= top);
+    if (c.rShortening == top)
+        QVERIFY(plateau > load && plateau <= fmax);
+    else
+        QCOMPARE(plateau, load);
 }
 
 void TestExperiment::loadsTheMuscleCannotLift_data()

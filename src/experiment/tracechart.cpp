@@ -4,6 +4,8 @@
 #include "core/numbers.h"
 #include "core/scales.h"
 #include "core/units.h"
+#include "core/modelid.h"
+#include "experiment/muscle.h"
 #include "graph/canvas.h"
 #include "graph/graph.h"
 
@@ -99,6 +101,26 @@ void DrawTrace(TCanvas& canvas, const TPanel& p, double tMax, const TValues& t, 
 }
 
 } // namespace
+
+TTraceChart TraceChartOf(const std::vector<TContraction>& contractions, const TModelParams& params,
+                         const TExperimentSetup& setup, int width, int height)
+{
+    const TMuscle muscle(params);
+    TTraceChart chart;
+    chart.iWidth = width;
+    chart.iHeight = height;
+    chart.bNormalized = muscle.Normalized();
+    chart.rFMax = muscle.FMax();
+    chart.rTravel = setup.rMaxShortening * MuscleLengthOf(muscle, setup);
+    chart.rTetanus = setup.rTetanus;
+    chart.rDuration = setup.rTetanus + setup.rRecordAfter;
+    for (const TContraction& c : contractions) {
+        if (!c.aTime.empty())
+            chart.rDuration = std::max(chart.rDuration, c.aTime.back());
+    }
+    chart.contractions = contractions;
+    return chart;
+}
 
 QColor TraceColour(size_t index)
 {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/params.h"
 #include "experiment/contraction.h"
 
 #include <QColor>
@@ -26,6 +27,12 @@ struct TTraceChart {
 
     bool IsEmpty() const { return contractions.empty(); }
 };
+
+// The chart of contractions of one muscle in one setup, on a page of the
+// given size in drawing units: the force axis up to a little above Fmax, the
+// shortening axis to the lever's travel, the time axis over the recording.
+TTraceChart TraceChartOf(const std::vector<TContraction>& contractions, const TModelParams& muscle,
+                         const TExperimentSetup& setup, int width, int height);
 
 // The colour of the contraction at `index` (0, 1, ...), cycling through a
 // set of colours that stand apart on white.
