@@ -100,7 +100,7 @@ void TestExperimentWindow::menuEntryAndLazyWindow()
     QVERIFY(!ExperimentWindowOf(w.get()));
     QAction* entry = Named<QAction>(w.get(), QStringLiteral("mGraphExperiment"));
     QVERIFY(entry);
-    QCOMPARE(entry->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
+    QCOMPARE(entry->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
     QVERIFY(entry->text().contains(QLatin1Char('&')));
     TfExperiment* e = Open();
     QVERIFY(e);

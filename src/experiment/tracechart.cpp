@@ -163,7 +163,7 @@ void DrawTraceChart(TCanvas& canvas, const TTraceChart& chart, const QLocale& lo
     DrawTimeTicks(canvas, force, tMax, false, locale);
     DrawTimeTicks(canvas, shortening, tMax, true, locale);
     canvas.SetFontColor(Qt::black);
-    canvas.TextOut(right + 12, plotBottom + 8, TimeAxisTitle());
+    canvas.TextOut(right + 30, plotBottom + 8, TimeAxisTitle()); // clear of the last label
 
     // The stimulus as a bar above the force panel.
     if (chart.rTetanus > 0) {

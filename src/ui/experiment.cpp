@@ -403,7 +403,7 @@ void InstallExperiment(QWidget* main, QMenu* graphMenu, TDocument* document, TDi
     graphMenu->addSeparator();
     QAction* entry = graphMenu->addAction(TfExperiment::tr("E&xperiment\u2026"));
     entry->setObjectName(QStringLiteral("mGraphExperiment"));
-    entry->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    entry->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
     QObject::connect(entry, &QAction::triggered, main, [main, document, dialogs] {
         TfExperiment* window = ExperimentWindowOf(main);
         if (!window)

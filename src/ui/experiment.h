@@ -99,7 +99,7 @@ private:
     std::unique_ptr<QPrinter> printer;
 };
 
-// Adds a separator and "Experiment…" (Ctrl+E) to the main window's Graph menu. The window is
+// Adds a separator and "Experiment…" (Ctrl+Shift+E) to the main window's Graph menu. The window is
 // made when the command is first chosen.
 void InstallExperiment(QWidget* main, QMenu* graphMenu, TDocument* document, TDialogs* dialogs);
 
