@@ -81,6 +81,7 @@ private slots:
     void loadLists();
     void badSetups_data();
     void badSetups();
+    void musclesTooFarApart();
 };
 
 void TestExperiment::velocityEqualsModel_data()
@@ -340,6 +341,19 @@ void TestExperiment::badSetups()
                         &setup.rTetanus,        &setup.rSampleInterval, &setup.rForceNoise};
     *fields[field] = value;
     QVERIFY(!CheckSetup(setup).isEmpty());
+}
+
+// Parameters the window accepts can give time scales many orders of
+// magnitude apart: the simulation ends with a message instead of running
+// for hours.
+void TestExperiment::musclesTooFarApart()
+{
+    // Vmax about 1e14 cm/s against a force that relaxes in microseconds.
+    const TMuscle fast(THill1Params{1e-6, 1e6, 1e6 * (100 + 1e-6)});
+    QVERIFY_THROWS_EXCEPTION(TAppError, SimulateContraction(fast, TExperimentSetup(), 50.0));
+    // Fmax at the top of the double range.
+    const TMuscle huge(THill1Params{1, 1e-300, 1e10});
+    QVERIFY_THROWS_EXCEPTION(TAppError, SimulateContraction(huge, TExperimentSetup(), 50.0));
 }
 
 TENSI_TEST_GUILESS_MAIN(TestExperiment)

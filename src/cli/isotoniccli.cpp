@@ -44,7 +44,13 @@ int RunIsotonicCommand(const TCliRequest& request, QTextStream& out, QTextStream
     std::vector<TContraction> contractions;
     for (size_t i = 0; i < request.isotonicLoads.size(); ++i) {
         const double load = request.isotonicLoads[i];
-        contractions.push_back(SimulateContraction(muscle, setup, load, int(i) + 1));
+        try {
+            contractions.push_back(SimulateContraction(muscle, setup, load, int(i) + 1));
+        } catch (const TAppError& error) {
+            out.flush();
+            report(error.Message());
+            return iExitFailed;
+        }
         const TContraction& c = contractions.back();
         out << Figure(load) << '\t' << Figure(c.velocity ? std::optional(c.velocity->rVelocity) : std::nullopt)
             << '\t' << Figure(c.velocity ? std::optional(c.velocity->rSE) : std::nullopt) << '\t'

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "experiment/contraction.h"
 
+#include "core/errors.h"
 #include "experiment/muscle.h"
 #include "experiment/slope.h"
 
@@ -33,6 +34,19 @@ constexpr double rRelTolerance = 1e-11;
 // Upper bounds that keep one contraction within a few thousand samples.
 constexpr double rMaxRecording = 60000.0; // ms
 constexpr double rMaxSamples = 200000.0;
+// A contraction of the usual muscles takes a few hundred steps; parameters
+// whose time scales lie many orders of magnitude apart would take millions.
+constexpr int iMaxSteps = 100000;
+
+void CheckMuscle(const TMuscle& muscle, double k)
+{
+    const double slope = muscle.ElementVelocity(2 * muscle.FMax(), 1.0);
+    if (!(std::isfinite(muscle.FMax()) && muscle.FMax() > 0 && std::isfinite(muscle.VMax()) && muscle.VMax() > 0
+          && std::isfinite(k) && k > 0 && std::isfinite(slope) && slope < 0))
+        throw TAppError(QCoreApplication::translate("Experiment",
+                                                    "This muscle cannot be simulated: its Fmax, Vmax or the slope "
+                                                    "of its curve at Fmax lies outside the range of numbers!"));
+}
 
 struct TMechanics {
     const TMuscle* muscle = nullptr;
@@ -54,7 +68,12 @@ struct TMechanics {
             return -plateau * std::expm1(-t / tauRise);
         return aAtEnd * std::exp(-(t - tEnd) / tauFall);
     }
-    double Force(const TState& s) const { return phase == TLeverPhase::Lifted ? load : k * (s[0] - s[1]); }
+    // The elastic element goes slack rather than push: a force below 0,
+    // which rounding can leave where the force is near 0, counts as 0.
+    double Force(const TState& s) const
+    {
+        return phase == TLeverPhase::Lifted ? load : std::max(0.0, k * (s[0] - s[1]));
+    }
     void operator()(const TState& s, TState& ds, double t) const
     {
         const double v = muscle->ElementVelocity(Force(s), Activation(t));
@@ -114,6 +133,7 @@ TContraction SimulateContraction(const TMuscle& muscle, const TExperimentSetup& 
     TMechanics m;
     m.muscle = &muscle;
     m.k = muscle.FMax() / (setup.rSeriesStretch * L0);
+    CheckMuscle(muscle, m.k);
     m.load = load;
     m.yTop = setup.rMaxShortening * L0;
     m.plateau = out.rActivation;
@@ -191,7 +211,13 @@ TContraction SimulateContraction(const TMuscle& muscle, const TExperimentSetup& 
 
     TState probe;
     bool done = false;
+    int steps = 0;
     while (!done) {
+        if (++steps > iMaxSteps)
+            throw TAppError(QCoreApplication::translate("Experiment",
+                                                        "The simulation of this muscle needs more than %1 steps: "
+                                                        "its parameters lie too far apart!")
+                                .arg(iMaxSteps));
         const auto [t0, t1] = dense.do_step(std::cref(m));
         const TState s0 = dense.previous_state();
         const TState s1 = dense.current_state();

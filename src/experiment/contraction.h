@@ -96,4 +96,7 @@ struct TContraction {
 // or above the trial's isometric force is never lifted. `trial` numbers the
 // contraction for its noise, so a series is reproduced from the seed.
 // The setup must pass CheckSetup and the load must be finite and ≥ 0.
+// Throws TAppError for a muscle whose numbers leave the double range or
+// whose time scales lie so far apart that the solver would take millions of
+// steps.
 TContraction SimulateContraction(const TMuscle& muscle, const TExperimentSetup& setup, double load, int trial = 0);

@@ -75,7 +75,9 @@ double TMuscle::ElementVelocity(double F, double A) const
 {
     if (!(A > 0))
         return F > 0 ? rSlopeAtFMax * F : 0.0;
-    const double f = F / A;
+    // No force below 0 reaches the element (its series spring goes slack);
+    // the curves are not defined there.
+    const double f = std::max(F, 0.0) / A;
     if (f <= rFMax)
         return A * Velocity(f);
     // The straight line continues the curve through Fmax with its slope, so
