@@ -42,7 +42,9 @@ struct TPanel {
     int X(double t, double tMax) const { return left + MapToPixel(t, tMax, right - left); }
     int Y(double v) const
     {
-        const int h = bottom - top;
+        // A trace beyond its panel (noise, a force above the axis) stops just
+        // outside it rather than running over the other panel.
+        const int h = std::max(bottom - top, 0);
         return bottom - std::clamp(MapToPixel(v, yMax, h), -10, h + 10);
     }
 };
