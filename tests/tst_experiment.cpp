@@ -337,8 +337,8 @@ void TestExperiment::badSetups()
     QFETCH(double, value);
     QVERIFY(CheckSetup(TExperimentSetup()).isEmpty());
     TExperimentSetup setup;
-    double* fields[] = {&setup.rMuscleLength,   &setup.rSeriesStretch, &setup.rMaxShortening, &setup.rActivationTime,
-                        &setup.rTetanus,        &setup.rSampleInterval, &setup.rForceNoise};
+    double* fields[] = {&setup.rMuscleLength, &setup.rSeriesStretch,  &setup.rMaxShortening, &setup.rActivationTime,
+                        &setup.rTetanus,      &setup.rSampleInterval, &setup.rForceNoise};
     *fields[field] = value;
     QVERIFY(!CheckSetup(setup).isEmpty());
 }

@@ -299,9 +299,9 @@ void TestExperimentWindow::commandLineSeries()
 {
     QTemporaryDir dir;
     const QString csv = dir.filePath(QStringLiteral("traces.csv"));
-    const TCliRun run = RunCli({QStringLiteral("--isotonic"), QStringLiteral("20,50,100,120"), QStringLiteral("-o"), csv,
-                                QStringLiteral("hill1"), QStringLiteral("a=10"), QStringLiteral("b=1"),
-                                QStringLiteral("c=110")});
+    const TCliRun run
+        = RunCli({QStringLiteral("--isotonic"), QStringLiteral("20,50,100,120"), QStringLiteral("-o"), csv,
+                  QStringLiteral("hill1"), QStringLiteral("a=10"), QStringLiteral("b=1"), QStringLiteral("c=110")});
     QCOMPARE(run.iStatus, 0);
     QCOMPARE(run.sErr, QString());
     const QStringList lines = run.sOut.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -332,10 +332,10 @@ void TestExperimentWindow::commandLineMatchesTheWindow()
     Type(e->edSeries, QStringLiteral("15 45 70"));
     QTest::mouseClick(e->btSeries, Qt::LeftButton);
     QCOMPARE(dialogs.Texts(), QStringList());
-    const TCliRun run = RunCli({QStringLiteral("--isotonic"), QStringLiteral("15,45,70"), QStringLiteral("--noise"),
-                                QStringLiteral("20"), QStringLiteral("--seed"), QStringLiteral("4242"),
-                                QStringLiteral("hill1"), QStringLiteral("a=10"), QStringLiteral("b=1"),
-                                QStringLiteral("c=110")});
+    const TCliRun run
+        = RunCli({QStringLiteral("--isotonic"), QStringLiteral("15,45,70"), QStringLiteral("--noise"),
+                  QStringLiteral("20"), QStringLiteral("--seed"), QStringLiteral("4242"), QStringLiteral("hill1"),
+                  QStringLiteral("a=10"), QStringLiteral("b=1"), QStringLiteral("c=110")});
     QCOMPARE(run.iStatus, 0);
     const QStringList lines = run.sOut.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     const std::vector<TContraction>& contractions = w->Document().Experiment()->Contractions();

@@ -311,7 +311,20 @@ void TestRandomUse::randomActions()
         const QString kBefore = w.edParamK->text();
 
         // Which kind of action it was, for the checks that follow it.
-        enum TKind { Other, ModelChange, Settings, Compute, Draw, Clear, About, Help, GraphCommand, Data, DataUse, Experiment };
+        enum TKind {
+            Other,
+            ModelChange,
+            Settings,
+            Compute,
+            Draw,
+            Clear,
+            About,
+            Help,
+            GraphCommand,
+            Data,
+            DataUse,
+            Experiment
+        };
         TKind kind = Other;
         QString action;
         bool drawWasEnabled = false;
@@ -601,8 +614,7 @@ void TestRandomUse::randomActions()
                 check(kind == About, "unexpected dialog " + shown);
             else if (d.sCaption == sErrorCaption)
                 check((kind == Compute || kind == Help || kind == Data || kind == DataUse || kind == Experiment)
-                              && !d.sText.isEmpty()
-                          && d.sText != "Unknown error",
+                          && !d.sText.isEmpty() && d.sText != "Unknown error",
                       "unexpected error " + shown);
             else
                 check(false, "unknown dialog " + shown);

@@ -52,9 +52,9 @@ int RunIsotonicCommand(const TCliRequest& request, QTextStream& out, QTextStream
             return iExitFailed;
         }
         const TContraction& c = contractions.back();
-        out << Figure(load) << '\t' << Figure(c.velocity ? std::optional(c.velocity->rVelocity) : std::nullopt)
-            << '\t' << Figure(c.velocity ? std::optional(c.velocity->rSE) : std::nullopt) << '\t'
-            << Figure(c.rLatentPeriod) << '\n';
+        out << Figure(load) << '\t' << Figure(c.velocity ? std::optional(c.velocity->rVelocity) : std::nullopt) << '\t'
+            << Figure(c.velocity ? std::optional(c.velocity->rSE) : std::nullopt) << '\t' << Figure(c.rLatentPeriod)
+            << '\n';
     }
     out.flush();
     if (request.sOutput.isEmpty())

@@ -50,7 +50,7 @@ void CheckMuscle(const TMuscle& muscle, double k)
 
 struct TMechanics {
     const TMuscle* muscle = nullptr;
-    double k = 0;    // stiffness of the series elastic element, force per length
+    double k = 0; // stiffness of the series elastic element, force per length
     double load = 0;
     double yTop = 0; // the upper stop
     double plateau = 1;

@@ -16,14 +16,14 @@ class TMuscle;
 // one muscle length per second so that a slope in L0/s reads as V/Vmax.
 // The defaults and their sources are in the help.
 struct TExperimentSetup {
-    double rMuscleLength = 3.0;     // L0 in cm, Hill's full equation only
-    double rSeriesStretch = 0.03;   // the series elastic element's extension at Fmax, a fraction of L0
-    double rMaxShortening = 0.3;    // the lever's travel up to its upper stop, a fraction of L0
-    double rActivationTime = 5.0;   // the time constant of the rise of activation at the stimulus
-    double rRelaxationTime = 50.0;  // the time constant of its fall after the stimulus
-    double rTetanus = 1000.0;       // the duration of the stimulus
-    double rRecordAfter = 500.0;    // the recording goes on this long after the stimulus
-    double rSampleInterval = 0.5;   // the recorder's sampling interval
+    double rMuscleLength = 3.0;    // L0 in cm, Hill's full equation only
+    double rSeriesStretch = 0.03;  // the series elastic element's extension at Fmax, a fraction of L0
+    double rMaxShortening = 0.3;   // the lever's travel up to its upper stop, a fraction of L0
+    double rActivationTime = 5.0;  // the time constant of the rise of activation at the stimulus
+    double rRelaxationTime = 50.0; // the time constant of its fall after the stimulus
+    double rTetanus = 1000.0;      // the duration of the stimulus
+    double rRecordAfter = 500.0;   // the recording goes on this long after the stimulus
+    double rSampleInterval = 0.5;  // the recorder's sampling interval
     // Measurement noise: standard deviations of each recorded sample, in the
     // model's units of force and length (g and cm, or fractions of Fmax and
     // L0), and the trial-to-trial scatter of the tetanic activation as a
@@ -45,9 +45,9 @@ QString CheckSetup(const TExperimentSetup& setup);
 
 // Where the load is at one sample.
 enum class TLeverPhase : std::uint8_t {
-    OnStop,   // resting on its support: the muscle contracts isometrically
-    Lifted,   // carried by the muscle at constant force: isotonic
-    AtTop,    // the lever against its upper stop: isometric again
+    OnStop, // resting on its support: the muscle contracts isometrically
+    Lifted, // carried by the muscle at constant force: isotonic
+    AtTop,  // the lever against its upper stop: isometric again
 };
 
 // The slope of the shortening trace: the velocity the experiment measures.

@@ -24,8 +24,8 @@ std::vector<double> ReadLoadList(const QString& text, const QLocale& locale)
     if (parts.isEmpty())
         throw TAppError(QCoreApplication::translate("Experiment", "Enter a load!"));
     if (parts.size() > iMaxSeriesLoads)
-        throw TAppError(QCoreApplication::translate("Experiment", "A series holds at most %1 loads!")
-                            .arg(iMaxSeriesLoads));
+        throw TAppError(
+            QCoreApplication::translate("Experiment", "A series holds at most %1 loads!").arg(iMaxSeriesLoads));
     std::vector<double> loads;
     loads.reserve(size_t(parts.size()));
     for (const QString& part : parts)

@@ -115,9 +115,15 @@ QByteArray TraceCsv(const TTraceChart& chart)
     const QString force = chart.bNormalized ? QStringLiteral("F/Fmax") : QStringLiteral("F [g]");
     const QString length = chart.bNormalized ? QStringLiteral("dL/L0") : QStringLiteral("dL [cm]");
     const QString velocity = chart.bNormalized ? QStringLiteral("V/Vmax") : QStringLiteral("V [cm/s]");
-    QString text = QStringList{QStringLiteral("contraction"), QStringLiteral("load ") + force,
-                               QStringLiteral("latent period [ms]"), velocity, QStringLiteral("SE ") + velocity,
-                               QStringLiteral("t [ms]"), force, length, QStringLiteral("lever")}
+    QString text = QStringList{QStringLiteral("contraction"),
+                               QStringLiteral("load ") + force,
+                               QStringLiteral("latent period [ms]"),
+                               velocity,
+                               QStringLiteral("SE ") + velocity,
+                               QStringLiteral("t [ms]"),
+                               force,
+                               length,
+                               QStringLiteral("lever")}
                        .join(QLatin1Char(','))
         + QLatin1String("\r\n");
     for (size_t i = 0; i < chart.contractions.size(); ++i) {

@@ -260,7 +260,8 @@ void TfExperiment::ReadSetup()
     setup.seed = std::uint64_t(seed);
     setup.rForceNoise = ReadExperimentSetting(edForceNoise, tr("The force noise"));
     // Length noise is typed in µm for Hill's full equation, in L0 otherwise.
-    setup.rLengthNoise = ReadExperimentSetting(edLengthNoise, tr("The length noise")) / (normalized ? 1.0 : rMicrometresPerCm);
+    setup.rLengthNoise
+        = ReadExperimentSetting(edLengthNoise, tr("The length noise")) / (normalized ? 1.0 : rMicrometresPerCm);
     setup.rScatter = ReadExperimentSetting(edScatter, tr("The trial scatter")) / 100;
     run->SetSetup(setup);
 }
@@ -332,8 +333,7 @@ void TfExperiment::Redraw()
         // Text that is not a number yet shows bare axes.
         chart = TTraceChart();
         try {
-            const TParamRead read
-                = ReadParams(document->Model(), ModelTexts(document->Model(), document->Texts()));
+            const TParamRead read = ReadParams(document->Model(), ModelTexts(document->Model(), document->Texts()));
             if (read.values && !read.failure.Failed())
                 chart = TraceChartOf({}, *read.values, run->Setup(), size.iWidth, size.iHeight);
         } catch (const TAppError&) {
