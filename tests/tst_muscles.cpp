@@ -728,6 +728,8 @@ void TestMuscles::menuBarEntries()
         "Graph\tPrint\u2026",
         "Graph\t&Fit axes to all curves",
         "Graph\t-",
+        "Graph\tE&xperiment\u2026",
+        "Graph\t-",
         "Graph\tMeasured data\u2026",
         "&View\t&Presentation",
         "Help\tPhysiology help",

@@ -8,7 +8,10 @@
 #include "support/testmain.h"
 #include "support/recording_dialogs.h"
 #include "core/numbers.h"
+#include "document/document.h"
+#include "experiment/experimentrun.h"
 #include "ui/dialogs.h"
+#include "ui/experiment.h"
 #include "ui/graphcommands.h"
 #include "ui/help.h"
 #include "ui/measured.h"
@@ -308,7 +311,20 @@ void TestRandomUse::randomActions()
         const QString kBefore = w.edParamK->text();
 
         // Which kind of action it was, for the checks that follow it.
-        enum TKind { Other, ModelChange, Settings, Compute, Draw, Clear, About, Help, GraphCommand, Data, DataUse };
+        enum TKind {
+            Other,
+            ModelChange,
+            Settings,
+            Compute,
+            Draw,
+            Clear,
+            About,
+            Help,
+            GraphCommand,
+            Data,
+            DataUse,
+            Experiment
+        };
         TKind kind = Other;
         QString action;
         bool drawWasEnabled = false;
@@ -435,6 +451,54 @@ void TestRandomUse::randomActions()
                 w.mModelExit->trigger();
                 check(!w.isVisible(), "Exit left the window open");
                 w.show();
+            } else if (roll < 102) {
+                // The experiment window's commands with loads and settings
+                // good and bad, on whatever muscle the fields hold.
+                kind = Experiment;
+                for (QAction* entry : w.mGraph->actions()) {
+                    if (entry->objectName() == "mGraphExperiment")
+                        entry->trigger();
+                }
+                TfExperiment* e = ExperimentWindowOf(&w);
+                check(e && e->isVisible(), "the experiment window did not open");
+                switch (pick(5)) {
+                case 0:
+                    e->edLoad->setText(chance(70) ? randomNumber(0, 150) : randomText());
+                    action = "experiment: stimulate with \"" + e->edLoad->text() + "\"";
+                    QTest::mouseClick(e->btStimulate, Qt::LeftButton);
+                    break;
+                case 1: {
+                    QStringList loads;
+                    for (int n = 1 + pick(6); n > 0; --n)
+                        loads << (chance(90) ? randomNumber(0, 150) : randomText());
+                    e->edSeries->setText(loads.join("; "));
+                    action = "experiment: run the series \"" + e->edSeries->text() + "\"";
+                    QTest::mouseClick(e->btSeries, Qt::LeftButton);
+                    break;
+                }
+                case 2:
+                    action = "experiment: add to measured data";
+                    QTest::mouseClick(e->btAddMeasured, Qt::LeftButton);
+                    break;
+                case 3:
+                    action = "experiment: clear chart";
+                    QTest::mouseClick(e->btClear, Qt::LeftButton);
+                    break;
+                default:
+                    e->edLengthNoise->setText(chance(80) ? randomNumber(0, 50) : randomText());
+                    e->edScatter->setText(chance(80) ? randomNumber(0, 10) : randomText());
+                    e->edSeed->setText(chance(80) ? QString::number(pick(100000)) : randomText());
+                    action = "experiment: noise " + e->edLengthNoise->text() + ", scatter " + e->edScatter->text()
+                        + ", seed " + e->edSeed->text();
+                    break;
+                }
+                const TExperimentRun& run = *w.Document().Experiment();
+                check(e->Chart().contractions.size() == run.Contractions().size(),
+                      "the experiment's chart does not show its contractions");
+                check(e->btAddMeasured->isEnabled() == (run.HandedOver() < run.Contractions().size()),
+                      "Add to measured data is enabled with nothing to add, or disabled with something");
+                if (chance(50))
+                    e->hide();
             } else {
                 // The measured-data window's commands, with points made from a
                 // Hill curve with scatter, or odd ones.
@@ -549,8 +613,8 @@ void TestRandomUse::randomActions()
             else if (d.sCaption == "About \"Tensigraph\"")
                 check(kind == About, "unexpected dialog " + shown);
             else if (d.sCaption == sErrorCaption)
-                check((kind == Compute || kind == Help || kind == Data || kind == DataUse) && !d.sText.isEmpty()
-                          && d.sText != "Unknown error",
+                check((kind == Compute || kind == Help || kind == Data || kind == DataUse || kind == Experiment)
+                          && !d.sText.isEmpty() && d.sText != "Unknown error",
                       "unexpected error " + shown);
             else
                 check(false, "unknown dialog " + shown);
@@ -599,7 +663,8 @@ void TestRandomUse::randomActions()
                       "a failed Compute changed the curve");
             }
         } else {
-            check(kind == Help || newDialogs.isEmpty() || kind == About || kind == Data || kind == DataUse,
+            check(kind == Help || newDialogs.isEmpty() || kind == About || kind == Data || kind == DataUse
+                      || kind == Experiment,
                   "an action that reports nothing showed a dialog");
         }
         if (kind == DataUse) {

@@ -4,7 +4,7 @@
 # needs and that this machine lacks. Usage: install-deps.sh run|test|bench
 set -euo pipefail
 
-packages=(cmake make g++ qt6-base-dev qt6-svg-dev libeigen3-dev libfontconfig-dev fonts-dejavu-core)
+packages=(cmake make g++ qt6-base-dev qt6-svg-dev libeigen3-dev libfontconfig-dev libboost-dev fonts-dejavu-core)
 if [ "${1:-run}" = test ]; then
   # The tests drive the real program under Xvfb (also under GNOME's dark
   # theme through Qt's GTK 3 platform theme) and find its menus and controls

@@ -2,6 +2,7 @@
 #include "cli/cli.h"
 
 #include "cli/cliparse.h"
+#include "cli/isotoniccli.h"
 #include "core/compute.h"
 #include "core/errors.h"
 #include "core/files.h"
@@ -62,6 +63,8 @@ int RunUnguarded(const QStringList& arguments, QTextStream& out, QTextStream& er
     // Numbers are read and written with a decimal point whatever the
     // regional settings, so a script makes the same picture everywhere.
     const QLocale locale = QLocale::c();
+    if (!request.isotonicLoads.empty())
+        return RunIsotonicCommand(request, out, err);
     TGraphRecord record;
     if (!request.sFitFile.isEmpty()) {
         // Writing the picture over the data would destroy them: refused

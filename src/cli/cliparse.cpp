@@ -199,11 +199,35 @@ TCliParse ParseCommandLine(const QStringList& arguments)
                                   QCoreApplication::translate("CommandLine", "With --fit: the separately measured isometric force; only a and b "
                                                  "are fitted, and c = (Fmax + a) b."),
                                   QStringLiteral("F"));
+    const QCommandLineOption isotonic(
+        QStringLiteral("isotonic"),
+        QCoreApplication::translate("CommandLine",
+                                    "Simulate afterloaded isotonic contractions of one model against these loads "
+                                    "(commas between them, decimal points) and print one line per load: the load, "
+                                    "the velocity, its standard error and the latent period in ms, separated by "
+                                    "tabs, a dash (-) where a figure does not exist; with --output also write the "
+                                    "chart of force and shortening (PNG, SVG, PDF) or every sample (CSV)."),
+        QStringLiteral("L1,L2,..."));
+    const QCommandLineOption noise(QStringLiteral("noise"),
+                                   QCoreApplication::translate("CommandLine",
+                                                               "With --isotonic: the standard deviation of the "
+                                                               "noise on the recorded length, in micrometres (a "
+                                                               "fraction of the muscle length for hill2 and the "
+                                                               "kinetics models). Default: 0."),
+                                   QStringLiteral("SD"), QStringLiteral("0"));
+    const QCommandLineOption seed(QStringLiteral("seed"),
+                                  QCoreApplication::translate("CommandLine",
+                                                              "With --isotonic: the seed of the noise, a whole "
+                                                              "number. Default: 1."),
+                                  QStringLiteral("N"), QStringLiteral("1"));
     parser.addOption(curve);
     parser.addOption(dpi);
     parser.addOption(output);
     parser.addOption(fit);
     parser.addOption(fmax);
+    parser.addOption(isotonic);
+    parser.addOption(noise);
+    parser.addOption(seed);
     parser.addPositionalArgument(
         QStringLiteral("MODEL"),
         QCoreApplication::translate("CommandLine",
@@ -253,7 +277,7 @@ TCliParse ParseCommandLine(const QStringList& arguments)
         return result;
     }
 
-    for (const QCommandLineOption* once : {&output, &fit, &fmax}) {
+    for (const QCommandLineOption* once : {&output, &fit, &fmax, &isotonic, &noise, &seed}) {
         const QStringList values = parser.values(*once);
         if (values.size() > 1) {
             result.sError = QCoreApplication::translate("CommandLine", "--%1 is given %2 times; give it once")
@@ -282,7 +306,51 @@ TCliParse ParseCommandLine(const QStringList& arguments)
         }
     }
 
-    if (!parser.isSet(output) && !fitting) {
+    const bool series = parser.isSet(isotonic);
+    if ((parser.isSet(noise) || parser.isSet(seed)) && !series) {
+        result.sError = QCoreApplication::translate("CommandLine",
+                                                    "--noise and --seed need --isotonic L1,L2,...: they set the "
+                                                    "noise of the simulated experiment");
+        return result;
+    }
+    if (series && fitting) {
+        result.sError = QCoreApplication::translate("CommandLine", "--isotonic and --fit cannot go together");
+        return result;
+    }
+    if (series) {
+        const QStringList loads = parser.value(isotonic).split(QLatin1Char(','));
+        for (const QString& text : loads) {
+            bool isNumber = false;
+            const double load = QLocale::c().toDouble(text.trimmed(), &isNumber);
+            if (!isNumber || !std::isfinite(load) || load < 0) {
+                result.sError = QCoreApplication::translate("CommandLine",
+                                                            "--isotonic: \"%1\" is not a load (a number of 0 or "
+                                                            "more)")
+                                    .arg(text);
+                return result;
+            }
+            request.isotonicLoads.push_back(load);
+        }
+        if (request.isotonicLoads.size() > 100) {
+            result.sError = QCoreApplication::translate("CommandLine", "--isotonic: at most 100 loads");
+            return result;
+        }
+        bool isNumber = false;
+        request.rNoise = QLocale::c().toDouble(parser.value(noise).trimmed(), &isNumber);
+        if (!isNumber || !std::isfinite(request.rNoise) || request.rNoise < 0) {
+            result.sError = QCoreApplication::translate("CommandLine", "--noise: \"%1\" is not a number of 0 or more")
+                                .arg(parser.value(noise));
+            return result;
+        }
+        request.seed = parser.value(seed).trimmed().toULongLong(&isNumber);
+        if (!isNumber) {
+            result.sError = QCoreApplication::translate("CommandLine", "--seed: \"%1\" is not a whole number")
+                                .arg(parser.value(seed));
+            return result;
+        }
+    }
+
+    if (!parser.isSet(output) && !fitting && !series) {
         result.sError = QCoreApplication::translate(
             "CommandLine", "--output FILE is missing: name the file to write (.png, .svg, .pdf or .csv)");
         return result;
@@ -316,6 +384,15 @@ TCliParse ParseCommandLine(const QStringList& arguments)
     const QString error = ReadCurves(words, request.curves);
     if (!error.isEmpty()) {
         result.sError = error;
+        return result;
+    }
+    if (series) {
+        if (request.curves.size() != 1) {
+            result.sError = QCoreApplication::translate("CommandLine", "--isotonic takes one model, not %1")
+                                .arg(request.curves.size());
+            return result;
+        }
+        result.action = TCliParse::TAction::Run;
         return result;
     }
     result.sError = CurveSetProblem(int(request.curves.size()), request.kind);

@@ -27,6 +27,11 @@ struct TCliRequest {
     std::vector<TCurveRequest> curves; // one to five, in the order given
     QString sFitFile;                  // --fit: measured loads and velocities to fit Hill's equation to
     std::optional<double> fmax;        // --fmax: the isometric force the fit keeps fixed
+    // --isotonic: the afterloads of a simulated series (empty: no series),
+    // --noise: the length noise (µm, or L0 for the relative models), --seed.
+    std::vector<double> isotonicLoads;
+    double rNoise = 0.0;
+    quint64 seed = 1;
 };
 
 // What the parser made of the arguments: a request, a text to print on

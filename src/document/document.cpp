@@ -6,9 +6,13 @@
 #include "core/numbers.h"
 #include "data/fitcli.h"
 #include "data/measuredtable.h"
+#include "experiment/experimentrun.h"
 #include "graph/graph.h"
 
-TDocument::TDocument(QObject* parent) : QObject(parent), table(new TMeasuredTable(this)) { }
+TDocument::TDocument(QObject* parent)
+    : QObject(parent), table(new TMeasuredTable(this)), experiment(new TExperimentRun(this))
+{
+}
 
 TDocument::~TDocument() = default;
 

@@ -13,6 +13,7 @@
 #include <QObject>
 #include <optional>
 
+class TExperimentRun;
 class TMeasuredTable;
 
 // Everything a student or teacher makes in one window: the model and its
@@ -95,6 +96,11 @@ public:
     // its markers. Throws TAppError when the fit gives no valid curve.
     void UseFit(const THillFit& fit, const TMeasuredPoints& points, const QLocale& locale = QLocale());
 
+    // ---- The simulated experiment ----
+    // Its settings and contractions; what it measures goes into the
+    // measured-data table.
+    TExperimentRun* Experiment() const { return experiment; }
+
 signals:
     // The model changed; the fields, results and graph were emptied.
     void modelChanged();
@@ -126,4 +132,5 @@ private:
     TDrawRules rules;
     TGraphRecord graph;
     TMeasuredTable* table;
+    TExperimentRun* experiment;
 };

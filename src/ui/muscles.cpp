@@ -16,6 +16,7 @@
 #include "ui/palette.h"
 #include "ui/presentation.h"
 #include "ui/radiokeys.h"
+#include "ui/experiment.h"
 #include "ui/measured.h"
 #include "document/document.h"
 
@@ -65,6 +66,7 @@ TfMuscles::TfMuscles(TDialogs* dialogs, TfHelp* help) : dialogs(dialogs), fHelp(
         this, imGraph, mGraph, dialogs, [this]() -> const TGraphRecord& { return document->Graph(); },
         [this]() -> const QImage& { return GraphBitmap(); });
     InstallFitAxes(this, mGraph, document);
+    InstallExperiment(this, mGraph, document, dialogs);
     InstallMeasuredData(this, mGraph, document, dialogs);
     InstallPresentation(this, mHelp->menuAction(), document, dialogs);
     NameObjects();

@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/models.h"
+
+#include <QString>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+class TMuscle;
+
+// The apparatus and the muscle around the contractile element. Times are in
+// ms; lengths in the model's length unit: cm for Hill's full equation, muscle
+// lengths (L0 = 1) for the models in relative units, where Vmax is taken as
+// one muscle length per second so that a slope in L0/s reads as V/Vmax.
+// The defaults and their sources are in the help.
+struct TExperimentSetup {
+    double rMuscleLength = 3.0;    // L0 in cm, Hill's full equation only
+    double rSeriesStretch = 0.03;  // the series elastic element's extension at Fmax, a fraction of L0
+    double rMaxShortening = 0.3;   // the lever's travel up to its upper stop, a fraction of L0
+    double rActivationTime = 5.0;  // the time constant of the rise of activation at the stimulus
+    double rRelaxationTime = 50.0; // the time constant of its fall after the stimulus
+    double rTetanus = 1000.0;      // the duration of the stimulus
+    double rRecordAfter = 500.0;   // the recording goes on this long after the stimulus
+    double rSampleInterval = 0.5;  // the recorder's sampling interval
+    // Measurement noise: standard deviations of each recorded sample, in the
+    // model's units of force and length (g and cm, or fractions of Fmax and
+    // L0), and the trial-to-trial scatter of the tetanic activation as a
+    // fraction of its mean. All drawn from `seed` and the trial's number.
+    double rForceNoise = 0.0;
+    double rLengthNoise = 0.0;
+    double rScatter = 0.0;
+    std::uint64_t seed = 1;
+};
+
+// The muscle length in the model's length unit: rMuscleLength for Hill's full
+// equation, 1 for the models in relative units.
+double MuscleLengthOf(const TMuscle& muscle, const TExperimentSetup& setup);
+
+// The first setting out of its range, as a message; empty when all are
+// valid. A setting out of range would make the simulation meaningless or
+// unbounded in time or memory.
+QString CheckSetup(const TExperimentSetup& setup);
+
+// Where the load is at one sample.
+enum class TLeverPhase : std::uint8_t {
+    OnStop, // resting on its support: the muscle contracts isometrically
+    Lifted, // carried by the muscle at constant force: isotonic
+    AtTop,  // the lever against its upper stop: isometric again
+};
+
+// The slope of the shortening trace: the velocity the experiment measures.
+struct TVelocityMeasurement {
+    double rVelocity = 0.0; // length units per s
+    double rSE = 0.0;       // its standard error from the residuals (0 without noise, up to rounding)
+    int iN = 0;             // the samples fitted
+    double rFrom = 0.0;     // the fitted stretch of the trace, ms after the stimulus
+    double rTo = 0.0;
+    // False when the muscle reached the end of its travel (or the stimulus
+    // ended) before it was fully active: then the whole isotonic shortening
+    // was fitted and the slope is below the muscle's steady velocity.
+    bool bFullyActive = true;
+};
+
+// One afterloaded contraction as the recorder saw it and what was measured
+// from it.
+struct TContraction {
+    double rLoad = 0.0;
+    int iTrial = 0;
+    double rActivation = 1.0; // the tetanic activation of this trial (1 without scatter)
+    // The recording: time in ms from the stimulus, force and shortening in
+    // the model's units (noise included), and the lever's phase.
+    TValues aTime, aForce, aShortening;
+    std::vector<TLeverPhase> aPhase;
+    double rTetanus = 0.0; // ms; the stimulus lasted from 0 to here
+    // From the stimulus to the start of shortening (the lift of the load), in
+    // ms; nothing when the load was never lifted.
+    std::optional<double> rLatentPeriod;
+    // How far the load was lifted before shortening stopped (the upper stop,
+    // the end of the stimulus), in length units; 0 when it was never lifted.
+    double rShortening = 0.0;
+    // When the load was lifted and its isotonic shortening ended, ms.
+    double rIsotonicFrom = 0.0, rIsotonicTo = 0.0;
+    std::optional<TVelocityMeasurement> velocity; // nothing without an isotonic phase
+};
+
+// Simulates one contraction against `load` (the model's force units, ≥ 0)
+// and measures it. The contractile element follows TMuscle::ElementVelocity
+// in series with a linear elastic element; activation rises with the
+// activation time constant from the stimulus at t = 0 and falls with the
+// relaxation time constant after the tetanus. The load rests on its support
+// until the muscle's force reaches it; the lift is located as an event of the
+// solver's dense output (Boost.Odeint's Dormand-Prince stepper), as are the
+// upper stop, the fall of the force below the load and the landing. A load at
+// or above the trial's isometric force is never lifted. `trial` numbers the
+// contraction for its noise, so a series is reproduced from the seed.
+// The setup must pass CheckSetup and the load must be finite and ≥ 0.
+// Throws TAppError for a muscle whose numbers leave the double range or
+// whose time scales lie so far apart that the solver would take millions of
+// steps.
+TContraction SimulateContraction(const TMuscle& muscle, const TExperimentSetup& setup, double load, int trial = 0);

@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/params.h"
+#include "experiment/contraction.h"
+
+#include <QObject>
+#include <optional>
+#include <vector>
+
+// The experiment of one document: the apparatus's settings, the muscle the
+// contractions were made with and the contractions in the order they were
+// made. The trials are numbered from 1 in that order, so the seed and the
+// sequence of loads reproduce every number. A contraction with another
+// muscle (another model or other parameters) starts a new recording.
+class TExperimentRun : public QObject {
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    const TExperimentSetup& Setup() const { return setup; }
+    // Throws TAppError with CheckSetup's message for settings out of range;
+    // the contractions made so far stay as they were.
+    void SetSetup(const TExperimentSetup& newSetup);
+
+    const std::optional<TModelParams>& Params() const { return params; }
+    const std::vector<TContraction>& Contractions() const { return contractions; }
+    bool Normalized() const;
+
+    // Simulates and measures one contraction of the muscle against the load
+    // (finite, ≥ 0) and keeps it. The parameters must pass CheckParams.
+    const TContraction& Stimulate(const TModelParams& muscle, double load);
+    // The same for each load in turn, with one change signal at the end.
+    void RunSeries(const TModelParams& muscle, const std::vector<double>& loads);
+    // Forgets the contractions; the trials count from 1 again.
+    void Clear();
+
+    // The loads and measured velocities of the contractions not yet handed
+    // to the measured data (those with a velocity), and marks them handed.
+    std::vector<std::pair<double, double>> TakeNewResults();
+    // How many contractions have been handed so far.
+    size_t HandedOver() const { return handed; }
+
+signals:
+    // Contractions were added or cleared, or the settings changed.
+    void changed();
+
+private:
+    void Add(const TModelParams& muscle, double load);
+
+    TExperimentSetup setup;
+    std::optional<TModelParams> params;
+    std::vector<TContraction> contractions;
+    size_t handed = 0;
+};

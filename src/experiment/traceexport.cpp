@@ -1,0 +1,216 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "experiment/traceexport.h"
+
+#include "core/errors.h"
+#include "core/numbers.h"
+#include "core/units.h"
+#include "export/savefile.h"
+#include "graph/canvas.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSvgGenerator>
+
+namespace {
+
+// One drawing unit is 1/96 inch on the vector devices, as for the graph.
+constexpr int iVectorDpi = 96;
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("Experiment", text);
+}
+
+void DrawOn(QPaintDevice& device, const TTraceChart& chart, const QLocale& locale)
+{
+    TCanvas canvas(&device);
+    DrawTraceChart(canvas, chart, locale);
+    canvas.Flush();
+}
+
+void WriteSvg(QIODevice& device, const TTraceChart& chart, const QLocale& locale)
+{
+    QSvgGenerator svg;
+    svg.setOutputDevice(&device);
+    svg.setResolution(iVectorDpi);
+    svg.setSize(QSize(chart.iWidth, chart.iHeight));
+    svg.setViewBox(QRect(0, 0, chart.iWidth, chart.iHeight));
+    svg.setTitle(Tr("Tensigraph experiment"));
+    DrawOn(svg, chart, locale);
+}
+
+void WritePdf(QIODevice& device, const TTraceChart& chart, const QLocale& locale)
+{
+    QPdfWriter pdf(&device);
+    pdf.setResolution(iVectorDpi);
+    pdf.setCreator(QStringLiteral("Tensigraph"));
+    pdf.setTitle(Tr("Tensigraph experiment"));
+    const QSizeF inches(double(chart.iWidth) / iVectorDpi, double(chart.iHeight) / iVectorDpi);
+    pdf.setPageSize(QPageSize(inches, QPageSize::Inch, QString(), QPageSize::ExactMatch));
+    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+    DrawOn(pdf, chart, locale);
+}
+
+QByteArray WithBuffer(const std::function<void(QIODevice&)>& write)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    write(buffer);
+    return bytes;
+}
+
+QString Number(double value)
+{
+    return QString::number(value, 'g', 17);
+}
+
+QString PhaseName(TLeverPhase phase)
+{
+    switch (phase) {
+    case TLeverPhase::OnStop:
+        return QStringLiteral("on stop");
+    case TLeverPhase::Lifted:
+        return QStringLiteral("lifted");
+    case TLeverPhase::AtTop:
+        return QStringLiteral("at top");
+    }
+    return QString();
+}
+
+} // namespace
+
+TTraceFormat TraceFormatOfFileName(const QString& fileName)
+{
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    if (suffix == QLatin1String("png"))
+        return TTraceFormat::Png;
+    if (suffix == QLatin1String("svg"))
+        return TTraceFormat::Svg;
+    if (suffix == QLatin1String("pdf"))
+        return TTraceFormat::Pdf;
+    if (suffix == QLatin1String("csv"))
+        return TTraceFormat::Csv;
+    return TTraceFormat::Unknown;
+}
+
+QByteArray TraceSvg(const TTraceChart& chart, const QLocale& locale)
+{
+    return WithBuffer([&](QIODevice& device) { WriteSvg(device, chart, locale); });
+}
+
+QByteArray TracePdf(const TTraceChart& chart, const QLocale& locale)
+{
+    return WithBuffer([&](QIODevice& device) { WritePdf(device, chart, locale); });
+}
+
+QByteArray TraceCsv(const TTraceChart& chart)
+{
+    const QString force = chart.bNormalized ? QStringLiteral("F/Fmax") : QStringLiteral("F [g]");
+    const QString length = chart.bNormalized ? QStringLiteral("dL/L0") : QStringLiteral("dL [cm]");
+    const QString velocity = chart.bNormalized ? QStringLiteral("V/Vmax") : QStringLiteral("V [cm/s]");
+    QString text = QStringList{QStringLiteral("contraction"),
+                               QStringLiteral("load ") + force,
+                               QStringLiteral("latent period [ms]"),
+                               velocity,
+                               QStringLiteral("SE ") + velocity,
+                               QStringLiteral("t [ms]"),
+                               force,
+                               length,
+                               QStringLiteral("lever")}
+                       .join(QLatin1Char(','))
+        + QLatin1String("\r\n");
+    for (size_t i = 0; i < chart.contractions.size(); ++i) {
+        const TContraction& c = chart.contractions[i];
+        const QString prefix = QString::number(i + 1) + QLatin1Char(',') + Number(c.rLoad) + QLatin1Char(',')
+            + (c.rLatentPeriod ? Number(*c.rLatentPeriod) : QString()) + QLatin1Char(',')
+            + (c.velocity ? Number(c.velocity->rVelocity) : QString()) + QLatin1Char(',')
+            + (c.velocity ? Number(c.velocity->rSE) : QString()) + QLatin1Char(',');
+        for (size_t s = 0; s < c.aTime.size(); ++s) {
+            text += prefix + Number(c.aTime[s]) + QLatin1Char(',') + Number(c.aForce[s]) + QLatin1Char(',')
+                + Number(c.aShortening[s]) + QLatin1Char(',') + PhaseName(c.aPhase[s]) + QLatin1String("\r\n");
+        }
+    }
+    return text.toUtf8();
+}
+
+void WriteTraceChart(const QString& fileName, const TTraceChart& chart, const QImage& bitmap, const QLocale& locale)
+{
+    const TTraceFormat format = TraceFormatOfFileName(fileName);
+    if (format == TTraceFormat::Unknown)
+        throw TFileError(Tr("Unable to write file \"%1\": the name must end in .png, .svg, .pdf or .csv")
+                             .arg(QDir::toNativeSeparators(fileName)));
+    WriteFileSafely(fileName, [&](QIODevice& device) {
+        switch (format) {
+        case TTraceFormat::Png: {
+            QImageWriter writer(&device, "png");
+            if (!writer.write(bitmap))
+                throw TAppError(Tr("Unable to make the PNG image: %1").arg(writer.errorString()));
+            break;
+        }
+        case TTraceFormat::Svg:
+            WriteSvg(device, chart, locale);
+            break;
+        case TTraceFormat::Pdf:
+            WritePdf(device, chart, locale);
+            break;
+        case TTraceFormat::Csv:
+            device.write(TraceCsv(chart));
+            break;
+        case TTraceFormat::Unknown:
+            break;
+        }
+    });
+}
+
+QString ContractionSummary(const TContraction& c, bool normalized, const QLocale& locale)
+{
+    const QString space = QStringLiteral(" ");
+    const QString fUnit = normalized ? QString() : space + UnitOf(TQuantity::Load);
+    const QString vUnit = normalized ? QString() : space + UnitOf(TQuantity::Velocity);
+    const QString lUnit = normalized ? QStringLiteral(" L0") : QStringLiteral(" cm");
+    const QString load = FormatFixed(c.rLoad, 3, locale) + fUnit;
+    if (!c.rLatentPeriod)
+        return Tr("F = %1: not lifted").arg(load);
+    QString velocity = QStringLiteral("\u2013");
+    if (c.velocity) {
+        velocity = FormatFixed(c.velocity->rVelocity, 4, locale) + QStringLiteral(" \u00B1 ")
+            + FormatFixed(c.velocity->rSE, 4, locale) + vUnit;
+        if (!c.velocity->bFullyActive)
+            velocity += Tr(" (before full activation)");
+    }
+    return Tr("F = %1: latent period %2 ms, V = %3, shortening %4")
+        .arg(load, FormatFixed(*c.rLatentPeriod, 1, locale), velocity, FormatFixed(c.rShortening, 3, locale) + lUnit);
+}
+
+void PrintTracePage(QPagedPaintDevice& device, const TTraceChart& chart, const QLocale& locale)
+{
+    QPainter painter(&device);
+    const double pageWidth = device.width();
+    const double scale = chart.iWidth > 0 ? pageWidth / chart.iWidth : 1.0;
+    painter.save();
+    painter.scale(scale, scale);
+    {
+        TCanvas canvas(painter);
+        DrawTraceChart(canvas, chart, locale);
+        canvas.Flush();
+    }
+    painter.restore();
+    QFont plain(QStringLiteral("DejaVu Sans"));
+    plain.setPointSizeF(10);
+    painter.setFont(plain);
+    const double line = QFontMetricsF(plain, &device).lineSpacing();
+    double y = chart.iHeight * scale + 1.5 * line;
+    for (size_t i = 0; i < chart.contractions.size() && y < device.height(); ++i) {
+        painter.setPen(TraceColour(i));
+        painter.drawText(QRectF(0, y, pageWidth, line), Qt::AlignLeft | Qt::AlignTop,
+                         ContractionSummary(chart.contractions[i], chart.bNormalized, locale));
+        y += line;
+    }
+}

@@ -1,0 +1,418 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/experiment.h"
+
+#include "core/errors.h"
+#include "core/modelid.h"
+#include "core/numbers.h"
+#include "core/units.h"
+#include "data/measuredtable.h"
+#include "document/document.h"
+#include "experiment/experimentrun.h"
+#include "experiment/loads.h"
+#include "experiment/muscle.h"
+#include "experiment/traceexport.h"
+#include "graph/canvas.h"
+#include "ui/dialogs.h"
+#include "ui/graphview.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+const QString sExperimentWindowName = QStringLiteral("fExperiment");
+
+// A setting as the window shows it: up to six significant digits in the
+// regional format, no grouping.
+QString ShownSetting(double value)
+{
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return locale.toString(value, 'g', 6);
+}
+
+// A setting as typed: a finite number, 0 or more.
+double ReadExperimentSetting(const QLineEdit* edit, const QString& name)
+{
+    const double value = StrToFloat(edit->text());
+    if (value < 0)
+        throw TAppError(TfExperiment::tr("%1 must not be negative!").arg(name));
+    return value;
+}
+
+// The muscle of the main window: the current model's parameters as typed
+// there, with the main window's own messages for a bad one.
+TModelParams MainWindowMuscle(const TDocument& document)
+{
+    const TModel model = document.Model();
+    const TParamRead read = ReadParams(model, ModelTexts(model, document.Texts()));
+    if (read.failure.Failed())
+        throw TAppError(read.failure.sMessage + QLatin1Char('!'));
+    return *read.values;
+}
+
+// One length unit of Hill's full equation (cm) is 10,000 µm.
+constexpr double rMicrometresPerCm = 1e4;
+
+} // namespace
+
+TfExperiment::TfExperiment(QWidget* main, TDocument* document, TDialogs* dialogs)
+    : QWidget(main, Qt::Window), document(document), dialogs(dialogs), run(document->Experiment())
+{
+    setObjectName(sExperimentWindowName);
+    setWindowTitle(tr("Experiment"));
+    askFileName = [this] {
+        return QFileDialog::getSaveFileName(this, tr("Save chart as"), QStringLiteral("experiment.png"),
+                                            tr("PNG image (*.png);;SVG drawing (*.svg);;PDF document (*.pdf);;"
+                                               "CSV table (*.csv)"));
+    };
+    askPrinter = [this](QPrinter& p) {
+        QPrintDialog dialog(&p, this);
+        dialog.setWindowTitle(tr("Print chart"));
+        return dialog.exec() == QDialog::Accepted;
+    };
+    CreateControls();
+    ConnectHandlers();
+    NameObjects();
+    ShowRun();
+}
+
+TfExperiment::~TfExperiment() = default;
+
+void TfExperiment::CreateControls()
+{
+    auto* top = new QVBoxLayout(this);
+    auto* bar = new QMenuBar(this);
+    QMenu* menu = bar->addMenu(tr("&Chart"));
+    acCopy = menu->addAction(tr("&Copy chart"));
+    acSave = menu->addAction(tr("&Save chart as\u2026"));
+    acPrint = menu->addAction(tr("&Print\u2026"));
+    acCopy->setShortcut(QKeySequence::Copy);
+    acSave->setShortcut(QKeySequence::SaveAs);
+    acPrint->setShortcut(QKeySequence::Print);
+    top->setMenuBar(bar);
+
+    lbMuscle = new QLabel(this);
+    lbMuscle->setWordWrap(true);
+    top->addWidget(lbMuscle);
+
+    auto* controls = new QGridLayout;
+    auto label = [this](const QString& text, QWidget* buddy) {
+        auto* l = new QLabel(text, this);
+        l->setBuddy(buddy);
+        return l;
+    };
+    auto edit = [this](const QString& accessible) {
+        auto* e = new QLineEdit(this);
+        e->setAlignment(Qt::AlignRight);
+        e->setAccessibleName(accessible);
+        return e;
+    };
+    edLoad = edit(tr("Afterload"));
+    lbLoadUnit = new QLabel(this);
+    btStimulate = new QPushButton(tr("S&timulate"), this);
+    btStimulate->setDefault(true);
+    controls->addWidget(label(tr("&Afterload:"), edLoad), 0, 0);
+    controls->addWidget(edLoad, 0, 1);
+    controls->addWidget(lbLoadUnit, 0, 2);
+    controls->addWidget(btStimulate, 0, 3);
+    edSeries = edit(tr("Loads of a series"));
+    edSeries->setPlaceholderText(tr("e.g. 10; 20; 40; 60"));
+    btSeries = new QPushButton(tr("Run a &series"), this);
+    controls->addWidget(label(tr("&Loads:"), edSeries), 1, 0);
+    controls->addWidget(edSeries, 1, 1, 1, 2);
+    controls->addWidget(btSeries, 1, 3);
+    btAddMeasured = new QPushButton(tr("A&dd to measured data"), this);
+    btClear = new QPushButton(tr("Clea&r chart"), this);
+    controls->addWidget(btAddMeasured, 0, 4);
+    controls->addWidget(btClear, 1, 4);
+    top->addLayout(controls);
+
+    auto* settings = new QGridLayout;
+    const TExperimentSetup defaults = run->Setup();
+    int column = 0;
+    auto setting = [&](QLineEdit*& field, const QString& name, const QString& unit, double value, int row) {
+        field = edit(name);
+        field->setText(ShownSetting(value));
+        field->setMaximumWidth(90);
+        settings->addWidget(label(name + QLatin1Char(':'), field), row, column);
+        settings->addWidget(field, row, column + 1);
+        auto* unitLabel = new QLabel(unit, this);
+        settings->addWidget(unitLabel, row, column + 2);
+        return unitLabel;
+    };
+    setting(edTetanus, tr("Tetanus"), QStringLiteral("ms"), defaults.rTetanus, 0);
+    setting(edActivation, tr("Activation time constant"), QStringLiteral("ms"), defaults.rActivationTime, 1);
+    setting(edMuscleLength, tr("Muscle length L0"), QStringLiteral("cm"), defaults.rMuscleLength, 2);
+    column = 3;
+    setting(edSeriesStretch, tr("Series elastic stretch at Fmax"), tr("% of L0"), 100 * defaults.rSeriesStretch, 0);
+    setting(edMaxShortening, tr("Maximum shortening"), tr("% of L0"), 100 * defaults.rMaxShortening, 1);
+    setting(edSeed, tr("Seed"), QString(), double(defaults.seed), 2);
+    column = 6;
+    lbForceNoiseUnit = setting(edForceNoise, tr("Force noise SD"), QString(), defaults.rForceNoise, 0);
+    lbLengthNoiseUnit = setting(edLengthNoise, tr("Length noise SD"), QString(), defaults.rLengthNoise, 1);
+    setting(edScatter, tr("Trial scatter"), QStringLiteral("%"), 100 * defaults.rScatter, 2);
+    settings->setColumnStretch(9, 1);
+    top->addLayout(settings);
+
+    imChart = new TGraphView(this);
+    imChart->setMinimumSize(700, 380);
+    imChart->setAccessibleName(tr("Force and shortening against time"));
+    imChart->setContextMenuPolicy(Qt::ActionsContextMenu);
+    imChart->addActions({acCopy, acSave, acPrint});
+    top->addWidget(imChart, 1);
+
+    meResults = new QPlainTextEdit(this);
+    meResults->setReadOnly(true);
+    meResults->setAccessibleName(tr("Contractions measured"));
+    meResults->setMaximumHeight(110);
+    top->addWidget(meResults);
+}
+
+template <class Handler> void TfExperiment::Guard(Handler handler)
+{
+    RunGuarded(*dialogs, this, [this, handler] { (this->*handler)(); });
+}
+
+void TfExperiment::ConnectHandlers()
+{
+    auto onClick = [this](QPushButton* b, void (TfExperiment::*handler)()) {
+        connect(b, &QPushButton::clicked, this, [this, handler] { Guard(handler); });
+    };
+    onClick(btStimulate, &TfExperiment::btStimulateClick);
+    onClick(btSeries, &TfExperiment::btSeriesClick);
+    onClick(btAddMeasured, &TfExperiment::btAddMeasuredClick);
+    onClick(btClear, &TfExperiment::btClearClick);
+    connect(edLoad, &QLineEdit::returnPressed, this, [this] { Guard(&TfExperiment::btStimulateClick); });
+    connect(edSeries, &QLineEdit::returnPressed, this, [this] { Guard(&TfExperiment::btSeriesClick); });
+    connect(acCopy, &QAction::triggered, this, [this] { Guard(&TfExperiment::CopyChart); });
+    connect(acSave, &QAction::triggered, this, [this] { Guard(&TfExperiment::SaveChart); });
+    connect(acPrint, &QAction::triggered, this, [this] { Guard(&TfExperiment::PrintChart); });
+    connect(run, &TExperimentRun::changed, this, &TfExperiment::ShowRun);
+    connect(document, &TDocument::modelChanged, this, &TfExperiment::ShowRun);
+    connect(document, &TDocument::textsChanged, this, &TfExperiment::ShowRun);
+}
+
+// Every control is named after its member, so tests and tools find it by that
+// name within this window.
+void TfExperiment::NameObjects()
+{
+    const std::pair<QObject*, const char*> named[] = {
+        {edLoad, "edLoad"},
+        {btStimulate, "btStimulate"},
+        {edSeries, "edSeries"},
+        {btSeries, "btSeries"},
+        {btAddMeasured, "btAddMeasured"},
+        {btClear, "btClear"},
+        {edSeed, "edSeed"},
+        {edForceNoise, "edForceNoise"},
+        {edLengthNoise, "edLengthNoise"},
+        {edScatter, "edScatter"},
+        {edTetanus, "edTetanus"},
+        {edActivation, "edActivation"},
+        {edSeriesStretch, "edSeriesStretch"},
+        {edMaxShortening, "edMaxShortening"},
+        {edMuscleLength, "edMuscleLength"},
+        {lbMuscle, "lbMuscle"},
+        {imChart, "imChart"},
+        {meResults, "meResults"},
+        {acCopy, "acCopy"},
+        {acSave, "acSave"},
+        {acPrint, "acPrint"},
+    };
+    for (const auto& [object, name] : named)
+        object->setObjectName(QString::fromLatin1(name));
+    btStimulate->setAccessibleName(tr("Stimulate"));
+    btSeries->setAccessibleName(tr("Run a series"));
+    btAddMeasured->setAccessibleName(tr("Add to measured data"));
+    btClear->setAccessibleName(tr("Clear chart"));
+}
+
+// Reads every setting before anything changes: a bad one leaves the
+// experiment as it was.
+void TfExperiment::ReadSetup()
+{
+    const bool normalized = ModelInfo(document->Model()).bNormalized;
+    TExperimentSetup setup = run->Setup();
+    setup.rTetanus = ReadExperimentSetting(edTetanus, tr("The tetanus"));
+    setup.rActivationTime = ReadExperimentSetting(edActivation, tr("The activation time constant"));
+    setup.rSeriesStretch = ReadExperimentSetting(edSeriesStretch, tr("The series elastic stretch")) / 100;
+    setup.rMaxShortening = ReadExperimentSetting(edMaxShortening, tr("The maximum shortening")) / 100;
+    setup.rMuscleLength = ReadExperimentSetting(edMuscleLength, tr("The muscle length"));
+    const double seed = ReadExperimentSetting(edSeed, tr("The seed"));
+    if (seed != std::floor(seed) || seed > 9007199254740992.0)
+        throw TAppError(tr("The seed must be a whole number of at most 16 digits!"));
+    setup.seed = std::uint64_t(seed);
+    setup.rForceNoise = ReadExperimentSetting(edForceNoise, tr("The force noise"));
+    // Length noise is typed in µm for Hill's full equation, in L0 otherwise.
+    setup.rLengthNoise
+        = ReadExperimentSetting(edLengthNoise, tr("The length noise")) / (normalized ? 1.0 : rMicrometresPerCm);
+    setup.rScatter = ReadExperimentSetting(edScatter, tr("The trial scatter")) / 100;
+    run->SetSetup(setup);
+}
+
+void TfExperiment::btStimulateClick()
+{
+    const double load = ReadLoad(edLoad->text());
+    const TModelParams muscle = MainWindowMuscle(*document);
+    ReadSetup();
+    run->Stimulate(muscle, load);
+}
+
+void TfExperiment::btSeriesClick()
+{
+    const std::vector<double> loads = ReadLoadList(edSeries->text());
+    const TModelParams muscle = MainWindowMuscle(*document);
+    ReadSetup();
+    run->RunSeries(muscle, loads);
+}
+
+void TfExperiment::btAddMeasuredClick()
+{
+    TMeasuredPoints points;
+    for (const auto& [load, velocity] : run->TakeNewResults()) {
+        points.aF.push_back(load);
+        points.aV.push_back(velocity);
+    }
+    if (!points.aF.empty())
+        document->MeasuredTable()->AppendPoints(points);
+}
+
+void TfExperiment::btClearClick()
+{
+    run->Clear();
+}
+
+void TfExperiment::ShowRun()
+{
+    const bool normalized = ModelInfo(document->Model()).bNormalized;
+    const TModelInfo& info = ModelInfo(document->Model());
+    QStringList params;
+    const QStringList texts = ModelTexts(document->Model(), document->Texts());
+    for (size_t i = 0; i < info.params.size() && qsizetype(i) < texts.size(); ++i)
+        params << info.params[i].sDisplay + QStringLiteral(" = ") + texts[qsizetype(i)].trimmed();
+    lbMuscle->setText(tr("Muscle: %1; %2").arg(info.sTitle, params.join(QStringLiteral(", "))));
+    lbLoadUnit->setText(normalized ? tr("of Fmax") : UnitOf(TQuantity::Load));
+    edMuscleLength->setEnabled(!normalized);
+    lbForceNoiseUnit->setText(normalized ? tr("of Fmax") : UnitOf(TQuantity::Load));
+    lbLengthNoiseUnit->setText(normalized ? tr("of L0") : QStringLiteral("\u00B5m"));
+    QStringList lines;
+    for (const TContraction& c : run->Contractions())
+        lines << ContractionSummary(c, run->Normalized(), QLocale());
+    meResults->setPlainText(lines.join(QLatin1Char('\n')));
+    meResults->moveCursor(QTextCursor::End);
+    btAddMeasured->setEnabled(run->HandedOver() < run->Contractions().size());
+    const bool any = !run->Contractions().empty();
+    for (QAction* action : {acCopy, acSave, acPrint})
+        action->setEnabled(any);
+    Redraw();
+}
+
+void TfExperiment::Redraw()
+{
+    const TGraphSize size = imChart->AllocateBitmap();
+    if (run->Params()) {
+        chart = TraceChartOf(run->Contractions(), *run->Params(), run->Setup(), size.iWidth, size.iHeight);
+    } else {
+        // Empty axes for the main window's muscle until the first contraction.
+        // Text that is not a number yet shows bare axes.
+        chart = TTraceChart();
+        try {
+            const TParamRead read = ReadParams(document->Model(), ModelTexts(document->Model(), document->Texts()));
+            if (read.values && !read.failure.Failed())
+                chart = TraceChartOf({}, *read.values, run->Setup(), size.iWidth, size.iHeight);
+        } catch (const TAppError&) {
+        }
+        chart.bNormalized = ModelInfo(document->Model()).bNormalized;
+        chart.iWidth = size.iWidth;
+        chart.iHeight = size.iHeight;
+        chart.rTetanus = run->Setup().rTetanus;
+        chart.rDuration = run->Setup().rTetanus + run->Setup().rRecordAfter;
+    }
+    TCanvas canvas(&imChart->Bitmap());
+    DrawTraceChart(canvas, chart);
+    canvas.Flush();
+    imChart->update();
+}
+
+const QImage& TfExperiment::ChartBitmap() const
+{
+    return imChart->Bitmap();
+}
+
+void TfExperiment::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    Redraw();
+}
+
+void TfExperiment::CopyChart()
+{
+    if (chart.IsEmpty())
+        return;
+    QGuiApplication::clipboard()->setImage(ChartBitmap());
+}
+
+void TfExperiment::SaveChart()
+{
+    if (chart.IsEmpty())
+        return;
+    const QString fileName = askFileName();
+    if (fileName.isEmpty())
+        return;
+    WriteTraceChart(fileName, chart, ChartBitmap(), QLocale());
+}
+
+void TfExperiment::PrintChart()
+{
+    if (chart.IsEmpty())
+        return;
+    if (!printer)
+        printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (!askPrinter(*printer))
+        return;
+    PrintTracePage(*printer, chart, QLocale());
+    if (printer->printerState() == QPrinter::Error)
+        throw TFileError(tr("Unable to print the chart"));
+}
+
+void TfExperiment::ShowInFront()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+void InstallExperiment(QWidget* main, QMenu* graphMenu, TDocument* document, TDialogs* dialogs)
+{
+    graphMenu->addSeparator();
+    QAction* entry = graphMenu->addAction(TfExperiment::tr("E&xperiment\u2026"));
+    entry->setObjectName(QStringLiteral("mGraphExperiment"));
+    entry->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
+    QObject::connect(entry, &QAction::triggered, main, [main, document, dialogs] {
+        TfExperiment* window = ExperimentWindowOf(main);
+        if (!window)
+            window = new TfExperiment(main, document, dialogs);
+        window->ShowInFront();
+    });
+}
+
+TfExperiment* ExperimentWindowOf(const QWidget* main)
+{
+    return dynamic_cast<TfExperiment*>(main->findChild<QWidget*>(sExperimentWindowName, Qt::FindDirectChildrenOnly));
+}

@@ -1,0 +1,107 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "experiment/tracechart.h"
+
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QPrinter;
+class QPushButton;
+class TDialogs;
+class TDocument;
+class TExperimentRun;
+class TGraphView;
+
+// The "Experiment" window: the muscle of the main window (its model and
+// parameters as typed there) in an afterloaded isotonic experiment. The
+// student types an afterload and presses Stimulate, or a list of loads and
+// Run a series; the chart shows force and shortening against time, one colour
+// per contraction, and a line per contraction gives the latent period, the
+// velocity measured with its standard error and the shortening. "Add to
+// measured data" hands the (load, velocity) pairs to the document's
+// measured-data table. The contractions are the document's.
+class TfExperiment : public QWidget {
+    Q_OBJECT
+
+public:
+    TfExperiment(QWidget* main, TDocument* document, TDialogs* dialogs);
+    ~TfExperiment() override;
+
+    QLineEdit* edLoad;
+    QLabel* lbLoadUnit;
+    QPushButton* btStimulate;
+    QLineEdit* edSeries;
+    QPushButton* btSeries;
+    QPushButton* btAddMeasured;
+    QPushButton* btClear;
+    // The apparatus and the noise.
+    QLineEdit* edSeed;
+    QLineEdit* edForceNoise;
+    QLineEdit* edLengthNoise;
+    QLineEdit* edScatter;
+    QLineEdit* edTetanus;
+    QLineEdit* edActivation;
+    QLineEdit* edSeriesStretch;
+    QLineEdit* edMaxShortening;
+    QLineEdit* edMuscleLength;
+    QLabel* lbForceNoiseUnit;
+    QLabel* lbLengthNoiseUnit;
+    QLabel* lbMuscle;
+    TGraphView* imChart;
+    QPlainTextEdit* meResults;
+    QAction* acCopy;
+    QAction* acSave;
+    QAction* acPrint;
+
+    // Handlers; the buttons and actions run them through the error guard.
+    void btStimulateClick();
+    void btSeriesClick();
+    void btAddMeasuredClick();
+    void btClearClick();
+    void CopyChart();
+    void SaveChart();
+    void PrintChart();
+
+    // The chart's record as drawn, and its bitmap.
+    const TTraceChart& Chart() const { return chart; }
+    const QImage& ChartBitmap() const;
+
+    // The file dialog by default; tests put their own answer in its place.
+    std::function<QString()> askFileName;
+    // The print dialog by default; tests point the printer at a PDF file.
+    std::function<bool(QPrinter&)> askPrinter;
+
+    void ShowInFront();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void CreateControls();
+    void ConnectHandlers();
+    void NameObjects();
+    void ReadSetup();
+    void ShowRun();
+    void Redraw();
+    template <class Handler> void Guard(Handler handler);
+
+    TDocument* document;
+    TDialogs* dialogs;
+    TExperimentRun* run;
+    TTraceChart chart;
+    std::unique_ptr<QPrinter> printer;
+};
+
+// Adds a separator and "Experiment…" (Ctrl+Shift+E) to the main window's Graph menu. The window is
+// made when the command is first chosen.
+void InstallExperiment(QWidget* main, QMenu* graphMenu, TDocument* document, TDialogs* dialogs);
+
+// The experiment window of a main window; nullptr until it is first opened.
+TfExperiment* ExperimentWindowOf(const QWidget* main);

@@ -1,0 +1,360 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The simulated afterloaded isotonic experiment without a window: the
+// measured velocity against the model's equations written out here, the
+// latent period, loads the muscle cannot lift, the seeded noise, the fit of a
+// simulated series, and the reading of loads and settings.
+
+#include "support/testmain.h"
+#include "core/errors.h"
+#include "core/modelid.h"
+#include "data/fit.h"
+#include "experiment/contraction.h"
+#include "experiment/loads.h"
+#include "experiment/muscle.h"
+
+#include <QLocale>
+#include <QtTest>
+
+#include <cmath>
+
+Q_DECLARE_METATYPE(TModelParams)
+
+namespace {
+
+// Each model's velocity and Fmax in this file's own arithmetic.
+double ExpectedVelocity(const TModelParams& params, double F)
+{
+    if (const auto* p = std::get_if<THill1Params>(&params))
+        return p->c / (F + p->a) - p->b;
+    if (const auto* p = std::get_if<THill2Params>(&params))
+        return p->K * (1 - F) / (F + p->K);
+    double fApp = 0, k = 0;
+    if (const auto* p = std::get_if<TKinetics1Params>(&params)) {
+        fApp = p->fApp;
+        k = p->k;
+    } else {
+        const auto& q = std::get<TKinetics2Params>(params);
+        fApp = q.c12 * q.c23;
+        k = q.k;
+    }
+    return fApp * (1 - F) / (k * F + fApp);
+}
+
+double ExpectedFMax(const TModelParams& params)
+{
+    if (const auto* p = std::get_if<THill1Params>(&params))
+        return p->c / p->b - p->a;
+    return 1.0;
+}
+
+void AddModelRows()
+{
+    QTest::addColumn<TModelParams>("params");
+    QTest::newRow("hill1 a=10 b=1 c=110") << TModelParams(THill1Params{10, 1, 110});
+    QTest::newRow("hill1 a=30 b=1.5 c=300") << TModelParams(THill1Params{30, 1.5, 300});
+    QTest::newRow("hill2 K=0.25") << TModelParams(THill2Params{0.25});
+    QTest::newRow("hill2 K=1") << TModelParams(THill2Params{1.0});
+    QTest::newRow("kinetics1 fApp=20 k=50") << TModelParams(TKinetics1Params{20, 50});
+    QTest::newRow("kinetics2 c12=4 c23=3 k=60") << TModelParams(TKinetics2Params{4, 3, 60});
+}
+
+} // namespace
+
+class TestExperiment : public QObject {
+    Q_OBJECT
+
+private slots:
+    void velocityEqualsModel_data();
+    void velocityEqualsModel();
+    void latentPeriodGrowsWithLoad_data() { AddModelRows(); }
+    void latentPeriodGrowsWithLoad();
+    void isotonicPhase_data() { AddModelRows(); }
+    void isotonicPhase();
+    void loadsTheMuscleCannotLift_data();
+    void loadsTheMuscleCannotLift();
+    void sameSeedSameNumbers();
+    void noiseGivesAStandardError();
+    void fitOfASimulatedSeries_data();
+    void fitOfASimulatedSeries();
+    void badLoads_data();
+    void badLoads();
+    void loadLists();
+    void badSetups_data();
+    void badSetups();
+    void musclesTooFarApart();
+};
+
+void TestExperiment::velocityEqualsModel_data()
+{
+    QTest::addColumn<TModelParams>("params");
+    QTest::addColumn<double>("fraction");
+    const std::pair<const char*, TModelParams> models[] = {
+        {"hill1 a=10 b=1 c=110", THill1Params{10, 1, 110}},
+        {"hill1 a=30 b=1.5 c=300", THill1Params{30, 1.5, 300}},
+        {"hill2 K=0.25", THill2Params{0.25}},
+        {"hill2 K=1", THill2Params{1.0}},
+        {"kinetics1 fApp=20 k=50", TKinetics1Params{20, 50}},
+        {"kinetics2 c12=4 c23=3 k=60", TKinetics2Params{4, 3, 60}},
+    };
+    for (const auto& [name, params] : models) {
+        for (double fraction : {0.05, 0.2, 0.5, 0.8, 0.95})
+            QTest::addRow("%s at %g Fmax", name, fraction) << params << fraction;
+    }
+}
+
+void TestExperiment::velocityEqualsModel()
+{
+    QFETCH(TModelParams, params);
+    QFETCH(double, fraction);
+    const TMuscle muscle(params);
+    const double load = fraction * ExpectedFMax(params);
+    const TContraction c = SimulateContraction(muscle, TExperimentSetup(), load);
+    QVERIFY(c.velocity);
+    QVERIFY(c.velocity->bFullyActive);
+    const double expected = ExpectedVelocity(params, load);
+    QVERIFY2(std::abs(c.velocity->rVelocity / expected - 1) <= 1e-6,
+             qPrintable(QStringLiteral("measured %1, model %2").arg(c.velocity->rVelocity, 0, 'g', 17).arg(expected)));
+    QVERIFY(c.velocity->iN >= 3);
+    QVERIFY(c.velocity->rSE <= 1e-6 * expected);
+}
+
+void TestExperiment::latentPeriodGrowsWithLoad()
+{
+    QFETCH(TModelParams, params);
+    const TMuscle muscle(params);
+    const TContraction unloaded = SimulateContraction(muscle, TExperimentSetup(), 0.0);
+    QCOMPARE(unloaded.rLatentPeriod.value_or(-1), 0.0);
+    double previous = 0.0;
+    for (double fraction : {0.01, 0.1, 0.3, 0.5, 0.7, 0.9, 0.99}) {
+        const TContraction c = SimulateContraction(muscle, TExperimentSetup(), fraction * ExpectedFMax(params));
+        QVERIFY2(c.rLatentPeriod, qPrintable(QString::number(fraction)));
+        QVERIFY2(*c.rLatentPeriod > previous, qPrintable(QString::number(fraction)));
+        previous = *c.rLatentPeriod;
+    }
+}
+
+// While the load is lifted the force is the load and nothing else, the
+// shortening never passes the upper stop, and the lift is an event: the last
+// sample before it shows a force below the load, the first after it the load.
+void TestExperiment::isotonicPhase()
+{
+    QFETCH(TModelParams, params);
+    const TMuscle muscle(params);
+    const TExperimentSetup setup;
+    const double fmax = ExpectedFMax(params);
+    const double load = 0.3 * fmax;
+    const TContraction c = SimulateContraction(muscle, setup, load);
+    QVERIFY(c.rLatentPeriod);
+    const double top = setup.rMaxShortening * (muscle.Normalized() ? 1.0 : setup.rMuscleLength);
+    bool lifted = false;
+    for (size_t i = 0; i < c.aTime.size(); ++i) {
+        QVERIFY(c.aShortening[i] <= top);
+        if (c.aPhase[i] == TLeverPhase::Lifted) {
+            QCOMPARE(c.aForce[i], load);
+            lifted = true;
+        }
+        if (c.aTime[i] < *c.rLatentPeriod) {
+            QCOMPARE(c.aPhase[i], TLeverPhase::OnStop);
+            QVERIFY(c.aForce[i] < load);
+            QCOMPARE(c.aShortening[i], 0.0);
+        } else if (c.aTime[i] > *c.rLatentPeriod && c.aTime[i] < c.rIsotonicTo) {
+            QCOMPARE(c.aPhase[i], TLeverPhase::Lifted);
+            QVERIFY(c.aShortening[i] > 0);
+        }
+    }
+    QVERIFY(lifted);
+    // At the upper stop the muscle is isometric again and its force rises
+    // towards Fmax, above the load; a muscle still shortening when the
+    // stimulus ends never bears more than the load.
+    const double plateau = *std::max_element(c.aForce.begin(), c.aForce.end());
+    QVERIFY(c.rShortening > 0 && c.rShortening <= top);
+    if (c.rShortening == top)
+        QVERIFY(plateau > load && plateau <= fmax);
+    else
+        QCOMPARE(plateau, load);
+}
+
+void TestExperiment::loadsTheMuscleCannotLift_data()
+{
+    QTest::addColumn<TModelParams>("params");
+    QTest::addColumn<double>("fraction");
+    for (double fraction : {1.0, 1.000001, 1.5, 10.0}) {
+        QTest::addRow("hill1 at %g Fmax", fraction) << TModelParams(THill1Params{10, 1, 110}) << fraction;
+        QTest::addRow("hill2 at %g Fmax", fraction) << TModelParams(THill2Params{0.3}) << fraction;
+        QTest::addRow("kinetics1 at %g Fmax", fraction) << TModelParams(TKinetics1Params{20, 50}) << fraction;
+    }
+}
+
+void TestExperiment::loadsTheMuscleCannotLift()
+{
+    QFETCH(TModelParams, params);
+    QFETCH(double, fraction);
+    const TMuscle muscle(params);
+    const double fmax = ExpectedFMax(params);
+    const TContraction c = SimulateContraction(muscle, TExperimentSetup(), fraction * fmax);
+    QVERIFY(!c.rLatentPeriod);
+    QVERIFY(!c.velocity);
+    QCOMPARE(c.rShortening, 0.0);
+    double plateau = 0;
+    for (size_t i = 0; i < c.aTime.size(); ++i) {
+        QCOMPARE(c.aPhase[i], TLeverPhase::OnStop);
+        QCOMPARE(c.aShortening[i], 0.0);
+        plateau = std::max(plateau, c.aForce[i]);
+    }
+    // The isometric tetanus reaches Fmax and stays below it.
+    QVERIFY(plateau <= fmax);
+    QVERIFY2(plateau > 0.999 * fmax, qPrintable(QString::number(plateau / fmax)));
+}
+
+void TestExperiment::sameSeedSameNumbers()
+{
+    const TMuscle muscle(THill1Params{10, 1, 110});
+    TExperimentSetup setup;
+    setup.rForceNoise = 0.5;
+    setup.rLengthNoise = 5e-4;
+    setup.rScatter = 0.03;
+    setup.seed = 20261216;
+    auto run = [&](const TExperimentSetup& s, int trial) { return SimulateContraction(muscle, s, 30.0, trial); };
+    const TContraction a = run(setup, 3);
+    const TContraction b = run(setup, 3);
+    QCOMPARE(a.aForce, b.aForce);
+    QCOMPARE(a.aShortening, b.aShortening);
+    QCOMPARE(a.rActivation, b.rActivation);
+    QVERIFY(a.velocity && b.velocity);
+    QCOMPARE(a.velocity->rVelocity, b.velocity->rVelocity);
+    QCOMPARE(a.velocity->rSE, b.velocity->rSE);
+    // Another trial or another seed draws other numbers.
+    QVERIFY(run(setup, 4).aShortening != a.aShortening);
+    TExperimentSetup other = setup;
+    other.seed = 20261217;
+    QVERIFY(run(other, 3).aShortening != a.aShortening);
+    QVERIFY(run(other, 3).rActivation != a.rActivation);
+}
+
+// Noise on the length gives the slope a standard error, and the slope stays
+// within a few of them of the model's velocity.
+void TestExperiment::noiseGivesAStandardError()
+{
+    const THill1Params p{10, 1, 110};
+    const TMuscle muscle(p);
+    TExperimentSetup setup;
+    setup.rLengthNoise = 1e-3; // 10 µm
+    for (int trial = 0; trial < 5; ++trial) {
+        const TContraction c = SimulateContraction(muscle, setup, 40.0, trial);
+        QVERIFY(c.velocity);
+        QVERIFY(c.velocity->rSE > 0);
+        const double expected = ExpectedVelocity(p, 40.0);
+        QVERIFY2(std::abs(c.velocity->rVelocity - expected) < 5 * c.velocity->rSE,
+                 qPrintable(QStringLiteral("%1 ± %2").arg(c.velocity->rVelocity).arg(c.velocity->rSE)));
+    }
+}
+
+void TestExperiment::fitOfASimulatedSeries_data()
+{
+    QTest::addColumn<double>("a");
+    QTest::addColumn<double>("b");
+    QTest::addColumn<double>("c");
+    QTest::newRow("a=10 b=1 c=110") << 10.0 << 1.0 << 110.0;
+    QTest::newRow("a=30 b=1.5 c=300") << 30.0 << 1.5 << 300.0;
+    QTest::newRow("a=50 b=0.5 c=150") << 50.0 << 0.5 << 150.0;
+}
+
+void TestExperiment::fitOfASimulatedSeries()
+{
+    QFETCH(double, a);
+    QFETCH(double, b);
+    QFETCH(double, c);
+    const TMuscle muscle(THill1Params{a, b, c});
+    const double fmax = c / b - a;
+    TMeasuredPoints points;
+    for (int i = 1; i <= 10; ++i) {
+        const double load = fmax * (0.05 + 0.09 * (i - 1));
+        const TContraction contraction = SimulateContraction(muscle, TExperimentSetup(), load, i);
+        QVERIFY(contraction.velocity);
+        points.aF.push_back(load);
+        points.aV.push_back(contraction.velocity->rVelocity);
+    }
+    const THillFit fit = FitHill(points);
+    QVERIFY2(std::abs(fit.a / a - 1) <= 1e-4, qPrintable(QString::number(fit.a, 'g', 17)));
+    QVERIFY2(std::abs(fit.b / b - 1) <= 1e-4, qPrintable(QString::number(fit.b, 'g', 17)));
+    QVERIFY2(std::abs(fit.c / c - 1) <= 1e-4, qPrintable(QString::number(fit.c, 'g', 17)));
+}
+
+void TestExperiment::badLoads_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("empty") << QString() << QStringLiteral("Enter a load!");
+    QTest::newRow("blanks") << QStringLiteral("  ") << QStringLiteral("Enter a load!");
+    QTest::newRow("negative") << QStringLiteral("-1") << QStringLiteral("The load must not be negative!");
+    QTest::newRow("negative small") << QStringLiteral("-1e-300") << QStringLiteral("The load must not be negative!");
+    QTest::newRow("letters") << QStringLiteral("abc") << QStringLiteral("\"abc\" is an invalid float");
+    QTest::newRow("infinite") << QStringLiteral("inf") << QStringLiteral("\"inf\" is an invalid float");
+    QTest::newRow("out of range") << QStringLiteral("1e999") << QStringLiteral("\"1e999\" is an invalid float");
+}
+
+void TestExperiment::badLoads()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    try {
+        ReadLoad(text, QLocale::c());
+        QFAIL("the load was accepted");
+    } catch (const TAppError& e) {
+        QCOMPARE(e.Message(), message);
+    }
+}
+
+void TestExperiment::loadLists()
+{
+    QCOMPARE(ReadLoadList(QStringLiteral(" 10; 20 30;;0 "), QLocale::c()), (std::vector<double>{10, 20, 30, 0}));
+    // The decimal comma of the regional settings is no separator.
+    QCOMPARE(ReadLoadList(QStringLiteral("12,5; 40"), QLocale(QLocale::German)), (std::vector<double>{12.5, 40}));
+    QVERIFY_THROWS_EXCEPTION(TAppError, ReadLoadList(QStringLiteral("10; x"), QLocale::c()));
+    QVERIFY_THROWS_EXCEPTION(TAppError, ReadLoadList(QStringLiteral("10; -2"), QLocale::c()));
+    QVERIFY_THROWS_EXCEPTION(TAppError, ReadLoadList(QStringLiteral(" ; "), QLocale::c()));
+    QVERIFY_THROWS_EXCEPTION(TAppError, ReadLoadList(QStringLiteral("1 ").repeated(iMaxSeriesLoads + 1)));
+}
+
+void TestExperiment::badSetups_data()
+{
+    QTest::addColumn<int>("field");
+    QTest::addColumn<double>("value");
+    QTest::newRow("muscle length 0") << 0 << 0.0;
+    QTest::newRow("series stretch 0") << 1 << 0.0;
+    QTest::newRow("series stretch above L0") << 1 << 1.5;
+    QTest::newRow("max shortening negative") << 2 << -0.1;
+    QTest::newRow("activation time nan") << 3 << std::nan("");
+    QTest::newRow("tetanus 0") << 4 << 0.0;
+    QTest::newRow("tetanus of hours") << 4 << 1e7;
+    QTest::newRow("sampling too fine") << 5 << 1e-6;
+    QTest::newRow("negative noise") << 6 << -1.0;
+}
+
+void TestExperiment::badSetups()
+{
+    QFETCH(int, field);
+    QFETCH(double, value);
+    QVERIFY(CheckSetup(TExperimentSetup()).isEmpty());
+    TExperimentSetup setup;
+    double* fields[] = {&setup.rMuscleLength, &setup.rSeriesStretch,  &setup.rMaxShortening, &setup.rActivationTime,
+                        &setup.rTetanus,      &setup.rSampleInterval, &setup.rForceNoise};
+    *fields[field] = value;
+    QVERIFY(!CheckSetup(setup).isEmpty());
+}
+
+// Parameters the window accepts can give time scales many orders of
+// magnitude apart: the simulation ends with a message instead of running
+// for hours.
+void TestExperiment::musclesTooFarApart()
+{
+    // Vmax about 1e14 cm/s against a force that relaxes in microseconds.
+    const TMuscle fast(THill1Params{1e-6, 1e6, 1e6 * (100 + 1e-6)});
+    QVERIFY_THROWS_EXCEPTION(TAppError, SimulateContraction(fast, TExperimentSetup(), 50.0));
+    // Fmax at the top of the double range.
+    const TMuscle huge(THill1Params{1, 1e-300, 1e10});
+    QVERIFY_THROWS_EXCEPTION(TAppError, SimulateContraction(huge, TExperimentSetup(), 50.0));
+}
+
+TENSI_TEST_GUILESS_MAIN(TestExperiment)
+#include "tst_experiment.moc"

@@ -1,0 +1,382 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The experiment window as a student drives it: opened from the Graph menu,
+// stimulated with typed loads (bad ones refused with the usual message and
+// nothing changed), a series run, its velocities handed to the measured data
+// and fitted there, and the chart copied, saved and printed like the graph.
+#include "support/testmain.h"
+#include "support/named.h"
+#include "support/recording_dialogs.h"
+#include "cli/cli.h"
+#include "core/modelid.h"
+#include "data/fit.h"
+#include "data/measuredtable.h"
+#include "document/document.h"
+#include "experiment/experimentrun.h"
+#include "experiment/traceexport.h"
+#include "ui/experiment.h"
+#include "ui/graphview.h"
+#include "ui/measured.h"
+#include "ui/muscles.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+class TestExperimentWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void menuEntryAndLazyWindow();
+    void stimulateDrawsAndMeasures();
+    void badLoadsChangeNothing_data();
+    void badLoadsChangeNothing();
+    void badParametersChangeNothing();
+    void seriesFittedInTheMeasuredWindow();
+    void chartLeavesTheWindow();
+    void commandLineSeries();
+    void commandLineMatchesTheWindow();
+    void commandLineErrors_data();
+    void commandLineErrors();
+
+private:
+    TfExperiment* Open();
+    void TypeHill(const QString& a, const QString& b, const QString& c);
+    void Type(QLineEdit* edit, const QString& text);
+
+    TRecordingDialogs dialogs;
+    std::unique_ptr<TfMuscles> w;
+};
+
+void TestExperimentWindow::init()
+{
+    QLocale::setDefault(QLocale::c());
+    dialogs.calls.clear();
+    w = std::make_unique<TfMuscles>(&dialogs);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+}
+
+void TestExperimentWindow::cleanup()
+{
+    w.reset();
+}
+
+TfExperiment* TestExperimentWindow::Open()
+{
+    QAction* entry = Named<QAction>(w.get(), QStringLiteral("mGraphExperiment"));
+    if (!entry)
+        qFatal("the Graph menu has no experiment entry");
+    entry->trigger();
+    return ExperimentWindowOf(w.get());
+}
+
+void TestExperimentWindow::Type(QLineEdit* edit, const QString& text)
+{
+    edit->selectAll();
+    edit->del();
+    QTest::keyClicks(edit, text);
+}
+
+void TestExperimentWindow::TypeHill(const QString& a, const QString& b, const QString& c)
+{
+    Type(w->edParamA, a);
+    Type(w->edParamB, b);
+    Type(w->edParamC, c);
+}
+
+void TestExperimentWindow::menuEntryAndLazyWindow()
+{
+    QVERIFY(!ExperimentWindowOf(w.get()));
+    QAction* entry = Named<QAction>(w.get(), QStringLiteral("mGraphExperiment"));
+    QVERIFY(entry);
+    QCOMPARE(entry->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
+    QVERIFY(entry->text().contains(QLatin1Char('&')));
+    TfExperiment* e = Open();
+    QVERIFY(e);
+    QVERIFY(e->isVisible());
+    QCOMPARE(Open(), e); // made once, shown again
+    for (QWidget* control : std::initializer_list<QWidget*>{e->edLoad, e->btStimulate, e->edSeries, e->btSeries,
+                                                            e->btAddMeasured, e->btClear, e->imChart}) {
+        QVERIFY2(!control->objectName().isEmpty(), "a control without a name");
+        QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));
+    }
+}
+
+void TestExperimentWindow::stimulateDrawsAndMeasures()
+{
+    TypeHill(QStringLiteral("10"), QStringLiteral("1"), QStringLiteral("110"));
+    TfExperiment* e = Open();
+    QVERIFY(!e->acSave->isEnabled());
+    Type(e->edLoad, QStringLiteral("30"));
+    QTest::mouseClick(e->btStimulate, Qt::LeftButton);
+    QCOMPARE(dialogs.Texts(), QStringList());
+    const TExperimentRun& run = *w->Document().Experiment();
+    QCOMPARE(run.Contractions().size(), size_t(1));
+    const TContraction& c = run.Contractions().front();
+    QCOMPARE(c.rLoad, 30.0);
+    QVERIFY(c.velocity);
+    // V = c / (F + a) - b = 110 / 40 - 1.
+    QVERIFY(std::abs(c.velocity->rVelocity / 1.75 - 1) < 1e-6);
+    QVERIFY(e->meResults->toPlainText().contains(QStringLiteral("1.7500")));
+    QVERIFY(e->acSave->isEnabled());
+    // The trace is on the bitmap in the first contraction's colour.
+    const QImage image = e->ChartBitmap().convertToFormat(QImage::Format_RGB32);
+    const QRgb colour = TraceColour(0).rgb();
+    int coloured = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            coloured += image.pixel(x, y) == colour;
+    QVERIFY2(coloured > 200, qPrintable(QString::number(coloured)));
+    // A second load gets the next colour; Clear chart empties the record.
+    Type(e->edLoad, QStringLiteral("60"));
+    QTest::keyClick(e->edLoad, Qt::Key_Return);
+    QCOMPARE(run.Contractions().size(), size_t(2));
+    QCOMPARE(e->Chart().contractions.size(), size_t(2));
+    QTest::mouseClick(e->btClear, Qt::LeftButton);
+    QVERIFY(run.Contractions().empty());
+    QVERIFY(e->Chart().IsEmpty());
+}
+
+void TestExperimentWindow::badLoadsChangeNothing_data()
+{
+    QTest::addColumn<QString>("load");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("empty") << QString() << QStringLiteral("Enter a load!");
+    QTest::newRow("negative") << QStringLiteral("-5") << QStringLiteral("The load must not be negative!");
+    QTest::newRow("letters") << QStringLiteral("ten") << QStringLiteral("\"ten\" is an invalid float");
+}
+
+void TestExperimentWindow::badLoadsChangeNothing()
+{
+    QFETCH(QString, load);
+    QFETCH(QString, message);
+    TypeHill(QStringLiteral("10"), QStringLiteral("1"), QStringLiteral("110"));
+    TfExperiment* e = Open();
+    Type(e->edLoad, QStringLiteral("20"));
+    QTest::mouseClick(e->btStimulate, Qt::LeftButton);
+    QTest::mouseClick(e->btAddMeasured, Qt::LeftButton);
+    const std::vector<TContraction> before = w->Document().Experiment()->Contractions();
+    const QString shownBefore = e->meResults->toPlainText();
+    const int rowsBefore = w->Document().MeasuredTable()->rowCount();
+    QCOMPARE(rowsBefore, 1);
+
+    Type(e->edLoad, load);
+    QTest::mouseClick(e->btStimulate, Qt::LeftButton);
+    // A series with the bad load among good ones runs none of them.
+    Type(e->edSeries, load.isEmpty() ? QString() : QStringLiteral("10; ") + load);
+    QTest::mouseClick(e->btSeries, Qt::LeftButton);
+
+    QCOMPARE(dialogs.Texts(), (QStringList{message, message}));
+    QCOMPARE(w->Document().Experiment()->Contractions().size(), before.size());
+    QCOMPARE(w->Document().Experiment()->Contractions().back().aShortening, before.back().aShortening);
+    QCOMPARE(e->meResults->toPlainText(), shownBefore);
+    QCOMPARE(w->Document().MeasuredTable()->rowCount(), rowsBefore);
+}
+
+// The muscle is the main window's: a parameter it would reject gets its own
+// message here too.
+void TestExperimentWindow::badParametersChangeNothing()
+{
+    TypeHill(QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("110"));
+    TfExperiment* e = Open();
+    Type(e->edLoad, QStringLiteral("20"));
+    QTest::mouseClick(e->btStimulate, Qt::LeftButton);
+    QCOMPARE(dialogs.calls.size(), 1);
+    QVERIFY2(dialogs.calls.front().sText.startsWith(QStringLiteral("Parameter a")),
+             qPrintable(dialogs.calls.front().sText));
+    QVERIFY(w->Document().Experiment()->Contractions().empty());
+}
+
+void TestExperimentWindow::seriesFittedInTheMeasuredWindow()
+{
+    TypeHill(QStringLiteral("30"), QStringLiteral("1.5"), QStringLiteral("300"));
+    TfExperiment* e = Open();
+    // Fmax = c / b - a = 170 g: ten loads from 8.5 to 161.5 g.
+    QStringList loads;
+    for (int i = 0; i < 10; ++i)
+        loads << QString::number(8.5 + 17 * i);
+    Type(e->edSeries, loads.join(QStringLiteral("; ")));
+    QTest::mouseClick(e->btSeries, Qt::LeftButton);
+    QCOMPARE(dialogs.Texts(), QStringList());
+    QCOMPARE(w->Document().Experiment()->Contractions().size(), size_t(10));
+    QTest::mouseClick(e->btAddMeasured, Qt::LeftButton);
+    QVERIFY(!e->btAddMeasured->isEnabled());
+    QCOMPARE(w->Document().MeasuredTable()->rowCount(), 10);
+
+    Named<QAction>(w.get(), QStringLiteral("mGraphMeasured"))->trigger();
+    TfMeasured* m = MeasuredWindowOf(w.get());
+    QTest::mouseClick(m->btFit, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!m->IsBusy(), 30000);
+    QCOMPARE(dialogs.Texts(), QStringList());
+    QVERIFY(m->Fit());
+    QVERIFY2(std::abs(m->Fit()->a / 30 - 1) <= 1e-4, qPrintable(QString::number(m->Fit()->a, 'g', 17)));
+    QVERIFY2(std::abs(m->Fit()->b / 1.5 - 1) <= 1e-4, qPrintable(QString::number(m->Fit()->b, 'g', 17)));
+    QVERIFY2(std::abs(m->Fit()->c / 300 - 1) <= 1e-4, qPrintable(QString::number(m->Fit()->c, 'g', 17)));
+}
+
+void TestExperimentWindow::chartLeavesTheWindow()
+{
+    TypeHill(QStringLiteral("10"), QStringLiteral("1"), QStringLiteral("110"));
+    TfExperiment* e = Open();
+    Type(e->edSeries, QStringLiteral("20 50"));
+    QTest::mouseClick(e->btSeries, Qt::LeftButton);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+
+    e->acCopy->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
+             e->ChartBitmap().convertToFormat(QImage::Format_RGB32));
+
+    QString next;
+    e->askFileName = [&] { return next; };
+    auto save = [&](const QString& name) {
+        next = dir.filePath(name);
+        e->acSave->trigger();
+        QFile file(next);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QImage png = QImage::fromData(save(QStringLiteral("chart.png")), "PNG");
+    QCOMPARE(png.convertToFormat(QImage::Format_RGB32), e->ChartBitmap().convertToFormat(QImage::Format_RGB32));
+    const QByteArray svg = save(QStringLiteral("chart.svg"));
+    QVERIFY(svg.contains("<svg"));
+    QVERIFY(svg.contains("t [ms]"));
+    QVERIFY(save(QStringLiteral("chart.pdf")).startsWith("%PDF"));
+    const QByteArray csv = save(QStringLiteral("chart.csv"));
+    QVERIFY(csv.startsWith("contraction,load F [g]"));
+    // One row per sample of both contractions, after the header.
+    const size_t samples = e->Chart().contractions[0].aTime.size() + e->Chart().contractions[1].aTime.size();
+    QCOMPARE(size_t(csv.count("\r\n")), samples + 1);
+    QCOMPARE(dialogs.Texts(), QStringList());
+    // A name without a known extension is refused and writes nothing.
+    save(QStringLiteral("chart.txt"));
+    QCOMPARE(dialogs.calls.size(), 1);
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("chart.txt"))));
+
+    const QString pdf = dir.filePath(QStringLiteral("printed.pdf"));
+    e->askPrinter = [&](QPrinter& p) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(pdf);
+        return true;
+    };
+    e->acPrint->trigger();
+    QFile printed(pdf);
+    QVERIFY(printed.open(QIODevice::ReadOnly));
+    QVERIFY(printed.readAll().startsWith("%PDF"));
+}
+
+namespace {
+
+struct TCliRun {
+    int iStatus = -1;
+    QString sOut, sErr;
+};
+
+TCliRun RunCli(const QStringList& arguments)
+{
+    TCliRun run;
+    QTextStream out(&run.sOut);
+    QTextStream err(&run.sErr);
+    run.iStatus = RunCommandLine(QStringList{QStringLiteral("tensigraph")} + arguments, out, err);
+    out.flush();
+    err.flush();
+    return run;
+}
+
+} // namespace
+
+void TestExperimentWindow::commandLineSeries()
+{
+    QTemporaryDir dir;
+    const QString csv = dir.filePath(QStringLiteral("traces.csv"));
+    const TCliRun run
+        = RunCli({QStringLiteral("--isotonic"), QStringLiteral("20,50,100,120"), QStringLiteral("-o"), csv,
+                  QStringLiteral("hill1"), QStringLiteral("a=10"), QStringLiteral("b=1"), QStringLiteral("c=110")});
+    QCOMPARE(run.iStatus, 0);
+    QCOMPARE(run.sErr, QString());
+    const QStringList lines = run.sOut.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 4);
+    // V = 110 / (F + 10) - 1 where the muscle lifts the load; Fmax = 100 g.
+    const double expected[] = {110.0 / 30 - 1, 110.0 / 60 - 1};
+    for (int i = 0; i < 2; ++i) {
+        const QStringList fields = lines[i].split(QLatin1Char('\t'));
+        QCOMPARE(fields.size(), 4);
+        QVERIFY(std::abs(fields[1].toDouble() / expected[i] - 1) < 1e-6);
+        QVERIFY(fields[3].toDouble() > 0);
+    }
+    QCOMPARE(lines[2], QStringLiteral("100\t-\t-\t-"));
+    QCOMPARE(lines[3], QStringLiteral("120\t-\t-\t-"));
+    QFile file(csv);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readLine().startsWith("contraction,load F [g]"));
+}
+
+// The command line and the window's series measure with the same routine
+// and draw the same noise from the same seed.
+void TestExperimentWindow::commandLineMatchesTheWindow()
+{
+    TypeHill(QStringLiteral("10"), QStringLiteral("1"), QStringLiteral("110"));
+    TfExperiment* e = Open();
+    Type(e->edLengthNoise, QStringLiteral("20"));
+    Type(e->edSeed, QStringLiteral("4242"));
+    Type(e->edSeries, QStringLiteral("15 45 70"));
+    QTest::mouseClick(e->btSeries, Qt::LeftButton);
+    QCOMPARE(dialogs.Texts(), QStringList());
+    const TCliRun run
+        = RunCli({QStringLiteral("--isotonic"), QStringLiteral("15,45,70"), QStringLiteral("--noise"),
+                  QStringLiteral("20"), QStringLiteral("--seed"), QStringLiteral("4242"), QStringLiteral("hill1"),
+                  QStringLiteral("a=10"), QStringLiteral("b=1"), QStringLiteral("c=110")});
+    QCOMPARE(run.iStatus, 0);
+    const QStringList lines = run.sOut.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const std::vector<TContraction>& contractions = w->Document().Experiment()->Contractions();
+    QCOMPARE(lines.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        const QStringList fields = lines[i].split(QLatin1Char('\t'));
+        QVERIFY(contractions[size_t(i)].velocity);
+        QCOMPARE(fields[1].toDouble(), contractions[size_t(i)].velocity->rVelocity);
+        QCOMPARE(fields[2].toDouble(), contractions[size_t(i)].velocity->rSE);
+        QVERIFY(fields[2].toDouble() > 0);
+    }
+}
+
+void TestExperimentWindow::commandLineErrors_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+    const QStringList hill{QStringLiteral("hill1"), QStringLiteral("a=10"), QStringLiteral("b=1"),
+                           QStringLiteral("c=110")};
+    QTest::newRow("letters") << (QStringList{"--isotonic", "10,abc"} + hill) << QStringLiteral("\"abc\" is not a load");
+    QTest::newRow("negative") << (QStringList{"--isotonic", "-1"} + hill) << QStringLiteral("\"-1\" is not a load");
+    QTest::newRow("empty") << (QStringList{"--isotonic", "10,"} + hill) << QStringLiteral("\"\" is not a load");
+    QTest::newRow("noise alone") << (QStringList{"--noise", "1"} + hill) << QStringLiteral("need --isotonic");
+    QTest::newRow("negative noise") << (QStringList{"--isotonic", "10", "--noise", "-1"} + hill)
+                                    << QStringLiteral("--noise");
+    QTest::newRow("bad seed") << (QStringList{"--isotonic", "10", "--seed", "x"} + hill) << QStringLiteral("--seed");
+    QTest::newRow("two models") << (QStringList{"--isotonic", "10"} + hill + QStringList{"hill2", "K=1"})
+                                << QStringLiteral("one model");
+    QTest::newRow("bad parameter") << QStringList{"--isotonic", "10", "hill1", "a=0", "b=1", "c=110"}
+                                   << QStringLiteral("Parameter a");
+}
+
+void TestExperimentWindow::commandLineErrors()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    const TCliRun run = RunCli(arguments);
+    QCOMPARE(run.iStatus, 2);
+    QCOMPARE(run.sOut, QString());
+    QVERIFY2(run.sErr.contains(message), qPrintable(run.sErr));
+}
+
+TENSI_TEST_MAIN(TestExperimentWindow)
+#include "tst_experiment_window.moc"
