@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/startup.h"
 
+#include "ui/sessioncommands.h"
+
 #include <QGuiApplication>
 
 TApplicationWindows::TApplicationWindows() : fMuscles(std::make_unique<TfMuscles>(&dialogs)) { }
@@ -16,5 +18,6 @@ std::unique_ptr<TApplicationWindows> StartWindows()
 {
     auto windows = std::make_unique<TApplicationWindows>();
     windows->Main().show();
+    windows->Main().SessionCommands().OfferRecovery();
     return windows;
 }
