@@ -359,7 +359,8 @@ void TestRandomUse::randomActions()
                     const bool exists = QFile::exists("lesson.tensigraph");
                     session.acOpen->trigger();
                     check(!exists || (!w.isWindowModified() && session.FileName().endsWith("lesson.tensigraph")),
-                          "Open left the mark or no file name");
+                          "Open left the mark or no file name: "
+                              + (dialogs.calls.isEmpty() ? QString() : dialogs.calls.last().sText));
                     break;
                 }
                 case 3:

@@ -157,6 +157,14 @@ void TestSession::readerTable_data()
                .toJson()
         << "" << 0;
     QTest::newRow("good: the counter starts a new graph") << GoodWith("graph/nextCurve", -1) << "" << 2;
+    QTest::newRow("good: a new graph begun by Compute keeps the last settings")
+        << QJsonDocument(Replaced(Replaced(Replaced(Replaced(GoodSession(), {"graph", "curves"}, QJsonArray{}),
+                                                    {"graph", "curveKind"}, "VP"),
+                                           {"graph", "multipleCurves"}, false),
+                                  {"graph", "nextCurve"}, 1)
+                             .toObject())
+               .toJson()
+        << "" << 0;
     QTest::newRow("good: unknown fields are passed over") << GoodWith("comment", "for Tuesday") << "" << 2;
 
     QTest::newRow("not JSON") << QByteArray("Tensigraph\n") << "is no session file: its JSON" << 0;

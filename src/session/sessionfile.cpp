@@ -257,17 +257,19 @@ void ReadGraph(const TNode& node, TDocumentState& state, const QLocale& locale)
         graph.curves.push_back(ReadCurve(curvesNode.At(i), graph.bMultCurves ? i + 1 : 0, locale));
 
     // The counter either starts a new graph or adds to this one, which then
-    // has the document's settings.
+    // has the document's settings. A graph begun by Compute has no curve yet
+    // and keeps the settings of the one before until its first Draw.
     const TNode next = node.Field("nextCurve");
     state.iNextCurve = next.Integer(-1, iMaxCurves);
     if (state.iNextCurve != -1) {
-        const int expected = graph.bMultCurves ? count + 1 : 0;
-        if (state.iNextCurve != expected || (!graph.bMultCurves && count > 0))
+        const bool mult = count > 0 ? graph.bMultCurves : state.bMultCurves;
+        const int expected = mult ? count + 1 : 0;
+        if (state.iNextCurve != expected || (!mult && count > 0))
             Fail(Tr("\"%1\" is %2, which does not follow the %3 curves on the graph")
                      .arg(next.Path())
                      .arg(state.iNextCurve)
                      .arg(count));
-        if (graph.kind != state.kind || graph.bMultCurves != state.bMultCurves)
+        if (count > 0 && (graph.kind != state.kind || graph.bMultCurves != state.bMultCurves))
             Fail(Tr("\"%1\" adds to a graph whose settings are not the session's").arg(next.Path()));
     }
 }
