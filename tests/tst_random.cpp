@@ -341,7 +341,11 @@ void TestRandomUse::randomActions()
                 // folder; unsaved changes are dropped when asked.
                 kind = Session;
                 TSessionCommands& session = w.SessionCommands();
-                session.askFileName = [](bool) { return QDir::current().filePath("lesson.tensigraph"); };
+                // Open is cancelled until Save As wrote the file.
+                session.askFileName = [](bool save) {
+                    const QString name = QDir::current().filePath("lesson.tensigraph");
+                    return save || QFile::exists(name) ? name : QString();
+                };
                 switch (pick(5)) {
                 case 0:
                     action = "File > New";

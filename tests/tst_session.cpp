@@ -9,6 +9,12 @@
 #include "document/document.h"
 #include "graph/render.h"
 #include "session/sessionfile.h"
+#include "support/recording_dialogs.h"
+#include "ui/muscles.h"
+#include "ui/sessioncommands.h"
+
+#include <QAction>
+#include <QDir>
 
 #include <QFile>
 #include <QJsonArray>
@@ -139,6 +145,12 @@ private slots:
     void roundTrip_data();
     void roundTrip();
     void numbersReadBackExactly();
+    void windowSaveAndOpen();
+    void windowRefusesBadFile_data();
+    void windowRefusesBadFile();
+    void askBeforeDropping_data();
+    void askBeforeDropping();
+    void examplesOpenAsNew();
 };
 
 void TestSession::readerTable_data()
@@ -372,6 +384,192 @@ void TestSession::numbersReadBackExactly()
                 || (values[i] == 0 && *read.measured[i].f == 0));
         QCOMPARE(*read.measured[i].v, -values[i]);
     }
+}
+
+namespace {
+
+// Two curves on a multiple-curve velocity graph, drawn in the window.
+void DrawTwoCurves(TfMuscles& w)
+{
+    TDocument& doc = w.Document();
+    doc.SetKind(TCurveKind::V);
+    doc.SetMultCurves(true);
+    for (const QStringList& abc : {QStringList{"10", "1", "110"}, {"15", "1.2", "90"}}) {
+        doc.SetText(TParamField::ParamA, abc[0]);
+        doc.SetText(TParamField::ParamB, abc[1]);
+        doc.SetText(TParamField::ParamC, abc[2]);
+        QVERIFY(!doc.Compute().Failed());
+        doc.Draw();
+    }
+}
+
+} // namespace
+
+// File > Save As, New and Open in the window: the title names the file and
+// marks unsaved changes, and the bitmap after Open is the one saved.
+void TestSession::windowSaveAndOpen()
+{
+    TRecordingDialogs dialogs;
+    TfMuscles w(&dialogs);
+    TSessionCommands& session = w.SessionCommands();
+    QTemporaryDir dir;
+    // Save As adds the suffix to a name typed without one.
+    session.askFileName = [&](bool save) { return dir.filePath(save ? "lesson" : "lesson.tensigraph"); };
+    DrawTwoCurves(w);
+    QVERIFY(w.isWindowModified());
+    const QImage drawn = w.GraphBitmap().copy();
+
+    session.acSaveAs->trigger();
+    QVERIFY2(dialogs.calls.isEmpty(), qPrintable(dialogs.Texts().join('\n')));
+    QVERIFY(QFile::exists(dir.filePath("lesson.tensigraph")));
+    QCOMPARE(w.windowTitle(), QString("lesson.tensigraph[*] \u2014 Tensigraph"));
+    QVERIFY(!w.isWindowModified());
+
+    session.acNew->trigger();
+    QVERIFY(dialogs.calls.isEmpty()); // nothing unsaved to ask about
+    QVERIFY(w.GraphRecord().IsEmpty());
+    QCOMPARE(w.windowTitle(), QString("Tensigraph[*]"));
+
+    session.acOpen->trigger();
+    QCOMPARE(w.windowTitle(), QString("lesson.tensigraph[*] \u2014 Tensigraph"));
+    QVERIFY(!w.isWindowModified());
+    QCOMPARE(int(w.GraphRecord().curves.size()), 2);
+    QVERIFY2(w.GraphBitmap() == drawn, "the graph after Open is not the one saved");
+    QCOMPARE(w.edParamA->text(), QString("15"));
+
+    // The next Draw adds the third curve, and Undo takes it back.
+    w.Document().SetText(TParamField::ParamC, "95");
+    QVERIFY(!w.Document().Compute().Failed());
+    w.Document().Draw();
+    QCOMPARE(int(w.GraphRecord().curves.size()), 3);
+    QVERIFY(session.acUndo->isEnabled());
+    session.acUndo->trigger();
+    QVERIFY(w.GraphBitmap() == drawn);
+    session.acRedo->trigger();
+    QCOMPARE(int(w.GraphRecord().curves.size()), 3);
+    QVERIFY(w.isWindowModified());
+}
+
+void TestSession::windowRefusesBadFile_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("newer version") << GoodWith("version", 7) << "made by a newer Tensigraph";
+    QTest::newRow("six curves") << GoodWith("graph/curves", SixCurves()) << "holds 6 curves";
+    QTest::newRow("truncated") << QJsonDocument(GoodSession()).toJson().left(200) << "breaks off";
+}
+
+// A file that cannot be opened is reported with its name and reason and
+// changes nothing: the graph, the fields, the title and the mark stay.
+void TestSession::windowRefusesBadFile()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, error);
+    TRecordingDialogs dialogs;
+    TfMuscles w(&dialogs);
+    QTemporaryDir dir;
+    const QString name = dir.filePath("bad.tensigraph");
+    QFile file(name);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    DrawTwoCurves(w);
+    const QImage drawn = w.GraphBitmap().copy();
+    const QString title = w.windowTitle();
+
+    dialogs.answer = QMessageBox::Discard;
+    QVERIFY(!w.SessionCommands().Open(name));
+    QCOMPARE(dialogs.calls.size(), 2); // the question about the changes, then the error
+    QCOMPARE(dialogs.calls[1].sCaption, sErrorCaption);
+    QVERIFY2(dialogs.calls[1].sText.contains("Unable to open session \"" + name + "\""),
+             qPrintable(dialogs.calls[1].sText));
+    QVERIFY2(dialogs.calls[1].sText.contains(error), qPrintable(dialogs.calls[1].sText));
+    QVERIFY(w.GraphBitmap() == drawn);
+    QCOMPARE(w.windowTitle(), title);
+    QVERIFY(w.isWindowModified());
+    QCOMPARE(w.edParamA->text(), QString("15"));
+}
+
+void TestSession::askBeforeDropping_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("done");  // the command went ahead
+    QTest::addColumn<bool>("saved"); // the changes were saved first
+    for (const char* command : {"New", "Open", "close"}) {
+        QTest::addRow("%s, Cancel", command) << command << int(QMessageBox::Cancel) << false << false;
+        QTest::addRow("%s, Discard", command) << command << int(QMessageBox::Discard) << true << false;
+        QTest::addRow("%s, Save", command) << command << int(QMessageBox::Save) << true << true;
+    }
+}
+
+// New, Open and closing the window ask before unsaved changes are lost.
+void TestSession::askBeforeDropping()
+{
+    QFETCH(QString, command);
+    QFETCH(int, answer);
+    QFETCH(bool, done);
+    QFETCH(bool, saved);
+    TRecordingDialogs dialogs;
+    TfMuscles w(&dialogs);
+    w.show();
+    QTemporaryDir dir;
+    const QString other = dir.filePath("other.tensigraph");
+    SaveSessionFile(other, TDocumentState());
+    const QString mine = dir.filePath("mine.tensigraph");
+    TSessionCommands& session = w.SessionCommands();
+    session.askFileName = [&](bool save) { return save ? mine : other; };
+    DrawTwoCurves(w);
+
+    dialogs.answer = QMessageBox::StandardButton(answer);
+    if (command == "New")
+        session.acNew->trigger();
+    else if (command == "Open")
+        session.acOpen->trigger();
+    else
+        w.close();
+    QCOMPARE(dialogs.Captions(), QStringList{"Unsaved changes"});
+    QCOMPARE(QFile::exists(mine), saved);
+    if (command == "close")
+        QCOMPARE(w.isVisible(), !done);
+    else
+        QCOMPARE(w.GraphRecord().IsEmpty(), done);
+    if (saved)
+        QCOMPARE(int(OpenSessionFile(mine).graph.curves.size()), 2);
+}
+
+// Every worked example opens as a new, unnamed session with its graph; the
+// next Save asks for a name.
+void TestSession::examplesOpenAsNew()
+{
+    const QStringList examples = QDir(TENSI_DATA_DIR "/examples").entryList({"*.tensigraph"}, QDir::Files);
+    QCOMPARE(examples.size(), 4);
+    TRecordingDialogs dialogs;
+    TfMuscles w(&dialogs);
+    TSessionCommands& session = w.SessionCommands();
+    for (const QString& example : examples) {
+        QVERIFY(session.OpenExample(TENSI_DATA_DIR "/examples/" + example));
+        QVERIFY2(dialogs.calls.isEmpty(), qPrintable(dialogs.Texts().join('\n')));
+        QVERIFY(!w.GraphRecord().IsEmpty());
+        QVERIFY(session.FileName().isEmpty());
+        QCOMPARE(w.windowTitle(), QString("Tensigraph[*]"));
+        QVERIFY(!w.isWindowModified());
+    }
+    // The four models at K = 0.25 draw one curve four times.
+    QVERIFY(session.OpenExample(TENSI_DATA_DIR "/examples/four-models.tensigraph"));
+    const std::vector<TCurveRecord>& curves = w.GraphRecord().curves;
+    QCOMPARE(int(curves.size()), 4);
+    for (const TCurveRecord& curve : curves) {
+        QVERIFY(std::abs(curve.computation.rK - 0.25) < 1e-12);
+        QVERIFY(std::abs(curve.computation.curve.aV[500] - curves[1].computation.curve.aV[500]) < 1e-9);
+    }
+    bool asked = false;
+    session.askFileName = [&](bool) {
+        asked = true;
+        return QString();
+    };
+    session.acSave->trigger();
+    QVERIFY(asked);
 }
 
 TENSI_TEST_MAIN(TestSession)

@@ -40,6 +40,7 @@ struct TExample {
     const char* sTitle;
 };
 const TExample aExamples[] = {
+    {"worked-example.tensigraph", QT_TRANSLATE_NOOP("TSessionCommands", "Hill's equation: the worked example")},
     {"four-models.tensigraph", QT_TRANSLATE_NOOP("TSessionCommands", "The four models at one K")},
     {"k-family.tensigraph", QT_TRANSLATE_NOOP("TSessionCommands", "A family of K values")},
     {"measured-data.tensigraph", QT_TRANSLATE_NOOP("TSessionCommands", "Measured data and their fit")},

@@ -303,6 +303,9 @@ help_window=
 
 step "Model > Exit"
 menu_choose Model Exit
+# The work was never saved: the window asks first, and Discard drops it.
+a11y wait "alert=Unsaved changes" || fail "Exit did not ask to save the changes"
+click_control "alert=Unsaved changes" "push button=Discard"
 app_ended() {
     ! app_running
 }
