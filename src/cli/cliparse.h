@@ -55,3 +55,8 @@ TCliParse ParseCommandLine(const QStringList& arguments);
 // True when the arguments ask for the command line rather than the window:
 // anything besides Qt's own options (-platform xcb, -style fusion, ...).
 bool WantsCommandLine(const QStringList& arguments);
+
+// The session file the window is to open: the one argument besides Qt's own
+// options when it ends in ".tensigraph" ("tensigraph lesson.tensigraph", as
+// the desktop starts the program for a file); empty otherwise.
+QString SessionFileArgument(const QStringList& arguments);

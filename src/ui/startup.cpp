@@ -14,10 +14,12 @@ void NameApplication()
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.tensigraph.Tensigraph"));
 }
 
-std::unique_ptr<TApplicationWindows> StartWindows()
+std::unique_ptr<TApplicationWindows> StartWindows(const QString& sessionFile)
 {
     auto windows = std::make_unique<TApplicationWindows>();
     windows->Main().show();
     windows->Main().SessionCommands().OfferRecovery();
+    if (!sessionFile.isEmpty())
+        windows->Main().SessionCommands().Open(sessionFile);
     return windows;
 }
