@@ -21,6 +21,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -151,6 +152,7 @@ private slots:
     void askBeforeDropping_data();
     void askBeforeDropping();
     void examplesOpenAsNew();
+    void recoveryAfterCrash();
 };
 
 void TestSession::readerTable_data()
@@ -424,6 +426,14 @@ void TestSession::windowSaveAndOpen()
     QVERIFY(QFile::exists(dir.filePath("lesson.tensigraph")));
     QCOMPARE(w.windowTitle(), QString("lesson.tensigraph[*] \u2014 Tensigraph"));
     QVERIFY(!w.isWindowModified());
+    // The keys desktop programs use, F1 for the help among them.
+    QCOMPARE(session.acNew->shortcut(), QKeySequence(QKeySequence::New));
+    QCOMPARE(session.acOpen->shortcut(), QKeySequence(QKeySequence::Open));
+    QCOMPARE(session.acSave->shortcut(), QKeySequence(QKeySequence::Save));
+    QCOMPARE(session.acSaveAs->shortcut(), QKeySequence("Ctrl+Shift+S"));
+    QCOMPARE(session.acUndo->shortcut(), QKeySequence("Ctrl+Z"));
+    QCOMPARE(session.acRedo->shortcut(), QKeySequence("Ctrl+Shift+Z"));
+    QCOMPARE(w.mHelpHelp->shortcut(), QKeySequence(Qt::Key_F1));
 
     session.acNew->trigger();
     QVERIFY(dialogs.calls.isEmpty()); // nothing unsaved to ask about
@@ -570,6 +580,52 @@ void TestSession::examplesOpenAsNew()
     };
     session.acSave->trigger();
     QVERIFY(asked);
+}
+
+// Unsaved work is copied every few seconds; a clean exit removes the copy,
+// and a copy left behind (by a crash) is offered at the next start.
+void TestSession::recoveryAfterCrash()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    const QString copy = TSessionCommands::RecoveryFileName();
+    QFile::remove(copy);
+    QImage drawn;
+    QByteArray left;
+    {
+        TRecordingDialogs dialogs;
+        TfMuscles w(&dialogs);
+        w.SessionCommands().OfferRecovery();
+        QVERIFY(dialogs.calls.isEmpty()); // nothing to recover
+        w.SessionCommands().KeepRecoveryCopy();
+        QVERIFY(!QFile::exists(copy)); // nothing unsaved
+        DrawTwoCurves(w);
+        drawn = w.GraphBitmap().copy();
+        w.SessionCommands().KeepRecoveryCopy();
+        QFile file(copy);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        left = file.readAll();
+    }
+    QVERIFY2(!QFile::exists(copy), "a clean exit left the copy behind");
+
+    // The copy as a killed program leaves it.
+    {
+        QFile file(copy);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(left);
+    }
+    TRecordingDialogs dialogs;
+    dialogs.answer = QMessageBox::Yes;
+    {
+        TfMuscles w(&dialogs);
+        w.SessionCommands().OfferRecovery();
+        QCOMPARE(dialogs.Captions(), QStringList{"Recover unsaved work"});
+        QVERIFY(w.GraphBitmap() == drawn);
+        QVERIFY(w.isWindowModified()); // the work is still unsaved
+        QVERIFY(w.SessionCommands().FileName().isEmpty());
+        QVERIFY(QFile::exists(copy)); // kept until the work is saved or the program ends
+    }
+    QVERIFY(!QFile::exists(copy));
+    QStandardPaths::setTestModeEnabled(false);
 }
 
 TENSI_TEST_MAIN(TestSession)

@@ -135,6 +135,7 @@ void TfMuscles::CreateMenu()
         entry->setCheckable(true);
     mSettingsCurveVP->setChecked(true);
     mSettingsMultCurves->setEnabled(false);
+    mHelpHelp->setShortcut(QKeySequence::HelpContents); // F1
 }
 
 void TfMuscles::CreateControls()
