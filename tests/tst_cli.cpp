@@ -5,6 +5,8 @@
 #include "support/sanitizers.h"
 #include "support/recording_dialogs.h"
 #include "cli/cli.h"
+#include "document/document.h"
+#include "session/sessionfile.h"
 #include "cli/cliparse.h"
 #include "core/modelid.h"
 #include "exporthelpers.h"
@@ -328,6 +330,12 @@ void TestCli::pngIsTheWindowsBitmap()
     const QImage saved(QStringLiteral("window.png"));
     QCOMPARE(saved.size(), w.GraphBitmap().size());
     QCOMPARE(Opaque(saved), Opaque(w.GraphBitmap()));
+
+    // The window's work saved as a session draws the same picture.
+    SaveSessionFile(QStringLiteral("lesson.tensigraph"), w.Document().State());
+    QFile::remove(QStringLiteral("session.png"));
+    QCOMPARE(Run({"--output", "session.png", "lesson.tensigraph"}).iStatus, 0);
+    QCOMPARE(Opaque(QImage(QStringLiteral("session.png"))), Opaque(w.GraphBitmap()));
 }
 
 void TestCli::wantsCommandLine_data()

@@ -405,6 +405,12 @@ TCliParse ParseCommandLine(const QStringList& arguments)
             "CommandLine", "no model given: add MODEL NAME=VALUE..., e.g. hill1 a=10 b=1 c=110");
         return result;
     }
+    // A saved session draws its own graph.
+    if (words.size() == 1 && words[0].endsWith(QLatin1String(".tensigraph"), Qt::CaseInsensitive)) {
+        request.sSessionFile = words[0];
+        result.action = TCliParse::TAction::Run;
+        return result;
+    }
     const QString error = ReadCurves(words, request.curves);
     if (!error.isEmpty()) {
         result.sError = error;
