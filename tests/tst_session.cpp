@@ -396,7 +396,7 @@ void DrawTwoCurves(TfMuscles& w)
     TDocument& doc = w.Document();
     doc.SetKind(TCurveKind::V);
     doc.SetMultCurves(true);
-    for (const QStringList& abc : {QStringList{"10", "1", "110"}, {"15", "1.2", "90"}}) {
+    for (const QStringList& abc : {QStringList{"10", "1", "110"}, {"15", "2", "90"}}) {
         doc.SetText(TParamField::ParamA, abc[0]);
         doc.SetText(TParamField::ParamB, abc[1]);
         doc.SetText(TParamField::ParamC, abc[2]);
