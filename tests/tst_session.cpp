@@ -48,21 +48,20 @@ QJsonObject GoodSession()
                                {"colour", 2},
                                {"parameters", QJsonArray{Param("fApp", "2", 2), Param("k", "3", 3)}},
                                {"measured", QJsonArray{}}};
-    return {{"format", "Tensigraph session"},
-            {"version", 1},
-            {"model", "Hill1"},
-            {"hillFull", true},
-            {"kinetics2State", true},
-            {"fields",
-             QJsonObject{{"a", "10"}, {"b", "1"}, {"c", "110"}, {"K", "11"}, {"fApp_c12", ""}, {"c23", ""}, {"k", ""}}},
-            {"curveKind", "V"},
-            {"multipleCurves", true},
-            {"graph",
-             QJsonObject{{"curveKind", "V"},
-                         {"multipleCurves", true},
-                         {"nextCurve", 3},
-                         {"curves", QJsonArray{hill, kinetics}}}},
-            {"measured", QJsonArray{QJsonArray{0, 9.5}, QJsonArray{8, QJsonValue::Null}}}};
+    return {
+        {"format", "Tensigraph session"},
+        {"version", 1},
+        {"model", "Hill1"},
+        {"hillFull", true},
+        {"kinetics2State", true},
+        {"fields",
+         QJsonObject{{"a", "10"}, {"b", "1"}, {"c", "110"}, {"K", "11"}, {"fApp_c12", ""}, {"c23", ""}, {"k", ""}}},
+        {"curveKind", "V"},
+        {"multipleCurves", true},
+        {"graph",
+         QJsonObject{
+             {"curveKind", "V"}, {"multipleCurves", true}, {"nextCurve", 3}, {"curves", QJsonArray{hill, kinetics}}}},
+        {"measured", QJsonArray{QJsonArray{0, 9.5}, QJsonArray{8, QJsonValue::Null}}}};
 }
 
 // The value at a path of keys and list indexes replaced (or removed, for an
@@ -164,10 +163,10 @@ void TestSession::readerTable_data()
     const QByteArray good = QJsonDocument(GoodSession()).toJson();
     QTest::newRow("good: two curves and a table") << good << "" << 2;
     QTest::newRow("good: empty graph, empty table")
-        << QJsonDocument(Replaced(Replaced(Replaced(GoodSession(), {"graph", "curves"}, QJsonArray{}),
-                                           {"graph", "nextCurve"}, 1),
-                                  {"measured"}, QJsonArray{})
-                             .toObject())
+        << QJsonDocument(
+               Replaced(Replaced(Replaced(GoodSession(), {"graph", "curves"}, QJsonArray{}), {"graph", "nextCurve"}, 1),
+                        {"measured"}, QJsonArray{})
+                   .toObject())
                .toJson()
         << "" << 0;
     QTest::newRow("good: the counter starts a new graph") << GoodWith("graph/nextCurve", -1) << "" << 2;
@@ -210,8 +209,8 @@ void TestSession::readerTable_data()
         << GoodWith("graph/curves/0/parameters/2/value", 10) << "are refused" << 0;
     QTest::newRow("parameter of another model")
         << GoodWith("graph/curves/1/parameters/0/name", "K") << "where the model Kinetics1 has \"fApp\"" << 0;
-    QTest::newRow("parameter missing")
-        << GoodWith("graph/curves/0/parameters", QJsonArray{Param("a", "10", 10)}) << "holds 1 parameters" << 0;
+    QTest::newRow("parameter missing") << GoodWith("graph/curves/0/parameters", QJsonArray{Param("a", "10", 10)})
+                                       << "holds 1 parameters" << 0;
     QTest::newRow("parameter value as text")
         << GoodWith("graph/curves/0/parameters/1/value", "1") << "value\" is not a number" << 0;
     QTest::newRow("counter does not follow the curves")
@@ -304,8 +303,8 @@ void TestSession::roundTrip_data()
     const QList<QStringList> kin2{{"2", "3", "4"}};
     for (const QString kind : {"V", "P", "VP"}) {
         const bool mult = kind != "VP";
-        QTest::addRow("Hill1 %s", qPrintable(kind)) << int(TModel::Hill1) << kind << mult
-                                                    << (mult ? hill1 : hill1.mid(0, 1)) << false;
+        QTest::addRow("Hill1 %s", qPrintable(kind))
+            << int(TModel::Hill1) << kind << mult << (mult ? hill1 : hill1.mid(0, 1)) << false;
         QTest::addRow("Hill2 %s", qPrintable(kind))
             << int(TModel::Hill2) << kind << mult << (mult ? hill2 : hill2.mid(4)) << false;
         QTest::addRow("Kinetics1 %s", qPrintable(kind))
@@ -368,8 +367,7 @@ void TestSession::roundTrip()
 // whatever the regional settings.
 void TestSession::numbersReadBackExactly()
 {
-    const std::vector<double> values{0.1 + 0.2, 1e-300, 5e-324, 1.7976931348623157e308, -0.0, 123456789.125,
-                                     2.0 / 3.0};
+    const std::vector<double> values{0.1 + 0.2, 1e-300, 5e-324, 1.7976931348623157e308, -0.0, 123456789.125, 2.0 / 3.0};
     TDocumentState state;
     for (double v : values)
         state.measured.push_back({v, -v});

@@ -169,11 +169,11 @@ private:
     TMeasuredTable* table;
     TExperimentRun* experiment;
     QUndoStack* undo;
-    int iRevision = 0;      // counts the changes an undo step may record
-    int iStepDepth = 0;     // > 0 inside a change that records a step
+    int iRevision = 0;       // counts the changes an undo step may record
+    int iStepDepth = 0;      // > 0 inside a change that records a step
     bool bRestoring = false; // true while a step or a load puts a state back
     bool bDirty = false;     // changes outside the undo history since the last save
     bool bWasModified = false;
     std::vector<TMeasuredRow> committedRows; // the table as the last undo step left it
-    QString sPendingTableEdit; // the name of a table change not yet an undo step
+    QString sPendingTableEdit;               // the name of a table change not yet an undo step
 };

@@ -15,23 +15,23 @@
 // the document's, and is kept when a state is put back.
 struct TDocumentState {
     TModel model = TModel::Hill1;
-    bool bHillFull = true;  // the variant last chosen in each family
+    bool bHillFull = true; // the variant last chosen in each family
     bool bKinetics2 = true;
-    TParamTexts texts;      // every field as typed
+    TParamTexts texts; // every field as typed
     TCurveKind kind = TCurveKind::VP;
     bool bMultCurves = false;
     std::optional<TComputation> computed; // the last Compute's results
     bool bCanDraw = false;
-    int iNextCurve = -1;                  // the Draw counter (TDrawRules)
+    int iNextCurve = -1; // the Draw counter (TDrawRules)
     TGraphRecord graph;
-    std::vector<TMeasuredRow> measured;   // the measured-data table, row by row
+    std::vector<TMeasuredRow> measured; // the measured-data table, row by row
 };
 
 // The parts of a state an undo step puts back.
 enum TStatePart : unsigned {
-    spModel = 1,    // the model, its variants and the parameter texts
-    spResults = 2,  // the last results and whether Draw is possible
-    spGraph = 4,    // the graph, the Draw counter, the curve kind and the multiple-curve setting
-    spTable = 8,    // the measured-data table
+    spModel = 1,   // the model, its variants and the parameter texts
+    spResults = 2, // the last results and whether Draw is possible
+    spGraph = 4,   // the graph, the Draw counter, the curve kind and the multiple-curve setting
+    spTable = 8,   // the measured-data table
     spAll = 15,
 };

@@ -33,9 +33,12 @@ struct TFieldKey {
 // The K field shows a computed K, which may take several hundred digits.
 constexpr int iMaxShownKLength = 1000;
 const TFieldKey aFieldKeys[] = {
-    {TParamField::ParamA, "a", iMaxParamTextLength},         {TParamField::ParamB, "b", iMaxParamTextLength},
-    {TParamField::ParamC, "c", iMaxParamTextLength},         {TParamField::ParamK, "K", iMaxShownKLength},
-    {TParamField::Kinetics1, "fApp_c12", iMaxParamTextLength}, {TParamField::Kinetics2, "c23", iMaxParamTextLength},
+    {TParamField::ParamA, "a", iMaxParamTextLength},
+    {TParamField::ParamB, "b", iMaxParamTextLength},
+    {TParamField::ParamC, "c", iMaxParamTextLength},
+    {TParamField::ParamK, "K", iMaxShownKLength},
+    {TParamField::Kinetics1, "fApp_c12", iMaxParamTextLength},
+    {TParamField::Kinetics2, "c23", iMaxParamTextLength},
     {TParamField::KGApp, "k", iMaxParamTextLength},
 };
 
@@ -74,10 +77,7 @@ public:
             Fail(Tr("the field \"%1\" is missing").arg(where));
         return TNode(object.value(name), where);
     }
-    TNode At(qsizetype index) const
-    {
-        return TNode(Array().at(index), QStringLiteral("%1[%2]").arg(path).arg(index));
-    }
+    TNode At(qsizetype index) const { return TNode(Array().at(index), QStringLiteral("%1[%2]").arg(path).arg(index)); }
 
     QJsonObject Object() const
     {
@@ -131,10 +131,7 @@ public:
     const QString& Path() const { return path; }
 
 private:
-    [[noreturn]] void Mistyped(const QString& expected) const
-    {
-        Fail(Tr("\"%1\" is not %2").arg(path, expected));
-    }
+    [[noreturn]] void Mistyped(const QString& expected) const { Fail(Tr("\"%1\" is not %2").arg(path, expected)); }
 
     QJsonValue value;
     QString path;
@@ -372,7 +369,8 @@ TDocumentState ReadSession(const QByteArray& bytes, const QLocale& locale)
 void SaveSessionFile(const QString& fileName, const TDocumentState& state)
 {
     const QByteArray bytes = WriteSession(state);
-    WriteFileSafely(fileName, [&](QIODevice& device) { device.write(bytes); }, QLatin1String("save"));
+    WriteFileSafely(
+        fileName, [&](QIODevice& device) { device.write(bytes); }, QLatin1String("save"));
 }
 
 TDocumentState OpenSessionFile(const QString& fileName, const QLocale& locale)

@@ -183,6 +183,6 @@ private:
     bool bFollowing = false; // true while the controls are set from the document
     mutable TMusclesState st;
     std::unique_ptr<TCanvas> canvas;
-    TGraphCommands* graphCommands = nullptr; // owned by the window as its child
+    TGraphCommands* graphCommands = nullptr;     // owned by the window as its child
     TSessionCommands* sessionCommands = nullptr; // owned by the window as its child
 };

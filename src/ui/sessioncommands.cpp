@@ -152,10 +152,9 @@ bool TSessionCommands::MayDropChanges()
     if (!document->IsModified())
         return true;
     const QString name = sFileName.isEmpty() ? tr("the new session") : QFileInfo(sFileName).fileName();
-    const QMessageBox::StandardButton answer
-        = dialogs->MessageDlg(window, tr("Unsaved changes"), tr("Save the changes to %1 first?").arg(name),
-                              TMsgDlgType::mtConfirmation,
-                              QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    const QMessageBox::StandardButton answer = dialogs->MessageDlg(
+        window, tr("Unsaved changes"), tr("Save the changes to %1 first?").arg(name), TMsgDlgType::mtConfirmation,
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
     if (answer == QMessageBox::Save)
         return Save();
     return answer == QMessageBox::Discard;
@@ -346,10 +345,10 @@ void TSessionCommands::OfferRecovery()
     recoveryTimer->start(iRecoveryMilliseconds);
     if (!QFileInfo(name).isFile())
         return;
-    const QMessageBox::StandardButton answer = dialogs->MessageDlg(
-        window, tr("Recover unsaved work"),
-        tr("Tensigraph did not end properly last time. Restore the work that was not saved?"),
-        TMsgDlgType::mtConfirmation, QMessageBox::Yes | QMessageBox::No);
+    const QMessageBox::StandardButton answer
+        = dialogs->MessageDlg(window, tr("Recover unsaved work"),
+                              tr("Tensigraph did not end properly last time. Restore the work that was not saved?"),
+                              TMsgDlgType::mtConfirmation, QMessageBox::Yes | QMessageBox::No);
     if (answer == QMessageBox::Yes) {
         Run([&] {
             document->Load(OpenSessionFile(name, QLocale()), true);
@@ -388,9 +387,15 @@ void TSessionCommands::DropRecoveryCopy()
 void TSessionCommands::NameObjects()
 {
     const std::pair<QObject*, const char*> named[] = {
-        {mFile, "mFile"},           {acNew, "mFileNew"},           {acOpen, "mFileOpen"},
-        {mRecent, "mFileRecent"},   {mExamples, "mFileExamples"},  {acSave, "mFileSave"},
-        {acSaveAs, "mFileSaveAs"},  {mEdit, "mEdit"},              {acUndo, "mEditUndo"},
+        {mFile, "mFile"},
+        {acNew, "mFileNew"},
+        {acOpen, "mFileOpen"},
+        {mRecent, "mFileRecent"},
+        {mExamples, "mFileExamples"},
+        {acSave, "mFileSave"},
+        {acSaveAs, "mFileSaveAs"},
+        {mEdit, "mEdit"},
+        {acUndo, "mEditUndo"},
         {acRedo, "mEditRedo"},
     };
     for (const auto& [object, name] : named)
