@@ -223,7 +223,7 @@ e2e_start_program() {
                 -u QT_STYLE_OVERRIDE -u QT_QPA_PLATFORM_PLUGIN_PATH -u XDG_CURRENT_DESKTOP -u XDG_SESSION_DESKTOP \
                 -u DESKTOP_SESSION -u KDE_FULL_SESSION -u GNOME_DESKTOP_SESSION_ID "${unset[@]}" \
                 QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 XDG_RUNTIME_DIR="$work/runtime" \
-                XDG_DATA_HOME="$work/xdg-data" XDG_CONFIG_HOME="$work/xdg-config" "${set[@]}" \
+                XDG_DATA_HOME="$work/xdg-data" "${set[@]}" \
                 timeout $((${e2e_seconds:-170} - 10)) "$program"
     ) >"$work/app.log" 2>&1 &
     app_pid=$!
