@@ -260,9 +260,11 @@ s() {
     echo $(((($1 * 4 + 2) / 5) * ${e2e_scale:-1}))
 }
 
+# The main window's title is the program's name, with "*" while changes are
+# not saved.
 first_window() {
     app_running || die "the program ended at start"
-    main=$(xdotool search --onlyvisible --name '^Tensigraph$' 2>/dev/null | head -n 1)
+    main=$(xdotool search --onlyvisible --name '^Tensigraph\*?$' 2>/dev/null | head -n 1)
     [ -n "$main" ]
 }
 
