@@ -117,7 +117,10 @@ QString Described(const TDocumentState& s)
     for (TParamField f : {TParamField::ParamA, TParamField::ParamB, TParamField::ParamC, TParamField::ParamK,
                           TParamField::Kinetics1, TParamField::Kinetics2, TParamField::KGApp})
         text += s.texts.Text(f) + QLatin1Char(';');
-    text += QStringLiteral(" | graph %1 %2:").arg(KindIdent(s.graph.kind)).arg(s.graph.bMultCurves);
+    text += QStringLiteral(" | graph %1 %2 all %3:")
+                .arg(KindIdent(s.graph.kind))
+                .arg(s.graph.bMultCurves)
+                .arg(s.graph.bAxesHoldAll);
     for (const TCurveRecord& c : s.graph.curves) {
         text += QStringLiteral(" [%1 #%2 K=%3").arg(ModelInfo(c.computation.model).sIdent).arg(c.iCurve).arg(c.sKText);
         for (const TParamValue& p : c.computation.params)
@@ -178,6 +181,9 @@ void TestSession::readerTable_data()
                              .toObject())
                .toJson()
         << "" << 0;
+    QTest::newRow("good: axes that hold every curve") << GoodWith("graph/axesHoldAll", true) << "" << 2;
+    QTest::newRow("axes setting mistyped") << GoodWith("graph/axesHoldAll", 1) << "\"graph.axesHoldAll\" is not true or false"
+                                           << 0;
     QTest::newRow("good: unknown fields are passed over") << GoodWith("comment", "for Tuesday") << "" << 2;
 
     QTest::newRow("not JSON") << QByteArray("Tensigraph\n") << "is no session file: its JSON" << 0;
@@ -312,6 +318,7 @@ void TestSession::roundTrip_data()
         QTest::addRow("Kinetics2 %s", qPrintable(kind)) << int(TModel::Kinetics2) << kind << mult << kin2 << false;
         QTest::addRow("fit %s", qPrintable(kind)) << int(TModel::Kinetics1) << kind << false << kin1.mid(0, 1) << true;
     }
+    QTest::addRow("Hill1 V, axes holding every curve") << int(TModel::Hill1) << "V" << true << hill1 << false;
     QTest::addRow("single-curve V") << int(TModel::Hill1) << "V" << false << hill1.mid(1, 1) << false;
 }
 
@@ -342,6 +349,8 @@ void TestSession::roundTrip()
         const TMeasuredPoints points{{0, 8, 16, 24, 32, 40, 48, 56}, {4.83, 2.69, 1.87, 1.09, 0.73, 0.42, 0.24, 0.06}};
         saved.UseFit(THillFit{15.0, 1.2, 90.0}, points, QLocale::c());
     }
+    if (QByteArray(QTest::currentDataTag()).contains("axes holding every curve"))
+        saved.FitAxesToAllCurves();
     const QImage before = RenderGraph(saved.Graph(), QLocale::c());
 
     QTemporaryDir dir;

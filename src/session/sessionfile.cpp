@@ -239,8 +239,10 @@ void ReadGraph(const TNode& node, TDocumentState& state, const QLocale& locale)
 {
     TGraphRecord& graph = state.graph;
     graph.kind = ReadKind(node.Field("curveKind"));
-    graph.titles = AxisTitlesOf(graph.kind);
     graph.bMultCurves = node.Field("multipleCurves").Bool();
+    // Axes scaled to every curve rather than the first; false when absent.
+    if (node.Object().contains(QStringLiteral("axesHoldAll")))
+        graph.bAxesHoldAll = node.Field("axesHoldAll").Bool();
     const TNode curvesNode = node.Field("curves");
     const QJsonArray curves = curvesNode.Array();
     const int count = int(curves.size());
@@ -252,6 +254,9 @@ void ReadGraph(const TNode& node, TDocumentState& state, const QLocale& locale)
         Fail(Tr("\"%1\" holds %2 curves on a single-curve graph").arg(node.Path()).arg(count));
     for (int i = 0; i < count; ++i)
         graph.curves.push_back(ReadCurve(curvesNode.At(i), graph.bMultCurves ? i + 1 : 0, locale));
+    // The axes and their titles belong to the first curve.
+    graph.titles = AxisTitlesOf(
+        graph.kind, !graph.curves.empty() && ModelInfo(graph.curves.front().computation.model).bNormalized);
 
     // The counter either starts a new graph or adds to this one, which then
     // has the document's settings. A graph begun by Compute has no curve yet
@@ -292,6 +297,7 @@ QByteArray WriteSession(const TDocumentState& state)
     graph.insert(QStringLiteral("curveKind"), KindIdent(state.graph.kind));
     graph.insert(QStringLiteral("multipleCurves"), state.graph.bMultCurves);
     graph.insert(QStringLiteral("nextCurve"), state.iNextCurve);
+    graph.insert(QStringLiteral("axesHoldAll"), state.graph.bAxesHoldAll);
     QJsonArray curves;
     for (const TCurveRecord& curve : state.graph.curves) {
         QJsonObject c;

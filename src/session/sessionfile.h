@@ -20,7 +20,9 @@
 //                   "fApp_c12", "c23", "k" (texts)
 //   curveKind       "V", "P" or "VP"; multipleCurves: true or false
 //   graph           curveKind, multipleCurves, nextCurve (the Draw counter:
-//                   -1 for a new graph next) and curves, in drawing order:
+//                   -1 for a new graph next), axesHoldAll (true: the axes
+//                   hold every curve, not the first alone; false if absent)
+//                   and curves, in drawing order:
 //                   each with model, colour (0 on a single-curve graph, 1 to 5
 //                   on a multiple-curve one), parameters (name, text as typed,
 //                   value) and measured ([load, velocity] pairs it was fitted to)
