@@ -125,7 +125,7 @@ step "the window at start"
 file=$(shot start)
 # The menu bar's titles, in order, as the accessibility bus shows them.
 titles=$(a11y names "menu bar=*" "menu item" | tr '\n' '|')
-[ "$titles" = "File|Edit|Model|Settings|Graph|Help|" ] || fail "the menu bar shows the titles \"$titles\""
+[ "$titles" = "File|Edit|Model|Settings|Graph|View|Help|" ] || fail "the menu bar shows the titles \"$titles\""
 # The graph is white inside a one-pixel black frame on its outermost pixels,
 # and the window's own background lies just outside.
 frame_expectations() {
