@@ -19,7 +19,7 @@ cmake --build build-fuzz -j"$(nproc)"
 export LSAN_OPTIONS="suppressions=$PWD/fuzz/lsan.supp"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 
-targets=(fuzz_number fuzz_compute_draw fuzz_cli fuzz_csv)
+targets=(fuzz_number fuzz_compute_draw fuzz_cli fuzz_csv fuzz_session)
 
 # One target for its time; its exit status is left in $work/status.
 run_target() {

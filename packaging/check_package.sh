@@ -91,6 +91,9 @@ check_tree() {
     fail "entry's Path '$path' does not hold the help files"
   # Exec is a command line: a path with a blank must come in double quotes.
   exec=$(entry_value "$entry" Exec)
+  # The program opens the session file it is given.
+  [[ $exec == *" %f" ]] || fail "entry's Exec '$exec' takes no file (%f)"
+  exec=${exec% %f}
   if [[ $exec == \"*\" ]]; then
     exec=${exec:1:-1}
   elif [[ $exec == *" "* ]]; then
@@ -99,6 +102,10 @@ check_tree() {
   [ "$exec" = "$program" ] || fail "entry's Exec is '$exec', the program is $program"
   [ -x "$root$exec" ] || fail "entry's Exec '$exec' is not an installed program"
   [ "$(entry_value "$entry" Icon)" = "$APP_ID" ] || fail "entry's Icon is not $APP_ID"
+  [ "$(entry_value "$entry" MimeType)" = "application/x-tensigraph;" ] || fail "entry's MimeType is not the session's"
+  grep -q '<glob pattern="\*.tensigraph"/>' "$root$path/../mime/packages/$APP_ID.xml" ||
+    fail "no shared-mime-info type for *.tensigraph"
+  [ -f "$root$path/examples/worked-example.tensigraph" ] || fail "the worked examples are not installed"
   grep -q "<launchable type=\"desktop-id\">$APP_ID.desktop</launchable>" "$metainfo" ||
     fail "metainfo does not launch $APP_ID.desktop"
   desktop-file-validate "$entry" || fail "installed desktop entry does not validate"

@@ -56,13 +56,14 @@ int main(int argc, char* argv[])
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << FileNameFromBytes(argv[i]);
-    if (WantsCommandLine(arguments))
+    const QString sessionFile = SessionFileArgument(arguments);
+    if (sessionFile.isEmpty() && WantsCommandLine(arguments))
         return RunWithoutWindow(argc, argv);
 
     TFontPreload fonts;
     QApplication app(argc, argv);
     NameApplication();
     fonts.Wait();
-    const std::unique_ptr<TApplicationWindows> windows = StartWindows();
+    const std::unique_ptr<TApplicationWindows> windows = StartWindows(sessionFile);
     return app.exec();
 }

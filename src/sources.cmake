@@ -45,3 +45,9 @@ set(TENSI_DATA_SOURCES
   data/fitcli.h data/fitcli.cpp
   data/measuredtable.h data/measuredtable.cpp
 )
+# The session file: the whole document as JSON, read and written (the
+# fuzzing build takes it too).
+set(TENSI_SESSION_SOURCES
+  document/state.h
+  session/sessionfile.h session/sessionfile.cpp
+)

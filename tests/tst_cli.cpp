@@ -5,6 +5,8 @@
 #include "support/sanitizers.h"
 #include "support/recording_dialogs.h"
 #include "cli/cli.h"
+#include "document/document.h"
+#include "session/sessionfile.h"
 #include "cli/cliparse.h"
 #include "core/modelid.h"
 #include "exporthelpers.h"
@@ -328,27 +330,41 @@ void TestCli::pngIsTheWindowsBitmap()
     const QImage saved(QStringLiteral("window.png"));
     QCOMPARE(saved.size(), w.GraphBitmap().size());
     QCOMPARE(Opaque(saved), Opaque(w.GraphBitmap()));
+
+    // The window's work saved as a session draws the same picture.
+    SaveSessionFile(QStringLiteral("lesson.tensigraph"), w.Document().State());
+    QFile::remove(QStringLiteral("session.png"));
+    QCOMPARE(Run({"--output", "session.png", "lesson.tensigraph"}).iStatus, 0);
+    QCOMPARE(Opaque(QImage(QStringLiteral("session.png"))), Opaque(w.GraphBitmap()));
 }
 
 void TestCli::wantsCommandLine_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<bool>("wanted");
-    QTest::newRow("nothing") << QStringList{} << false;
-    QTest::newRow("Qt's platform") << QStringList{"-platform", "offscreen"} << false;
-    QTest::newRow("Qt's style, two dashes") << QStringList{"--style", "fusion", "-reverse"} << false;
-    QTest::newRow("Qt's style with equals") << QStringList{"-style=fusion"} << false;
-    QTest::newRow("help") << QStringList{"--help"} << true;
-    QTest::newRow("short version") << QStringList{"-v"} << true;
-    QTest::newRow("output after Qt's options") << QStringList{"-platform", "xcb", "--output", "x.png"} << true;
-    QTest::newRow("a model alone") << QStringList{"hill1"} << true;
+    QTest::addColumn<QString>("session"); // the session file the window opens
+    QTest::newRow("nothing") << QStringList{} << false << "";
+    QTest::newRow("Qt's platform") << QStringList{"-platform", "offscreen"} << false << "";
+    QTest::newRow("Qt's style, two dashes") << QStringList{"--style", "fusion", "-reverse"} << false << "";
+    QTest::newRow("Qt's style with equals") << QStringList{"-style=fusion"} << false << "";
+    QTest::newRow("help") << QStringList{"--help"} << true << "";
+    QTest::newRow("short version") << QStringList{"-v"} << true << "";
+    QTest::newRow("output after Qt's options") << QStringList{"-platform", "xcb", "--output", "x.png"} << true << "";
+    QTest::newRow("a model alone") << QStringList{"hill1"} << true << "";
+    QTest::newRow("a session file") << QStringList{"lesson.tensigraph"} << true << "lesson.tensigraph";
+    QTest::newRow("a session file after Qt's options")
+        << QStringList{"-platform", "xcb", "/tmp/A B.TENSIGRAPH"} << true << "/tmp/A B.TENSIGRAPH";
+    QTest::newRow("a session file and an option") << QStringList{"--dpi", "96", "lesson.tensigraph"} << true << "";
+    QTest::newRow("two session files") << QStringList{"a.tensigraph", "b.tensigraph"} << true << "";
 }
 
 void TestCli::wantsCommandLine()
 {
     QFETCH(QStringList, arguments);
     QFETCH(bool, wanted);
+    QFETCH(QString, session);
     QCOMPARE(WantsCommandLine(QStringList{QStringLiteral("tensigraph")} + arguments), wanted);
+    QCOMPARE(SessionFileArgument(QStringList{QStringLiteral("tensigraph")} + arguments), session);
 }
 
 // Memory running out while the command reads its data ends it with status 1

@@ -600,7 +600,7 @@ void TestExport::windowCommandsFollowTheGraph()
         QVERIFY(w.imGraph->actions().contains(action));
         QVERIFY2(!action->isEnabled(), qPrintable(action->text()));
     }
-    QCOMPARE(commands.acSave->shortcut(), QKeySequence(QKeySequence::SaveAs));
+    QCOMPARE(commands.acSave->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G));
     QCOMPARE(commands.acPrint->shortcut(), QKeySequence(QKeySequence::Print));
 
     // Compute alone draws nothing; Draw does.

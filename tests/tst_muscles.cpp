@@ -298,7 +298,8 @@ void TestMuscles::startUpState()
     QCOMPARE(w->laUKinetics2->text(), QString("s\u207B\u00B9"));
     QCOMPARE(w->laFMax->text(), QString("Maximum load Fmax"));
 
-    QCOMPARE(w->windowTitle(), QString("Tensigraph"));
+    QCOMPARE(w->windowTitle(), QString("Tensigraph[*]"));
+    QVERIFY(!w->isWindowModified());
     QVERIFY(!(w->windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(w->windowFlags() & Qt::WindowMinimizeButtonHint);
 
@@ -684,9 +685,15 @@ void TestMuscles::clearWipesOnlyTheGraph()
 void TestMuscles::exitClosesTheWindow()
 {
     Fill({"10", "1", "110"});
+    // Unsaved changes: the window asks first, and Cancel keeps it open.
+    dialogs.answer = QMessageBox::Cancel;
+    w->mModelExit->trigger();
+    QVERIFY(w->isVisible());
+    QCOMPARE(dialogs.Captions(), QStringList{"Unsaved changes"});
+    dialogs.answer = QMessageBox::Discard;
     w->mModelExit->trigger();
     QVERIFY(!w->isVisible());
-    QVERIFY(dialogs.calls.isEmpty());
+    QCOMPARE(dialogs.calls.size(), 2);
 }
 
 namespace {
@@ -714,6 +721,17 @@ void MenuLines(const QMenu* menu, const QString& path, QStringList& lines)
 void TestMuscles::menuBarEntries()
 {
     const QStringList expected = {
+        "&File\t&New",
+        "&File\t&Open\u2026",
+        "&File\tOpen &Recent",
+        "&File > Open &Recent",
+        "&File\tE&xamples",
+        "&File > E&xamples",
+        "&File\t-",
+        "&File\t&Save",
+        "&File\tSave &As\u2026",
+        "&Edit\t&Undo",
+        "&Edit\t&Redo",
         "Model\tHill's muscle model",
         "Model\tCross-bridge kinetics model",
         "Model\tExit",

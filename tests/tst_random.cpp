@@ -12,6 +12,8 @@
 #include "experiment/experimentrun.h"
 #include "ui/dialogs.h"
 #include "ui/experiment.h"
+#include "ui/sessioncommands.h"
+#include "document/document.h"
 #include "ui/graphcommands.h"
 #include "ui/help.h"
 #include "ui/measured.h"
@@ -323,7 +325,9 @@ void TestRandomUse::randomActions()
             GraphCommand,
             Data,
             DataUse,
-            Experiment
+            Experiment,
+            Exit,
+            Session
         };
         TKind kind = Other;
         QString action;
@@ -331,8 +335,48 @@ void TestRandomUse::randomActions()
         QString helpFile;
 
         try {
-            const int roll = pick(110);
-            if (roll < 3) {
+            const int roll = pick(116);
+            if (roll >= 110) {
+                // The File and Edit menus, on one session file in the test's
+                // folder; unsaved changes are dropped when asked.
+                kind = Session;
+                TSessionCommands& session = w.SessionCommands();
+                // Open is cancelled until Save As wrote the file.
+                session.askFileName = [](bool save) {
+                    const QString name = QDir::current().filePath("lesson.tensigraph");
+                    return save || QFile::exists(name) ? name : QString();
+                };
+                switch (pick(5)) {
+                case 0:
+                    action = "File > New";
+                    session.acNew->trigger();
+                    check(w.GraphRecord().IsEmpty() && !w.isWindowModified(), "New left a graph or the mark");
+                    break;
+                case 1:
+                    action = "File > Save As";
+                    session.acSaveAs->trigger();
+                    check(QFile::exists("lesson.tensigraph") && !w.isWindowModified(),
+                          "Save As wrote no file or left the mark");
+                    break;
+                case 2: {
+                    action = "File > Open";
+                    const bool exists = QFile::exists("lesson.tensigraph");
+                    session.acOpen->trigger();
+                    check(!exists || (!w.isWindowModified() && session.FileName().endsWith("lesson.tensigraph")),
+                          "Open left the mark or no file name: "
+                              + (dialogs.calls.isEmpty() ? QString() : dialogs.calls.last().sText));
+                    break;
+                }
+                case 3:
+                    action = "Edit > Undo";
+                    session.acUndo->trigger();
+                    break;
+                default:
+                    action = "Edit > Redo";
+                    session.acRedo->trigger();
+                    break;
+                }
+            } else if (roll < 3) {
                 kind = ModelChange;
                 const bool hill = chance(50);
                 action = hill ? "menu Hill's muscle model" : "menu Cross-bridge kinetics model";
@@ -448,6 +492,7 @@ void TestRandomUse::randomActions()
                 entry->trigger();
             } else if (roll < 100) {
                 action = "menu Exit, then show the window again";
+                kind = Exit;
                 w.mModelExit->trigger();
                 check(!w.isVisible(), "Exit left the window open");
                 w.show();
@@ -612,6 +657,8 @@ void TestRandomUse::randomActions()
                 check(kind == Compute && d.sText.endsWith('!'), "unexpected dialog " + shown);
             else if (d.sCaption == "About \"Tensigraph\"")
                 check(kind == About, "unexpected dialog " + shown);
+            else if (d.sCaption == "Unsaved changes")
+                check(kind == Exit || kind == Session, "unexpected question " + shown);
             else if (d.sCaption == sErrorCaption)
                 check((kind == Compute || kind == Help || kind == Data || kind == DataUse || kind == Experiment)
                           && !d.sText.isEmpty() && d.sText != "Unknown error",
@@ -664,7 +711,7 @@ void TestRandomUse::randomActions()
             }
         } else {
             check(kind == Help || newDialogs.isEmpty() || kind == About || kind == Data || kind == DataUse
-                      || kind == Experiment,
+                      || kind == Experiment || kind == Exit || kind == Session,
                   "an action that reports nothing showed a dialog");
         }
         if (kind == DataUse) {
@@ -683,6 +730,14 @@ void TestRandomUse::randomActions()
                       "the curve drawn by Use has no markers");
                 check(!w.btDraw->isEnabled(), "Use left Draw enabled");
             }
+        }
+        if (kind == Session) {
+            // The document as the file or the undo step left it.
+            expect.sModel = ModelInfo(st.model).sIdent;
+            expect.bHillFull = st.bHillFull;
+            expect.bKinetics2 = st.bKinetics2;
+            expect.bDrawEnabled = w.btDraw->isEnabled();
+            check(!expect.bDrawEnabled || w.Document().Computed(), "Draw is enabled without results");
         }
         if (kind == Help) {
             const bool present = newDialogs.isEmpty();

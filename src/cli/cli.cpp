@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/cli.h"
 
+#include "session/sessionfile.h"
+#include "graph/graph.h"
+
 #include "cli/cliparse.h"
 #include "cli/isotoniccli.h"
 #include "core/compute.h"
@@ -86,6 +89,22 @@ int RunUnguarded(const QStringList& arguments, QTextStream& out, QTextStream& er
         out.flush();
         if (status != iExitOk || request.sOutput.isEmpty())
             return status;
+        return WriteOutput(request.sOutput, record, locale, err);
+    }
+    if (!request.sSessionFile.isEmpty()) {
+        // The graph as the window shows it at this density; its curves are
+        // computed again from their parameters.
+        try {
+            record = OpenSessionFile(request.sSessionFile, locale).graph;
+        } catch (const TAppError& error) {
+            Report(err, error.Message());
+            return iExitFailed;
+        }
+        const TGraphSize size = GraphSizeForDpi(request.iDpi);
+        record.iWidth = size.iWidth;
+        record.iHeight = size.iHeight;
+        record.iUnit = size.iUnit;
+        LayOutGraph(record);
         return WriteOutput(request.sOutput, record, locale, err);
     }
     TRecordFailure failure;

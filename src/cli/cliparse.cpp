@@ -163,6 +163,30 @@ bool WantsCommandLine(const QStringList& arguments)
     return false;
 }
 
+QString SessionFileArgument(const QStringList& arguments)
+{
+    QStringList words;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        QString word = arguments[i];
+        if (!word.startsWith(QLatin1Char('-'))) {
+            words << word;
+            continue;
+        }
+        word.remove(0, word.startsWith(QLatin1String("--")) ? 2 : 1);
+        if (word.startsWith(QLatin1String("qmljsdebugger=")) || word.startsWith(QLatin1String("style="))
+            || QtFlagOptions().count(word))
+            continue;
+        if (QtValueOptions().count(word)) {
+            ++i;
+            continue;
+        }
+        return QString();
+    }
+    if (words.size() == 1 && words[0].endsWith(QLatin1String(".tensigraph"), Qt::CaseInsensitive))
+        return words[0];
+    return QString();
+}
+
 TCliParse ParseCommandLine(const QStringList& arguments)
 {
     TCliParse result;
@@ -379,6 +403,12 @@ TCliParse ParseCommandLine(const QStringList& arguments)
     if (words.isEmpty()) {
         result.sError = QCoreApplication::translate(
             "CommandLine", "no model given: add MODEL NAME=VALUE..., e.g. hill1 a=10 b=1 c=110");
+        return result;
+    }
+    // A saved session draws its own graph.
+    if (words.size() == 1 && words[0].endsWith(QLatin1String(".tensigraph"), Qt::CaseInsensitive)) {
+        request.sSessionFile = words[0];
+        result.action = TCliParse::TAction::Run;
         return result;
     }
     const QString error = ReadCurves(words, request.curves);

@@ -32,6 +32,7 @@ struct TCliRequest {
     std::vector<double> isotonicLoads;
     double rNoise = 0.0;
     quint64 seed = 1;
+    QString sSessionFile;              // a session file whose graph is drawn, in place of the curves
 };
 
 // What the parser made of the arguments: a request, a text to print on
@@ -46,7 +47,7 @@ struct TCliParse {
 
 // Reads the arguments (the program's name first, Qt's own options already
 // taken out): [--curve v|p|vp] [--dpi N] --output FILE MODEL NAME=VALUE...,
-// or --fit DATA.csv [--fmax F] [--curve ...] [--dpi N] [--output FILE].
+// [--dpi N] --output FILE SESSION.tensigraph, or --fit DATA.csv [--fmax F] [--curve ...] [--dpi N] [--output FILE].
 // Checks every option, model and parameter name and that each model has all
 // its parameters; the values themselves are read when the curves are
 // computed. Writes nothing.
@@ -55,3 +56,8 @@ TCliParse ParseCommandLine(const QStringList& arguments);
 // True when the arguments ask for the command line rather than the window:
 // anything besides Qt's own options (-platform xcb, -style fusion, ...).
 bool WantsCommandLine(const QStringList& arguments);
+
+// The session file the window is to open: the one argument besides Qt's own
+// options when it ends in ".tensigraph" ("tensigraph lesson.tensigraph", as
+// the desktop starts the program for a file); empty otherwise.
+QString SessionFileArgument(const QStringList& arguments);

@@ -115,6 +115,13 @@ void TMeasuredTable::SetPoints(const TMeasuredPoints& points)
     endResetModel();
 }
 
+void TMeasuredTable::SetRows(std::vector<TMeasuredRow> newRows)
+{
+    beginResetModel();
+    rows = std::move(newRows);
+    endResetModel();
+}
+
 void TMeasuredTable::AppendPoints(const TMeasuredPoints& points)
 {
     const size_t n = std::min(points.aF.size(), points.aV.size());

@@ -7,6 +7,12 @@
 #include <optional>
 #include <vector>
 
+// One row of the measured-data table; a cell may be empty.
+struct TMeasuredRow {
+    std::optional<double> f, v;
+    bool operator==(const TMeasuredRow&) const = default;
+};
+
 // The table of the measured-data window: one row per contraction, the load
 // F [g] in column 0 and the shortening velocity V [cm/s] in column 1. A cell
 // may be empty while the user fills the table in. Numbers are shown and typed
@@ -34,10 +40,12 @@ public:
     // The complete rows; empty rows are skipped. Throws TDataError naming the
     // first row with one value missing.
     TMeasuredPoints Points() const;
+    // Every row as it stands, empty cells and rows included (a session file,
+    // an undo step).
+    const std::vector<TMeasuredRow>& Rows() const { return rows; }
+    void SetRows(std::vector<TMeasuredRow> newRows);
 
 private:
-    struct TRow {
-        std::optional<double> f, v;
-    };
+    using TRow = TMeasuredRow;
     std::vector<TRow> rows;
 };

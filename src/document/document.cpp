@@ -9,12 +9,86 @@
 #include "experiment/experimentrun.h"
 #include "graph/graph.h"
 
-TDocument::TDocument(QObject* parent)
-    : QObject(parent), table(new TMeasuredTable(this)), experiment(new TExperimentRun(this))
+#include <QCoreApplication>
+#include <QScopeGuard>
+#include <QScopedValueRollback>
+#include <QTimer>
+#include <QUndoStack>
+
+namespace {
+
+// The most steps Undo goes back: a step of a large measured table holds the
+// table twice, and fifty of them stay within a few hundred megabytes.
+constexpr int iUndoLimit = 50;
+
+QString DocumentText(const char* text)
 {
+    return QCoreApplication::translate("Document", text);
+}
+
+} // namespace
+
+// One undo step: the parts of the document before and after a change.
+class TDocument::TStep : public QUndoCommand {
+public:
+    TStep(TDocument* document, const QString& text, unsigned parts, TDocumentState before, TDocumentState after)
+        : QUndoCommand(text), document(document), parts(parts), before(std::move(before)), after(std::move(after))
+    {
+    }
+    void undo() override { document->Restore(before, parts); }
+    void redo() override
+    {
+        // The change itself was made before the step was pushed.
+        if (std::exchange(bFirst, false))
+            return;
+        document->Restore(after, parts);
+    }
+
+private:
+    TDocument* document;
+    unsigned parts;
+    TDocumentState before;
+    TDocumentState after;
+    bool bFirst = true;
+};
+
+TDocument::TDocument(QObject* parent)
+    : QObject(parent), table(new TMeasuredTable(this)), experiment(new TExperimentRun(this)),
+      undo(new QUndoStack(this))
+{
+    undo->setUndoLimit(iUndoLimit);
+    connect(undo, &QUndoStack::cleanChanged, this, &TDocument::UpdateModified);
+    connect(table, &QAbstractItemModel::dataChanged, this,
+            [this] { TableChanged(DocumentText(QT_TR_NOOP("Edit of the measured data"))); });
+    connect(table, &QAbstractItemModel::rowsInserted, this,
+            [this] { TableChanged(DocumentText(QT_TR_NOOP("Rows added to the measured data"))); });
+    connect(table, &QAbstractItemModel::rowsRemoved, this,
+            [this] { TableChanged(DocumentText(QT_TR_NOOP("Rows deleted from the measured data"))); });
+    connect(table, &QAbstractItemModel::modelReset, this,
+            [this] { TableChanged(DocumentText(QT_TR_NOOP("Measured data replaced"))); });
 }
 
 TDocument::~TDocument() = default;
+
+template <class Change> void TDocument::Undoable(const QString& text, unsigned parts, Change change)
+{
+    if (bRestoring || iStepDepth > 0) {
+        change();
+        return;
+    }
+    CommitTableEdit();
+    const int revision = iRevision;
+    TDocumentState before = State(parts);
+    ++iStepDepth;
+    // A change that throws half way is a step too: what it did can be undone.
+    const auto record = qScopeGuard([&] {
+        --iStepDepth;
+        if (iRevision != revision)
+            undo->push(new TStep(this, text, parts, std::move(before), State(parts)));
+        UpdateModified();
+    });
+    change();
+}
 
 TModel TDocument::ModelOfFamily(bool hill) const
 {
@@ -25,24 +99,30 @@ TModel TDocument::ModelOfFamily(bool hill) const
 
 void TDocument::SetModel(TModel newModel)
 {
-    model = newModel;
-    if (IsHillFamily(model))
-        bHillFull = model == TModel::Hill1;
-    else
-        bKinetics2 = model == TModel::Kinetics1;
-    texts = {};
-    rules.Restart();
-    graph.Clear();
-    SetCanDraw(false);
-    emit modelChanged();
-    emit textsChanged();
-    emit graphChanged();
+    Undoable(DocumentText(QT_TR_NOOP("Change of model")), spModel | spResults | spGraph, [&] {
+        ++iRevision;
+        model = newModel;
+        if (IsHillFamily(model))
+            bHillFull = model == TModel::Hill1;
+        else
+            bKinetics2 = model == TModel::Kinetics1;
+        texts = {};
+        rules.Restart();
+        graph.Clear();
+        SetCanDraw(false);
+        emit modelChanged();
+        emit textsChanged();
+        emit graphChanged();
+    });
 }
 
 void TDocument::SetText(TParamField field, const QString& text)
 {
-    if (QString* slot = texts.Of(field))
+    QString* slot = texts.Of(field);
+    if (slot && *slot != text) {
         *slot = text;
+        SetDirty();
+    }
 }
 
 void TDocument::SetKind(TCurveKind newKind)
@@ -51,6 +131,7 @@ void TDocument::SetKind(TCurveKind newKind)
     if (kind == TCurveKind::VP)
         bMultCurves = false;
     rules.Restart();
+    SetDirty();
     emit settingsChanged();
 }
 
@@ -58,6 +139,7 @@ void TDocument::SetMultCurves(bool on)
 {
     bMultCurves = on && CanMultCurves();
     rules.Restart();
+    SetDirty();
     emit settingsChanged();
 }
 
@@ -65,6 +147,8 @@ void TDocument::StartNewGraphIfWanted()
 {
     if (!rules.WantsNewGraph())
         return;
+    if (!graph.curves.empty())
+        ++iRevision;
     rules.StartNewGraph(graph, bMultCurves);
     emit graphChanged();
 }
@@ -82,7 +166,10 @@ void TDocument::CommitComputation(TComputation result, const QLocale& locale)
     // The K field shows the computed K, except for the normalized form,
     // where it holds the user's own.
     if (result.bShowK) {
-        texts.sParamK = FormatResult(result.rK, locale);
+        const QString shownK = FormatResult(result.rK, locale);
+        if (shownK != texts.sParamK)
+            SetDirty();
+        texts.sParamK = shownK;
         emit textsChanged();
     }
     computed = std::move(result);
@@ -92,44 +179,56 @@ void TDocument::CommitComputation(TComputation result, const QLocale& locale)
 
 TParamFailure TDocument::Compute(const QLocale& locale)
 {
-    StartNewGraphIfWanted();
     TParamFailure failure;
-    std::optional<TComputation> result = ComputeModel(model, ModelTexts(model, texts), failure, locale);
-    if (!failure.Failed())
-        CommitComputation(std::move(*result), locale);
+    // Compute is an undo step only when it empties the graph for a new one.
+    Undoable(DocumentText(QT_TR_NOOP("Compute")), spModel | spResults | spGraph, [&] {
+        StartNewGraphIfWanted();
+        std::optional<TComputation> result = ComputeModel(model, ModelTexts(model, texts), failure, locale);
+        if (!failure.Failed())
+            CommitComputation(std::move(*result), locale);
+    });
     return failure;
 }
 
 TParamFailure TDocument::ComputeValues(const TModelParams& params, const QStringList& shown, const QLocale& locale)
 {
-    if (ModelOf(params) != model)
-        SetModel(ModelOf(params));
-    const TModelInfo& info = ModelInfo(model);
-    for (size_t i = 0; i < info.params.size() && qsizetype(i) < shown.size(); ++i)
-        SetText(info.params[i].field, shown[qsizetype(i)]);
-    emit textsChanged();
-    StartNewGraphIfWanted();
     TParamFailure failure;
-    std::optional<TComputation> result = ComputeModel(params, shown, failure);
-    if (!failure.Failed())
-        CommitComputation(std::move(*result), locale);
+    Undoable(DocumentText(QT_TR_NOOP("Compute")), spModel | spResults | spGraph, [&] {
+        if (ModelOf(params) != model)
+            SetModel(ModelOf(params));
+        const TModelInfo& info = ModelInfo(model);
+        for (size_t i = 0; i < info.params.size() && qsizetype(i) < shown.size(); ++i)
+            SetText(info.params[i].field, shown[qsizetype(i)]);
+        emit textsChanged();
+        StartNewGraphIfWanted();
+        std::optional<TComputation> result = ComputeModel(params, shown, failure);
+        if (!failure.Failed())
+            CommitComputation(std::move(*result), locale);
+    });
     return failure;
 }
 
 void TDocument::Draw(const QLocale& locale)
 {
-    if (!computed || !bCanDraw)
-        return;
-    rules.AddCurve(graph, *computed, kind, bMultCurves, locale);
-    SetCanDraw(false);
-    emit graphChanged();
+    Undoable(DocumentText(QT_TR_NOOP("Draw")), spResults | spGraph, [&] {
+        if (!computed || !bCanDraw)
+            return;
+        ++iRevision;
+        rules.AddCurve(graph, *computed, kind, bMultCurves, locale);
+        SetCanDraw(false);
+        emit graphChanged();
+    });
 }
 
 void TDocument::ClearGraph()
 {
-    graph.Clear();
-    rules.Restart();
-    emit graphChanged();
+    Undoable(DocumentText(QT_TR_NOOP("Clear")), spGraph, [&] {
+        if (!graph.curves.empty())
+            ++iRevision;
+        graph.Clear();
+        rules.Restart();
+        emit graphChanged();
+    });
 }
 
 bool TDocument::CurvesExceedAxes() const
@@ -157,19 +256,177 @@ void TDocument::SetGraphSize(const TGraphSize& size)
 
 void TDocument::AttachMeasuredToLastCurve(const TMeasuredPoints& points)
 {
-    if (graph.curves.empty())
-        return;
-    graph.curves.back().measured = points;
-    emit graphChanged();
+    Undoable(DocumentText(QT_TR_NOOP("Measured points on the graph")), spGraph, [&] {
+        if (graph.curves.empty())
+            return;
+        ++iRevision;
+        graph.curves.back().measured = points;
+        emit graphChanged();
+    });
 }
 
 void TDocument::UseFit(const THillFit& fit, const TMeasuredPoints& points, const QLocale& locale)
 {
-    const TParamTexts shown = FittedHillTexts(fit, locale);
-    const TParamFailure failure
-        = ComputeValues(THill1Params{fit.a, fit.b, fit.c}, ModelTexts(TModel::Hill1, shown), locale);
-    if (failure.Failed())
-        throw TAppError(failure.sMessage + QLatin1Char('!'));
-    Draw(locale);
-    AttachMeasuredToLastCurve(points);
+    Undoable(DocumentText(QT_TR_NOOP("Use in the model")), spModel | spResults | spGraph, [&] {
+        const TParamTexts shown = FittedHillTexts(fit, locale);
+        const TParamFailure failure
+            = ComputeValues(THill1Params{fit.a, fit.b, fit.c}, ModelTexts(TModel::Hill1, shown), locale);
+        if (failure.Failed())
+            throw TAppError(failure.sMessage + QLatin1Char('!'));
+        Draw(locale);
+        AttachMeasuredToLastCurve(points);
+    });
+}
+
+// ---- The whole document ----
+
+TDocumentState TDocument::State(unsigned parts) const
+{
+    TDocumentState state;
+    if (parts & spModel) {
+        state.model = model;
+        state.bHillFull = bHillFull;
+        state.bKinetics2 = bKinetics2;
+        state.texts = texts;
+    }
+    if (parts & spResults) {
+        state.computed = computed;
+        state.bCanDraw = bCanDraw;
+    }
+    if (parts & spGraph) {
+        state.kind = kind;
+        state.bMultCurves = bMultCurves;
+        state.iNextCurve = rules.NextCurve();
+        state.graph = graph;
+    }
+    if (parts & spTable)
+        state.measured = table->Rows();
+    return state;
+}
+
+void TDocument::Restore(const TDocumentState& state, unsigned parts)
+{
+    const QScopedValueRollback restoring(bRestoring, true);
+    if (parts & spModel) {
+        model = state.model;
+        bHillFull = state.bHillFull;
+        bKinetics2 = state.bKinetics2;
+        texts = state.texts;
+    }
+    if (parts & spResults)
+        computed = state.computed;
+    if (parts & spGraph) {
+        kind = state.kind;
+        bMultCurves = state.bMultCurves;
+        rules.SetNextCurve(state.iNextCurve);
+        const int width = graph.iWidth, height = graph.iHeight, unit = graph.iUnit;
+        graph = state.graph;
+        graph.iWidth = width;
+        graph.iHeight = height;
+        graph.iUnit = unit;
+        LayOutGraph(graph);
+    }
+    if (parts & spTable) {
+        table->SetRows(state.measured);
+        committedRows = state.measured;
+        sPendingTableEdit.clear();
+    }
+    // The window empties its result fields for a new model, so the results
+    // are announced after it.
+    if (parts & spModel) {
+        emit modelChanged();
+        emit textsChanged();
+    }
+    if (parts & spGraph) {
+        emit settingsChanged();
+        emit graphChanged();
+    }
+    if (parts & spResults) {
+        if (computed)
+            emit computationDone();
+        bCanDraw = state.bCanDraw;
+        emit canDrawChanged(bCanDraw);
+    }
+}
+
+void TDocument::Load(const TDocumentState& state, bool modified)
+{
+    Restore(state, spAll);
+    undo->clear();
+    bDirty = modified;
+    UpdateModified();
+}
+
+// ---- Undo and unsaved changes ----
+
+void TDocument::Undo()
+{
+    CommitTableEdit();
+    undo->undo();
+    UpdateModified();
+}
+
+void TDocument::Redo()
+{
+    CommitTableEdit();
+    undo->redo();
+    UpdateModified();
+}
+
+void TDocument::TableChanged(const QString& what)
+{
+    if (bRestoring)
+        return;
+    // A paste or an import changes the table in one go, with one signal or
+    // several: they become one step when the event loop runs next.
+    if (sPendingTableEdit.isEmpty()) {
+        sPendingTableEdit = what;
+        QTimer::singleShot(0, this, &TDocument::CommitTableEdit);
+    }
+    UpdateModified();
+}
+
+void TDocument::CommitTableEdit()
+{
+    if (sPendingTableEdit.isEmpty())
+        return;
+    const QString text = std::exchange(sPendingTableEdit, QString());
+    std::vector<TMeasuredRow> now = table->Rows();
+    if (now != committedRows) {
+        TDocumentState before, after;
+        before.measured = std::exchange(committedRows, now);
+        after.measured = std::move(now);
+        undo->push(new TStep(this, text, spTable, std::move(before), std::move(after)));
+    }
+    UpdateModified();
+}
+
+bool TDocument::IsModified() const
+{
+    return bDirty || !undo->isClean() || !sPendingTableEdit.isEmpty();
+}
+
+void TDocument::MarkSaved()
+{
+    CommitTableEdit();
+    bDirty = false;
+    undo->setClean();
+    UpdateModified();
+}
+
+void TDocument::SetDirty()
+{
+    if (bRestoring)
+        return;
+    bDirty = true;
+    UpdateModified();
+}
+
+void TDocument::UpdateModified()
+{
+    const bool now = IsModified();
+    if (now == bWasModified)
+        return;
+    bWasModified = now;
+    emit modifiedChanged(now);
 }

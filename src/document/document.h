@@ -5,6 +5,7 @@
 #include "core/models.h"
 #include "core/params.h"
 #include "data/fit.h"
+#include "document/state.h"
 #include "graph/drawrules.h"
 #include "graph/record.h"
 #include "graph/render.h"
@@ -15,6 +16,7 @@
 
 class TExperimentRun;
 class TMeasuredTable;
+class QUndoStack;
 
 // Everything a student or teacher makes in one window: the model and its
 // variant in each family, the parameters as typed, the curve kind and the
@@ -101,6 +103,28 @@ public:
     // measured-data table.
     TExperimentRun* Experiment() const { return experiment; }
 
+    // ---- The whole document ----
+    // The parts of the document as one value.
+    TDocumentState State(unsigned parts = spAll) const;
+    // Replaces the whole document (New, Open, a recovered session): the undo
+    // history starts afresh and the document counts as saved unless
+    // `modified` says otherwise. The graph keeps the window's size.
+    void Load(const TDocumentState& state, bool modified = false);
+
+    // ---- Undo and unsaved changes ----
+    // Draw, Clear, a change of model, Use in the model, a Compute that
+    // started a new graph and every change of the measured-data table are
+    // steps here; typing and the settings are not.
+    QUndoStack* UndoStack() const { return undo; }
+    void Undo();
+    void Redo();
+    // Makes a pending change of the measured-data table its own undo step;
+    // the table's signals do it once the event loop runs.
+    void CommitTableEdit();
+    // Whether anything changed since the last Load or MarkSaved.
+    bool IsModified() const;
+    void MarkSaved();
+
 signals:
     // The model changed; the fields, results and graph were emptied.
     void modelChanged();
@@ -115,8 +139,19 @@ signals:
     // The graph's record changed: a curve added, the graph cleared, markers
     // attached.
     void graphChanged();
+    // IsModified() changed.
+    void modifiedChanged(bool modified);
 
 private:
+    class TStep;
+    friend class TStep;
+    // Runs a change as one undo step of the given parts, named `text`.
+    template <class Change> void Undoable(const QString& text, unsigned parts, Change change);
+    void Restore(const TDocumentState& state, unsigned parts);
+    void TableChanged(const QString& what);
+    void SetDirty();
+    void UpdateModified();
+
     void StartNewGraphIfWanted();
     void CommitComputation(TComputation result, const QLocale& locale);
     void SetCanDraw(bool can);
@@ -133,4 +168,12 @@ private:
     TGraphRecord graph;
     TMeasuredTable* table;
     TExperimentRun* experiment;
+    QUndoStack* undo;
+    int iRevision = 0;       // counts the changes an undo step may record
+    int iStepDepth = 0;      // > 0 inside a change that records a step
+    bool bRestoring = false; // true while a step or a load puts a state back
+    bool bDirty = false;     // changes outside the undo history since the last save
+    bool bWasModified = false;
+    std::vector<TMeasuredRow> committedRows; // the table as the last undo step left it
+    QString sPendingTableEdit;               // the name of a table change not yet an undo step
 };

@@ -27,6 +27,8 @@ public:
     // After Clear, or a change of model or settings: the next Compute or
     // Draw starts a new graph.
     void Restart() { iCurve = -1; }
+    // Puts the counter back where it stood (an undo step, a session file).
+    void SetNextCurve(int next) { iCurve = next; }
 
     // Empties the record and numbers the first curve of the new graph.
     void StartNewGraph(TGraphRecord& record, bool multCurves);

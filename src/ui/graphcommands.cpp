@@ -46,7 +46,8 @@ TGraphCommands::TGraphCommands(QWidget* window, QWidget* graphView, QMenu* menu,
     // standard copy key while it has the focus, so the graph is copied by
     // the key only from elsewhere in the window.
     acCopy->setShortcut(QKeySequence::Copy);
-    acSave->setShortcut(QKeySequence::SaveAs);
+    // Ctrl+Shift+S is the session's Save As, as desktop programs have it.
+    acSave->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G));
     acPrint->setShortcut(QKeySequence::Print);
     for (QAction* action : {acCopy, acSave, acExport, acPrint}) {
         menu->addAction(action);

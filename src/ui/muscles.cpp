@@ -18,6 +18,7 @@
 #include "ui/radiokeys.h"
 #include "ui/experiment.h"
 #include "ui/measured.h"
+#include "ui/sessioncommands.h"
 #include "document/document.h"
 
 #include <QAction>
@@ -69,6 +70,7 @@ TfMuscles::TfMuscles(TDialogs* dialogs, TfHelp* help) : dialogs(dialogs), fHelp(
     InstallExperiment(this, mGraph, document, dialogs);
     InstallMeasuredData(this, mGraph, document, dialogs);
     InstallPresentation(this, mHelp->menuAction(), document, dialogs);
+    sessionCommands = new TSessionCommands(this, document, dialogs);
     NameObjects();
 }
 
@@ -133,6 +135,7 @@ void TfMuscles::CreateMenu()
         entry->setCheckable(true);
     mSettingsCurveVP->setChecked(true);
     mSettingsMultCurves->setEnabled(false);
+    mHelpHelp->setShortcut(QKeySequence::HelpContents); // F1
 }
 
 void TfMuscles::CreateControls()

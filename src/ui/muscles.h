@@ -23,6 +23,7 @@ class TDocument;
 class TfHelp;
 class TGraphCommands;
 class TGraphView;
+class TSessionCommands;
 struct TComputation;
 
 // What the main window shows besides its controls: the graph bitmap's
@@ -52,7 +53,7 @@ struct TMusclesState {
 };
 
 // The main window: the graph on the left, the model's fields and buttons on
-// the right, and the Model, Settings and Help menus.
+// the right, and the File, Edit, Model, Settings, Graph and Help menus.
 class TfMuscles : public QMainWindow {
     Q_OBJECT
 
@@ -73,6 +74,8 @@ public:
     const TGraphRecord& GraphRecord() const;
     // Copy, save, export and print of the graph, in the Graph menu.
     TGraphCommands& GraphCommands() { return *graphCommands; }
+    // The File and Edit menus: sessions, examples, undo and recovery.
+    TSessionCommands& SessionCommands() { return *sessionCommands; }
 
     // Menu
     QMenuBar* mMenu;
@@ -180,5 +183,6 @@ private:
     bool bFollowing = false; // true while the controls are set from the document
     mutable TMusclesState st;
     std::unique_ptr<TCanvas> canvas;
-    TGraphCommands* graphCommands = nullptr; // owned by the window as its child
+    TGraphCommands* graphCommands = nullptr;     // owned by the window as its child
+    TSessionCommands* sessionCommands = nullptr; // owned by the window as its child
 };

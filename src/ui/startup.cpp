@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/startup.h"
 
+#include "ui/sessioncommands.h"
+
 #include <QGuiApplication>
 
 TApplicationWindows::TApplicationWindows() : fMuscles(std::make_unique<TfMuscles>(&dialogs)) { }
@@ -12,9 +14,12 @@ void NameApplication()
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.tensigraph.Tensigraph"));
 }
 
-std::unique_ptr<TApplicationWindows> StartWindows()
+std::unique_ptr<TApplicationWindows> StartWindows(const QString& sessionFile)
 {
     auto windows = std::make_unique<TApplicationWindows>();
     windows->Main().show();
+    windows->Main().SessionCommands().OfferRecovery();
+    if (!sessionFile.isEmpty())
+        windows->Main().SessionCommands().Open(sessionFile);
     return windows;
 }

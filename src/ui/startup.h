@@ -24,5 +24,6 @@ private:
 // and the start-up benchmark both call it before making the windows.
 void NameApplication();
 
-// Makes the main window and shows it.
-std::unique_ptr<TApplicationWindows> StartWindows();
+// Makes the main window and shows it, offers the work left by a crash and
+// opens the session file, if one is given.
+std::unique_ptr<TApplicationWindows> StartWindows(const QString& sessionFile = QString());

@@ -222,7 +222,8 @@ e2e_start_program() {
                 -u QT_ENABLE_HIGHDPI_SCALING -u QT_FONT_DPI -u QT_USE_PHYSICAL_DPI -u QT_QPA_PLATFORMTHEME \
                 -u QT_STYLE_OVERRIDE -u QT_QPA_PLATFORM_PLUGIN_PATH -u XDG_CURRENT_DESKTOP -u XDG_SESSION_DESKTOP \
                 -u DESKTOP_SESSION -u KDE_FULL_SESSION -u GNOME_DESKTOP_SESSION_ID "${unset[@]}" \
-                QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 XDG_RUNTIME_DIR="$work/runtime" "${set[@]}" \
+                QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 XDG_RUNTIME_DIR="$work/runtime" \
+                XDG_DATA_HOME="$work/xdg-data" "${set[@]}" \
                 timeout $((${e2e_seconds:-170} - 10)) "$program"
     ) >"$work/app.log" 2>&1 &
     app_pid=$!
@@ -259,9 +260,11 @@ s() {
     echo $(((($1 * 4 + 2) / 5) * ${e2e_scale:-1}))
 }
 
+# The main window's title is the program's name, with "*" while changes are
+# not saved.
 first_window() {
     app_running || die "the program ended at start"
-    main=$(xdotool search --onlyvisible --name '^Tensigraph$' 2>/dev/null | head -n 1)
+    main=$(xdotool search --onlyvisible --name '^Tensigraph\*?$' 2>/dev/null | head -n 1)
     [ -n "$main" ]
 }
 

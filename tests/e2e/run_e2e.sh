@@ -125,7 +125,7 @@ step "the window at start"
 file=$(shot start)
 # The menu bar's titles, in order, as the accessibility bus shows them.
 titles=$(a11y names "menu bar=*" "menu item" | tr '\n' '|')
-[ "$titles" = "Model|Settings|Graph|Help|" ] || fail "the menu bar shows the titles \"$titles\""
+[ "$titles" = "File|Edit|Model|Settings|Graph|View|Help|" ] || fail "the menu bar shows the titles \"$titles\""
 # The graph is white inside a one-pixel black frame on its outermost pixels,
 # and the window's own background lies just outside.
 frame_expectations() {
@@ -303,6 +303,9 @@ help_window=
 
 step "Model > Exit"
 menu_choose Model Exit
+# The work was never saved: the window asks first, and Discard drops it.
+a11y wait "alert=Unsaved changes" || fail "Exit did not ask to save the changes"
+click_control "alert=Unsaved changes" "push button=Discard"
 app_ended() {
     ! app_running
 }

@@ -185,6 +185,9 @@ check_window_graph "$(shot after-failure)" "$reference" "the graph after the fai
 
 step "Model > Exit"
 menu_choose Model Exit
+# The work was never saved: the window asks first, and Discard drops it.
+a11y wait "alert=Unsaved changes" || fail "Exit did not ask to save the changes"
+click_control "alert=Unsaved changes" "push button=Discard"
 app_ended() {
     ! app_running
 }

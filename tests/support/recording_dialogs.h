@@ -14,16 +14,18 @@ struct TDialogCall {
     TMsgDlgType type;
 };
 
-// Records every message instead of showing it, and answers OK.
+// Records every message instead of showing it, and answers OK; a question
+// without OK (save the unsaved changes?) it answers with `answer`.
 class TRecordingDialogs : public TDialogs {
 public:
     QList<TDialogCall> calls;
+    QMessageBox::StandardButton answer = QMessageBox::Discard;
 
     QMessageBox::StandardButton MessageDlg(QWidget*, const QString& caption, const QString& text, TMsgDlgType type,
-                                           QMessageBox::StandardButtons) override
+                                           QMessageBox::StandardButtons buttons) override
     {
         calls.append({caption, text, type});
-        return QMessageBox::Ok;
+        return buttons.testFlag(QMessageBox::Ok) ? QMessageBox::Ok : answer;
     }
 
     QStringList Texts() const

@@ -1,0 +1,390 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "session/sessionfile.h"
+
+#include "core/compute.h"
+#include "core/files.h"
+#include "core/outsidetext.h"
+#include "data/limits.h"
+#include "export/savefile.h"
+#include "graph/drawrules.h"
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <QJsonValue>
+
+#include <cmath>
+
+namespace {
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("Session", text);
+}
+
+// The parameter fields and their keys in the file.
+struct TFieldKey {
+    TParamField field;
+    const char* key;
+    int maxLength;
+};
+// The K field shows a computed K, which may take several hundred digits.
+constexpr int iMaxShownKLength = 1000;
+const TFieldKey aFieldKeys[] = {
+    {TParamField::ParamA, "a", iMaxParamTextLength},
+    {TParamField::ParamB, "b", iMaxParamTextLength},
+    {TParamField::ParamC, "c", iMaxParamTextLength},
+    {TParamField::ParamK, "K", iMaxShownKLength},
+    {TParamField::Kinetics1, "fApp_c12", iMaxParamTextLength},
+    {TParamField::Kinetics2, "c23", iMaxParamTextLength},
+    {TParamField::KGApp, "k", iMaxParamTextLength},
+};
+
+QJsonValue Cell(const std::optional<double>& value)
+{
+    return value ? QJsonValue(*value) : QJsonValue(QJsonValue::Null);
+}
+
+QJsonArray PointsArray(const TMeasuredPoints& points)
+{
+    QJsonArray array;
+    for (size_t i = 0; i < points.aF.size() && i < points.aV.size(); ++i)
+        array.append(QJsonArray{points.aF[i], points.aV[i]});
+    return array;
+}
+
+// ---- Reading ----
+
+[[noreturn]] void Fail(const QString& message)
+{
+    throw TSessionError(message);
+}
+
+// One JSON value and where it stands in the file ("graph.curves[2].model"),
+// with typed access that names the place of a missing or mistyped field.
+class TNode {
+public:
+    TNode(QJsonValue value, QString path) : value(std::move(value)), path(std::move(path)) { }
+
+    TNode Field(const char* key) const
+    {
+        const QJsonObject object = Object();
+        const QString name = QLatin1String(key);
+        const QString where = path.isEmpty() ? name : path + QLatin1Char('.') + name;
+        if (!object.contains(name))
+            Fail(Tr("the field \"%1\" is missing").arg(where));
+        return TNode(object.value(name), where);
+    }
+    TNode At(qsizetype index) const { return TNode(Array().at(index), QStringLiteral("%1[%2]").arg(path).arg(index)); }
+
+    QJsonObject Object() const
+    {
+        if (!value.isObject())
+            Mistyped(Tr("an object"));
+        return value.toObject();
+    }
+    QJsonArray Array(qsizetype maxSize = iMaxMeasuredPoints) const
+    {
+        if (!value.isArray())
+            Mistyped(Tr("a list"));
+        const QJsonArray array = value.toArray();
+        if (array.size() > maxSize)
+            Fail(Tr("\"%1\" holds %2 entries, more than %3").arg(path).arg(array.size()).arg(maxSize));
+        return array;
+    }
+    QString Text(int maxLength) const
+    {
+        if (!value.isString())
+            Mistyped(Tr("a text"));
+        const QString text = value.toString();
+        if (text.size() > maxLength)
+            Fail(Tr("the text of \"%1\" is longer than %2 characters").arg(path).arg(maxLength));
+        return text;
+    }
+    bool Bool() const
+    {
+        if (!value.isBool())
+            Mistyped(Tr("true or false"));
+        return value.toBool();
+    }
+    double Number() const
+    {
+        if (!value.isDouble() || !std::isfinite(value.toDouble()))
+            Mistyped(Tr("a number"));
+        return value.toDouble();
+    }
+    int Integer(int min, int max) const
+    {
+        const double number = Number();
+        if (number != std::floor(number) || number < min || number > max)
+            Fail(Tr("\"%1\" is not a whole number from %2 to %3").arg(path).arg(min).arg(max));
+        return int(number);
+    }
+    std::optional<double> NumberOrNull() const
+    {
+        if (value.isNull())
+            return std::nullopt;
+        return Number();
+    }
+    const QString& Path() const { return path; }
+
+private:
+    [[noreturn]] void Mistyped(const QString& expected) const { Fail(Tr("\"%1\" is not %2").arg(path, expected)); }
+
+    QJsonValue value;
+    QString path;
+};
+
+TModel ReadModel(const TNode& node)
+{
+    const QString ident = node.Text(64);
+    const std::optional<TModel> model = ModelOfIdent(ident);
+    if (!model)
+        Fail(Tr("\"%1\" names no model: \"%2\"").arg(node.Path(), ShownText(ident)));
+    return *model;
+}
+
+TCurveKind ReadKind(const TNode& node)
+{
+    const QString ident = node.Text(8);
+    for (TCurveKind kind : {TCurveKind::V, TCurveKind::P, TCurveKind::VP})
+        if (KindIdent(kind) == ident)
+            return kind;
+    Fail(Tr("\"%1\" is no kind of curve: \"%2\" (V, P or VP)").arg(node.Path(), ShownText(ident)));
+}
+
+// A [load, velocity] pair; either may be null where `empty` allows it.
+TMeasuredRow ReadRow(const TNode& node, bool empty)
+{
+    const QJsonArray pair = node.Array();
+    if (pair.size() != 2)
+        Fail(Tr("\"%1\" is not a pair of a load and a velocity").arg(node.Path()));
+    if (empty)
+        return {node.At(0).NumberOrNull(), node.At(1).NumberOrNull()};
+    return {node.At(0).Number(), node.At(1).Number()};
+}
+
+TModelParams ParamsOf(TModel model, const std::vector<double>& v)
+{
+    switch (model) {
+    case TModel::Hill1:
+        return THill1Params{v[0], v[1], v[2]};
+    case TModel::Hill2:
+        return THill2Params{v[0]};
+    case TModel::Kinetics1:
+        return TKinetics1Params{v[0], v[1]};
+    case TModel::Kinetics2:
+        break;
+    }
+    return TKinetics2Params{v[0], v[1], v[2]};
+}
+
+TCurveRecord ReadCurve(const TNode& node, int colour, const QLocale& locale)
+{
+    const TModel model = ReadModel(node.Field("model"));
+    const int place = node.Field("colour").Integer(0, iMaxCurves);
+    if (place != colour)
+        Fail(Tr("\"%1\" is %2 where the curve's place on the graph gives %3")
+                 .arg(node.Field("colour").Path())
+                 .arg(place)
+                 .arg(colour));
+    const TModelInfo& info = ModelInfo(model);
+    const TNode paramsNode = node.Field("parameters");
+    const QJsonArray params = paramsNode.Array();
+    if (params.size() != qsizetype(info.params.size()))
+        Fail(Tr("\"%1\" holds %2 parameters; the model %3 has %4")
+                 .arg(paramsNode.Path())
+                 .arg(params.size())
+                 .arg(info.sIdent)
+                 .arg(info.params.size()));
+    QStringList texts;
+    std::vector<double> values;
+    for (qsizetype i = 0; i < params.size(); ++i) {
+        const TNode param = paramsNode.At(i);
+        const QString name = param.Field("name").Text(16);
+        if (name != info.params[size_t(i)].sName)
+            Fail(Tr("\"%1\" is \"%2\" where the model %3 has \"%4\"")
+                     .arg(param.Field("name").Path(), ShownText(name), info.sIdent, info.params[size_t(i)].sName));
+        texts << param.Field("text").Text(iMaxShownKLength);
+        values.push_back(param.Field("value").Number());
+    }
+
+    TParamFailure failure;
+    std::optional<TComputation> computation;
+    try {
+        computation = ComputeModel(ParamsOf(model, values), texts, failure);
+    } catch (const TAppError& error) {
+        Fail(Tr("the curve \"%1\" cannot be computed: %2").arg(node.Path(), error.Message()));
+    }
+    if (failure.Failed())
+        Fail(Tr("the parameters of \"%1\" are refused: %2").arg(node.Path(), failure.sMessage));
+
+    TCurveRecord curve;
+    curve.computation = std::move(*computation);
+    curve.sKText = KLegendText(curve.computation, locale);
+    curve.iCurve = colour;
+    const TNode measured = node.Field("measured");
+    const QJsonArray points = measured.Array();
+    for (qsizetype i = 0; i < points.size(); ++i) {
+        const TMeasuredRow row = ReadRow(measured.At(i), false);
+        curve.measured.aF.push_back(*row.f);
+        curve.measured.aV.push_back(*row.v);
+    }
+    return curve;
+}
+
+void ReadGraph(const TNode& node, TDocumentState& state, const QLocale& locale)
+{
+    TGraphRecord& graph = state.graph;
+    graph.kind = ReadKind(node.Field("curveKind"));
+    graph.bMultCurves = node.Field("multipleCurves").Bool();
+    // Axes scaled to every curve rather than the first; false when absent.
+    if (node.Object().contains(QStringLiteral("axesHoldAll")))
+        graph.bAxesHoldAll = node.Field("axesHoldAll").Bool();
+    const TNode curvesNode = node.Field("curves");
+    const QJsonArray curves = curvesNode.Array();
+    const int count = int(curves.size());
+    if (count > iMaxCurves)
+        Fail(Tr("the graph holds %1 curves; a graph holds one to five").arg(count));
+    if (graph.bMultCurves && graph.kind == TCurveKind::VP)
+        Fail(Tr("\"%1\" has several curves with velocity and power, which draws one curve only").arg(node.Path()));
+    if (!graph.bMultCurves && count > 1)
+        Fail(Tr("\"%1\" holds %2 curves on a single-curve graph").arg(node.Path()).arg(count));
+    for (int i = 0; i < count; ++i)
+        graph.curves.push_back(ReadCurve(curvesNode.At(i), graph.bMultCurves ? i + 1 : 0, locale));
+    // The axes and their titles belong to the first curve.
+    graph.titles = AxisTitlesOf(
+        graph.kind, !graph.curves.empty() && ModelInfo(graph.curves.front().computation.model).bNormalized);
+
+    // The counter either starts a new graph or adds to this one, which then
+    // has the document's settings. A graph begun by Compute has no curve yet
+    // and keeps the settings of the one before until its first Draw.
+    const TNode next = node.Field("nextCurve");
+    state.iNextCurve = next.Integer(-1, iMaxCurves);
+    if (state.iNextCurve != -1) {
+        const bool mult = count > 0 ? graph.bMultCurves : state.bMultCurves;
+        const int expected = mult ? count + 1 : 0;
+        if (state.iNextCurve != expected || (!mult && count > 0))
+            Fail(Tr("\"%1\" is %2, which does not follow the %3 curves on the graph")
+                     .arg(next.Path())
+                     .arg(state.iNextCurve)
+                     .arg(count));
+        if (count > 0 && (graph.kind != state.kind || graph.bMultCurves != state.bMultCurves))
+            Fail(Tr("\"%1\" adds to a graph whose settings are not the session's").arg(next.Path()));
+    }
+}
+
+} // namespace
+
+QByteArray WriteSession(const TDocumentState& state)
+{
+    QJsonObject root;
+    root.insert(QStringLiteral("format"), sSessionFormat);
+    root.insert(QStringLiteral("version"), iSessionVersion);
+    root.insert(QStringLiteral("model"), ModelInfo(state.model).sIdent);
+    root.insert(QStringLiteral("hillFull"), state.bHillFull);
+    root.insert(QStringLiteral("kinetics2State"), state.bKinetics2);
+    QJsonObject fields;
+    for (const TFieldKey& key : aFieldKeys)
+        fields.insert(QLatin1String(key.key), state.texts.Text(key.field));
+    root.insert(QStringLiteral("fields"), fields);
+    root.insert(QStringLiteral("curveKind"), KindIdent(state.kind));
+    root.insert(QStringLiteral("multipleCurves"), state.bMultCurves);
+
+    QJsonObject graph;
+    graph.insert(QStringLiteral("curveKind"), KindIdent(state.graph.kind));
+    graph.insert(QStringLiteral("multipleCurves"), state.graph.bMultCurves);
+    graph.insert(QStringLiteral("nextCurve"), state.iNextCurve);
+    graph.insert(QStringLiteral("axesHoldAll"), state.graph.bAxesHoldAll);
+    QJsonArray curves;
+    for (const TCurveRecord& curve : state.graph.curves) {
+        QJsonObject c;
+        c.insert(QStringLiteral("model"), ModelInfo(curve.computation.model).sIdent);
+        c.insert(QStringLiteral("colour"), curve.iCurve);
+        QJsonArray params;
+        for (const TParamValue& param : curve.computation.params)
+            params.append(QJsonObject{{QStringLiteral("name"), param.sName},
+                                      {QStringLiteral("text"), param.sText},
+                                      {QStringLiteral("value"), param.rValue}});
+        c.insert(QStringLiteral("parameters"), params);
+        c.insert(QStringLiteral("measured"), PointsArray(curve.measured));
+        curves.append(c);
+    }
+    graph.insert(QStringLiteral("curves"), curves);
+    root.insert(QStringLiteral("graph"), graph);
+
+    QJsonArray rows;
+    for (const TMeasuredRow& row : state.measured)
+        rows.append(QJsonArray{Cell(row.f), Cell(row.v)});
+    root.insert(QStringLiteral("measured"), rows);
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+TDocumentState ReadSession(const QByteArray& bytes, const QLocale& locale)
+{
+    QJsonParseError error{};
+    const QJsonDocument json = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError)
+        Fail(Tr("this is no session file: its JSON breaks off or is malformed at character %1 (%2)")
+                 .arg(error.offset)
+                 .arg(error.errorString()));
+    if (!json.isObject())
+        Fail(Tr("this is no session file: it holds no JSON object"));
+    const TNode root(json.object(), QString());
+    const QJsonObject object = json.object();
+    if (object.value(QStringLiteral("format")) != QJsonValue(sSessionFormat))
+        Fail(Tr("this is no session file: its \"format\" is not \"%1\"").arg(sSessionFormat));
+    const TNode versionNode = root.Field("version");
+    const double version = versionNode.Number();
+    if (version > iSessionVersion)
+        Fail(Tr("it was made by a newer Tensigraph (session format version %1; this version reads %2)")
+                 .arg(version)
+                 .arg(iSessionVersion));
+    if (versionNode.Integer(1, iSessionVersion) != iSessionVersion)
+        Fail(Tr("its format version is unknown"));
+
+    TDocumentState state;
+    state.model = ReadModel(root.Field("model"));
+    state.bHillFull = root.Field("hillFull").Bool();
+    state.bKinetics2 = root.Field("kinetics2State").Bool();
+    // The model is always the variant last chosen in its family.
+    if ((state.model == TModel::Hill1 && !state.bHillFull) || (state.model == TModel::Hill2 && state.bHillFull)
+        || (state.model == TModel::Kinetics1 && !state.bKinetics2)
+        || (state.model == TModel::Kinetics2 && state.bKinetics2))
+        Fail(Tr("\"model\" is not the variant \"hillFull\" or \"kinetics2State\" chooses"));
+    const TNode fields = root.Field("fields");
+    for (const TFieldKey& key : aFieldKeys)
+        *state.texts.Of(key.field) = fields.Field(key.key).Text(key.maxLength);
+    state.kind = ReadKind(root.Field("curveKind"));
+    state.bMultCurves = root.Field("multipleCurves").Bool();
+    if (state.bMultCurves && state.kind == TCurveKind::VP)
+        Fail(Tr("\"multipleCurves\" is true with velocity and power, which draws one curve only"));
+
+    ReadGraph(root.Field("graph"), state, locale);
+
+    const TNode measured = root.Field("measured");
+    const QJsonArray rows = measured.Array();
+    state.measured.reserve(size_t(rows.size()));
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        state.measured.push_back(ReadRow(measured.At(i), true));
+    return state;
+}
+
+void SaveSessionFile(const QString& fileName, const TDocumentState& state)
+{
+    const QByteArray bytes = WriteSession(state);
+    WriteFileSafely(
+        fileName, [&](QIODevice& device) { device.write(bytes); }, QLatin1String("save"));
+}
+
+TDocumentState OpenSessionFile(const QString& fileName, const QLocale& locale)
+{
+    const QByteArray bytes = ReadRegularFile(fileName, iMaxSessionBytes);
+    try {
+        return ReadSession(bytes, locale);
+    } catch (const TSessionError& error) {
+        throw TSessionError(Tr("Unable to open session \"%1\": %2").arg(ShownFileName(fileName), error.Message()));
+    }
+}

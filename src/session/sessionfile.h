@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/errors.h"
+#include "document/state.h"
+
+#include <QByteArray>
+#include <QLocale>
+#include <QString>
+
+// A session file (".tensigraph"): the whole of a document as JSON, so that a
+// lesson or a fitted data set can be saved and opened again.
+//
+//   format          "Tensigraph session"
+//   version         1 (a reader refuses a larger number)
+//   model           "Hill1", "Hill2", "Kinetics1" or "Kinetics2"
+//   hillFull        true: Hill's full equation is the Hill variant last chosen
+//   kinetics2State  true: the 2-state model is the kinetics variant last chosen
+//   fields          the parameter fields as typed: "a", "b", "c", "K",
+//                   "fApp_c12", "c23", "k" (texts)
+//   curveKind       "V", "P" or "VP"; multipleCurves: true or false
+//   graph           curveKind, multipleCurves, nextCurve (the Draw counter:
+//                   -1 for a new graph next), axesHoldAll (true: the axes
+//                   hold every curve, not the first alone; false if absent)
+//                   and curves, in drawing order:
+//                   each with model, colour (0 on a single-curve graph, 1 to 5
+//                   on a multiple-curve one), parameters (name, text as typed,
+//                   value) and measured ([load, velocity] pairs it was fitted to)
+//   measured        the measured-data table: [load, velocity] rows, null for
+//                   an empty cell
+//
+// Numbers are JSON numbers, written so that they read back to the same
+// double. Opening computes every curve again from its parameters.
+
+inline const QString sSessionFormat = QStringLiteral("Tensigraph session");
+inline constexpr int iSessionVersion = 1;
+// The largest session file read: a full measured table and five curves with
+// their measured points take a few megabytes.
+inline constexpr qint64 iMaxSessionBytes = 32 * 1024 * 1024;
+// The suffix of session files, without the dot.
+inline const QString sSessionSuffix = QStringLiteral("tensigraph");
+
+// A session file that cannot be read; the message says what is wrong.
+class TSessionError : public TAppError {
+public:
+    using TAppError::TAppError;
+};
+
+// The document as a session file's bytes. The last results are not kept:
+// they are computed again.
+QByteArray WriteSession(const TDocumentState& state);
+
+// Reads a session file's bytes into a document's state, every curve
+// computed again from its parameters (its K legend under `locale`). Throws
+// TSessionError for anything the window could not show as it was saved.
+TDocumentState ReadSession(const QByteArray& bytes, const QLocale& locale = QLocale());
+
+// Saves through WriteFileSafely: the file is written whole or not at all.
+// Throws TFileError.
+void SaveSessionFile(const QString& fileName, const TDocumentState& state);
+
+// Reads a session file through ReadRegularFile. Throws TFileError for a file
+// that cannot be read and TSessionError ("Unable to open session "<name>":
+// <reason>") for one that is no valid session.
+TDocumentState OpenSessionFile(const QString& fileName, const QLocale& locale = QLocale());

@@ -1,0 +1,639 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Session files: a table of good and bad files through the reader, files
+// that are no regular file, and the round trip of every model and kind of
+// curve with measured data, which must give the same graph pixel for pixel.
+#include "support/testmain.h"
+#include "core/errors.h"
+#include "core/modelid.h"
+#include "data/measuredtable.h"
+#include "document/document.h"
+#include "graph/render.h"
+#include "session/sessionfile.h"
+#include "support/recording_dialogs.h"
+#include "ui/muscles.h"
+#include "ui/sessioncommands.h"
+
+#include <QAction>
+#include <QDir>
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocale>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cstring>
+#include <sys/stat.h>
+
+namespace {
+
+QJsonObject Param(const char* name, const char* text, double value)
+{
+    return {{"name", name}, {"text", text}, {"value", value}};
+}
+
+// A good session written by hand: Hill's full equation and the 2-state model
+// on a multiple-curve velocity graph, the third curve next, two table rows
+// (the second with no velocity yet).
+QJsonObject GoodSession()
+{
+    const QJsonObject hill{{"model", "Hill1"},
+                           {"colour", 1},
+                           {"parameters", QJsonArray{Param("a", "10", 10), Param("b", "1", 1), Param("c", "110", 110)}},
+                           {"measured", QJsonArray{QJsonArray{0, 9.5}, QJsonArray{50, 0.9}}}};
+    const QJsonObject kinetics{{"model", "Kinetics1"},
+                               {"colour", 2},
+                               {"parameters", QJsonArray{Param("fApp", "2", 2), Param("k", "3", 3)}},
+                               {"measured", QJsonArray{}}};
+    return {
+        {"format", "Tensigraph session"},
+        {"version", 1},
+        {"model", "Hill1"},
+        {"hillFull", true},
+        {"kinetics2State", true},
+        {"fields",
+         QJsonObject{{"a", "10"}, {"b", "1"}, {"c", "110"}, {"K", "11"}, {"fApp_c12", ""}, {"c23", ""}, {"k", ""}}},
+        {"curveKind", "V"},
+        {"multipleCurves", true},
+        {"graph",
+         QJsonObject{
+             {"curveKind", "V"}, {"multipleCurves", true}, {"nextCurve", 3}, {"curves", QJsonArray{hill, kinetics}}}},
+        {"measured", QJsonArray{QJsonArray{0, 9.5}, QJsonArray{8, QJsonValue::Null}}}};
+}
+
+// The value at a path of keys and list indexes replaced (or removed, for an
+// undefined value).
+QJsonValue Replaced(const QJsonValue& at, QStringList path, const QJsonValue& value)
+{
+    if (path.isEmpty())
+        return value;
+    const QString key = path.takeFirst();
+    bool isIndex = false;
+    const int index = key.toInt(&isIndex);
+    if (isIndex) {
+        QJsonArray array = at.toArray();
+        array[index] = Replaced(array[index], path, value);
+        return array;
+    }
+    QJsonObject object = at.toObject();
+    if (path.isEmpty() && value.isUndefined())
+        object.remove(key);
+    else
+        object[key] = Replaced(object[key], path, value);
+    return object;
+}
+
+QByteArray GoodWith(const QString& path, const QJsonValue& value)
+{
+    return QJsonDocument(Replaced(GoodSession(), path.split('/'), value).toObject()).toJson();
+}
+
+QJsonArray SixCurves()
+{
+    QJsonArray curves;
+    for (int i = 1; i <= 6; ++i)
+        curves.append(QJsonObject{{"model", "Hill2"},
+                                  {"colour", i},
+                                  {"parameters", QJsonArray{Param("K", "0.25", 0.25)}},
+                                  {"measured", QJsonArray{}}});
+    return curves;
+}
+
+constexpr TGraphSize sSize{932, 480, 1};
+
+// The document's state in one line, the curves with their values bit for bit.
+QString Described(const TDocumentState& s)
+{
+    QString text = QStringLiteral("model %1 hillFull %2 k2 %3 kind %4 mult %5 next %6 | ")
+                       .arg(ModelInfo(s.model).sIdent)
+                       .arg(s.bHillFull)
+                       .arg(s.bKinetics2)
+                       .arg(KindIdent(s.kind))
+                       .arg(s.bMultCurves)
+                       .arg(s.iNextCurve);
+    for (TParamField f : {TParamField::ParamA, TParamField::ParamB, TParamField::ParamC, TParamField::ParamK,
+                          TParamField::Kinetics1, TParamField::Kinetics2, TParamField::KGApp})
+        text += s.texts.Text(f) + QLatin1Char(';');
+    text += QStringLiteral(" | graph %1 %2 all %3:")
+                .arg(KindIdent(s.graph.kind))
+                .arg(s.graph.bMultCurves)
+                .arg(s.graph.bAxesHoldAll);
+    for (const TCurveRecord& c : s.graph.curves) {
+        text += QStringLiteral(" [%1 #%2 K=%3").arg(ModelInfo(c.computation.model).sIdent).arg(c.iCurve).arg(c.sKText);
+        for (const TParamValue& p : c.computation.params)
+            text += QStringLiteral(" %1=%2(%3)").arg(p.sName, p.sText).arg(p.rValue, 0, 'a');
+        text += QStringLiteral(" pts %1]").arg(c.measured.aF.size());
+    }
+    text += QStringLiteral(" | rows:");
+    for (const TMeasuredRow& r : s.measured)
+        text += QStringLiteral(" (%1,%2)")
+                    .arg(r.f ? QString::number(*r.f, 'a') : QStringLiteral("-"))
+                    .arg(r.v ? QString::number(*r.v, 'a') : QStringLiteral("-"));
+    return text;
+}
+
+} // namespace
+
+class TestSession : public QObject {
+    Q_OBJECT
+
+private slots:
+    void readerTable_data();
+    void readerTable();
+    void notRegularFiles_data();
+    void notRegularFiles();
+    void roundTrip_data();
+    void roundTrip();
+    void numbersReadBackExactly();
+    void windowSaveAndOpen();
+    void windowRefusesBadFile_data();
+    void windowRefusesBadFile();
+    void askBeforeDropping_data();
+    void askBeforeDropping();
+    void examplesOpenAsNew();
+    void recoveryAfterCrash();
+};
+
+void TestSession::readerTable_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("error"); // a part of the message; empty for a good file
+    QTest::addColumn<int>("curves");    // on the graph of a good file
+
+    const QByteArray good = QJsonDocument(GoodSession()).toJson();
+    QTest::newRow("good: two curves and a table") << good << "" << 2;
+    QTest::newRow("good: empty graph, empty table")
+        << QJsonDocument(
+               Replaced(Replaced(Replaced(GoodSession(), {"graph", "curves"}, QJsonArray{}), {"graph", "nextCurve"}, 1),
+                        {"measured"}, QJsonArray{})
+                   .toObject())
+               .toJson()
+        << "" << 0;
+    QTest::newRow("good: the counter starts a new graph") << GoodWith("graph/nextCurve", -1) << "" << 2;
+    QTest::newRow("good: a new graph begun by Compute keeps the last settings")
+        << QJsonDocument(Replaced(Replaced(Replaced(Replaced(GoodSession(), {"graph", "curves"}, QJsonArray{}),
+                                                    {"graph", "curveKind"}, "VP"),
+                                           {"graph", "multipleCurves"}, false),
+                                  {"graph", "nextCurve"}, 1)
+                             .toObject())
+               .toJson()
+        << "" << 0;
+    QTest::newRow("good: axes that hold every curve") << GoodWith("graph/axesHoldAll", true) << "" << 2;
+    QTest::newRow("axes setting mistyped") << GoodWith("graph/axesHoldAll", 1) << "\"graph.axesHoldAll\" is not true or false"
+                                           << 0;
+    QTest::newRow("good: unknown fields are passed over") << GoodWith("comment", "for Tuesday") << "" << 2;
+
+    QTest::newRow("not JSON") << QByteArray("Tensigraph\n") << "is no session file: its JSON" << 0;
+    QTest::newRow("empty") << QByteArray() << "is no session file: its JSON" << 0;
+    QTest::newRow("truncated") << good.left(good.size() / 2) << "breaks off or is malformed" << 0;
+    QTest::newRow("a list") << QByteArray("[1, 2]") << "holds no JSON object" << 0;
+    QTest::newRow("wrong format name") << GoodWith("format", "Veusz") << "its \"format\" is not" << 0;
+    QTest::newRow("no format name") << GoodWith("format", QJsonValue::Undefined) << "its \"format\" is not" << 0;
+    QTest::newRow("newer version") << GoodWith("version", 2) << "made by a newer Tensigraph" << 0;
+    QTest::newRow("version 0") << GoodWith("version", 0) << "\"version\" is not a whole number" << 0;
+    QTest::newRow("version as text") << GoodWith("version", "1") << "\"version\" is not a number" << 0;
+    QTest::newRow("model missing") << GoodWith("model", QJsonValue::Undefined) << "\"model\" is missing" << 0;
+    QTest::newRow("unknown model") << GoodWith("model", "Huxley") << "names no model: \"Huxley\"" << 0;
+    QTest::newRow("model and variant disagree") << GoodWith("hillFull", false) << "is not the variant" << 0;
+    QTest::newRow("setting mistyped") << GoodWith("multipleCurves", "yes") << "\"multipleCurves\" is not true or false"
+                                      << 0;
+    QTest::newRow("field missing") << GoodWith("fields/c23", QJsonValue::Undefined) << "\"fields.c23\" is missing" << 0;
+    QTest::newRow("field too long") << GoodWith("fields/a", QString(101, '1')) << "longer than 100 characters" << 0;
+    QTest::newRow("unknown kind") << GoodWith("curveKind", "F") << "no kind of curve" << 0;
+    QTest::newRow("several curves with velocity and power")
+        << GoodWith("graph/curveKind", "VP") << "draws one curve only" << 0;
+    QTest::newRow("six curves") << GoodWith("graph/curves", SixCurves()) << "holds 6 curves" << 0;
+    QTest::newRow("two curves on a single-curve graph")
+        << GoodWith("graph/multipleCurves", false) << "2 curves on a single-curve graph" << 0;
+    QTest::newRow("colour out of order") << GoodWith("graph/curves/1/colour", 3) << "the curve's place" << 0;
+    QTest::newRow("parameter refused: a = -1")
+        << GoodWith("graph/curves/0/parameters/0/value", -1) << "parameters of \"graph.curves[0]\" are refused" << 0;
+    QTest::newRow("parameter refused: c = a b")
+        << GoodWith("graph/curves/0/parameters/2/value", 10) << "are refused" << 0;
+    QTest::newRow("parameter of another model")
+        << GoodWith("graph/curves/1/parameters/0/name", "K") << "where the model Kinetics1 has \"fApp\"" << 0;
+    QTest::newRow("parameter missing") << GoodWith("graph/curves/0/parameters", QJsonArray{Param("a", "10", 10)})
+                                       << "holds 1 parameters" << 0;
+    QTest::newRow("parameter value as text")
+        << GoodWith("graph/curves/0/parameters/1/value", "1") << "value\" is not a number" << 0;
+    QTest::newRow("counter does not follow the curves")
+        << GoodWith("graph/nextCurve", 5) << "does not follow the 2 curves" << 0;
+    QTest::newRow("counter adds to a graph of other settings")
+        << GoodWith("curveKind", "P") << "whose settings are not the session's" << 0;
+    QTest::newRow("measured row of three")
+        << GoodWith("measured/0", QJsonArray{1, 2, 3}) << "not a pair of a load and a velocity" << 0;
+    QTest::newRow("marker without a velocity")
+        << GoodWith("graph/curves/0/measured/0", QJsonArray{1, QJsonValue::Null}) << "is not a number" << 0;
+}
+
+// Every bad file gets a message that says what is wrong; a good one gives
+// its curves, computed again.
+void TestSession::readerTable()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, error);
+    QFETCH(int, curves);
+    try {
+        const TDocumentState state = ReadSession(bytes, QLocale::c());
+        QVERIFY2(error.isEmpty(), qPrintable("read without the error " + error));
+        QCOMPARE(int(state.graph.curves.size()), curves);
+        for (const TCurveRecord& curve : state.graph.curves) {
+            QCOMPARE(int(curve.computation.curve.aV.size()), 1000);
+            QVERIFY(curve.computation.curve.rVMax > 0);
+        }
+        if (curves == 2) {
+            // (F + a)(V + b) = c: Vmax = c / a - b = 10 cm/s; Fmax = c / b - a = 100 g.
+            QCOMPARE(state.graph.curves[0].computation.curve.rVMax, 10.0);
+            QCOMPARE(state.graph.curves[0].computation.curve.rFMax, 100.0);
+            QCOMPARE(state.graph.curves[0].measured.aF.size(), size_t(2));
+            QCOMPARE(state.measured.size(), size_t(2));
+            QVERIFY(!state.measured[1].v);
+        }
+    } catch (const TSessionError& e) {
+        QVERIFY2(!error.isEmpty(), qPrintable("refused: " + e.Message()));
+        QVERIFY2(e.Message().contains(error), qPrintable(e.Message()));
+    }
+}
+
+void TestSession::notRegularFiles_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("folder") << "folder";
+    QTest::newRow("named pipe") << "fifo";
+    QTest::newRow("device") << "device";
+    QTest::newRow("over the size limit") << "large";
+    QTest::newRow("missing") << "missing";
+}
+
+// Only a regular file of a sane size is read; the reader never waits on a
+// pipe nor runs on through a device.
+void TestSession::notRegularFiles()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    QString name = dir.filePath("lesson.tensigraph");
+    if (kind == "folder") {
+        QVERIFY(QDir(dir.path()).mkdir("lesson.tensigraph"));
+    } else if (kind == "fifo") {
+        QCOMPARE(::mkfifo(QFile::encodeName(name).constData(), 0600), 0);
+    } else if (kind == "device") {
+        name = "/dev/zero";
+    } else if (kind == "large") {
+        QFile file(name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QJsonDocument(GoodSession()).toJson());
+        QVERIFY(file.resize(iMaxSessionBytes + 1));
+    }
+    try {
+        OpenSessionFile(name, QLocale::c());
+        QFAIL("opened");
+    } catch (const TFileError& e) {
+        QVERIFY2(e.Message().startsWith("Unable to open file"), qPrintable(e.Message()));
+    }
+}
+
+void TestSession::roundTrip_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("mult");
+    QTest::addColumn<QList<QStringList>>("curves"); // the texts of each curve, in the model table's order
+    QTest::addColumn<bool>("fitted");               // Use in the model adds a fitted curve with markers
+
+    const QList<QStringList> hill1{{"10", "1", "110"}, {"15", "1.2", "90"}, {"0.1", "0.3", "0.5"}};
+    const QList<QStringList> hill2{{"0.25"}, {"0.4"}, {"1e-2"}, {"3.5"}, {"0.333333333333333314829616256247"}};
+    const QList<QStringList> kin1{{"2", "3"}, {"0.5", "10"}};
+    const QList<QStringList> kin2{{"2", "3", "4"}};
+    for (const QString kind : {"V", "P", "VP"}) {
+        const bool mult = kind != "VP";
+        QTest::addRow("Hill1 %s", qPrintable(kind))
+            << int(TModel::Hill1) << kind << mult << (mult ? hill1 : hill1.mid(0, 1)) << false;
+        QTest::addRow("Hill2 %s", qPrintable(kind))
+            << int(TModel::Hill2) << kind << mult << (mult ? hill2 : hill2.mid(4)) << false;
+        QTest::addRow("Kinetics1 %s", qPrintable(kind))
+            << int(TModel::Kinetics1) << kind << mult << (mult ? kin1 : kin1.mid(1)) << false;
+        QTest::addRow("Kinetics2 %s", qPrintable(kind)) << int(TModel::Kinetics2) << kind << mult << kin2 << false;
+        QTest::addRow("fit %s", qPrintable(kind)) << int(TModel::Kinetics1) << kind << false << kin1.mid(0, 1) << true;
+    }
+    QTest::addRow("Hill1 V, axes holding every curve") << int(TModel::Hill1) << "V" << true << hill1 << false;
+    QTest::addRow("single-curve V") << int(TModel::Hill1) << "V" << false << hill1.mid(1, 1) << false;
+}
+
+// Saved and opened again, the document is the same and so is its graph,
+// pixel for pixel; a second save gives the same bytes.
+void TestSession::roundTrip()
+{
+    QFETCH(int, model);
+    QFETCH(QString, kind);
+    QFETCH(bool, mult);
+    QFETCH(QList<QStringList>, curves);
+    QFETCH(bool, fitted);
+
+    TDocument saved;
+    saved.SetGraphSize(sSize);
+    saved.SetKind(kind == "V" ? TCurveKind::V : kind == "P" ? TCurveKind::P : TCurveKind::VP);
+    saved.SetMultCurves(mult);
+    saved.SetModel(TModel(model));
+    const TModelInfo& info = ModelInfo(TModel(model));
+    for (const QStringList& texts : curves) {
+        for (size_t i = 0; i < info.params.size(); ++i)
+            saved.SetText(info.params[i].field, texts[qsizetype(i)]);
+        QVERIFY(!saved.Compute(QLocale::c()).Failed());
+        saved.Draw(QLocale::c());
+    }
+    saved.MeasuredTable()->SetRows({{0.0, 4.83}, {8.0, 2.69}, {16.0, std::nullopt}, {std::nullopt, 0.5}, {}});
+    if (fitted) {
+        const TMeasuredPoints points{{0, 8, 16, 24, 32, 40, 48, 56}, {4.83, 2.69, 1.87, 1.09, 0.73, 0.42, 0.24, 0.06}};
+        saved.UseFit(THillFit{15.0, 1.2, 90.0}, points, QLocale::c());
+    }
+    if (QByteArray(QTest::currentDataTag()).contains("axes holding every curve"))
+        saved.FitAxesToAllCurves();
+    const QImage before = RenderGraph(saved.Graph(), QLocale::c());
+
+    QTemporaryDir dir;
+    const QString name = dir.filePath("lesson.tensigraph");
+    SaveSessionFile(name, saved.State());
+    TDocument opened;
+    opened.SetGraphSize(sSize);
+    opened.Load(OpenSessionFile(name, QLocale::c()));
+
+    TDocumentState expected = saved.State();
+    expected.computed.reset();
+    expected.bCanDraw = false;
+    QCOMPARE(Described(opened.State()), Described(expected));
+    QVERIFY(!opened.IsModified());
+    QVERIFY(!opened.State().graph.curves.empty() || curves.isEmpty());
+    const QImage after = RenderGraph(opened.Graph(), QLocale::c());
+    QCOMPARE(after.size(), before.size());
+    QVERIFY2(after == before, "the graph after Open is not the graph that was saved");
+    QCOMPARE(WriteSession(opened.State()), WriteSession(expected));
+}
+
+// Numbers read back bit for bit and are written with a decimal point
+// whatever the regional settings.
+void TestSession::numbersReadBackExactly()
+{
+    const std::vector<double> values{0.1 + 0.2, 1e-300, 5e-324, 1.7976931348623157e308, -0.0, 123456789.125, 2.0 / 3.0};
+    TDocumentState state;
+    for (double v : values)
+        state.measured.push_back({v, -v});
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const QByteArray bytes = WriteSession(state);
+    QLocale::setDefault(before);
+    QVERIFY2(bytes.contains("0.30000000000000004"), bytes.constData());
+    QVERIFY(!bytes.contains("0,3"));
+    const TDocumentState read = ReadSession(bytes, QLocale::c());
+    QCOMPARE(read.measured.size(), values.size());
+    for (size_t i = 0; i < values.size(); ++i) {
+        QVERIFY(std::memcmp(&*read.measured[i].f, &values[i], sizeof(double)) == 0
+                || (values[i] == 0 && *read.measured[i].f == 0));
+        QCOMPARE(*read.measured[i].v, -values[i]);
+    }
+}
+
+namespace {
+
+// Two curves on a multiple-curve velocity graph, drawn in the window.
+void DrawTwoCurves(TfMuscles& w)
+{
+    TDocument& doc = w.Document();
+    doc.SetKind(TCurveKind::V);
+    doc.SetMultCurves(true);
+    for (const QStringList& abc : {QStringList{"10", "1", "110"}, {"15", "2", "90"}}) {
+        doc.SetText(TParamField::ParamA, abc[0]);
+        doc.SetText(TParamField::ParamB, abc[1]);
+        doc.SetText(TParamField::ParamC, abc[2]);
+        QVERIFY(!doc.Compute().Failed());
+        doc.Draw();
+    }
+}
+
+} // namespace
+
+// File > Save As, New and Open in the window: the title names the file and
+// marks unsaved changes, and the bitmap after Open is the one saved.
+void TestSession::windowSaveAndOpen()
+{
+    TRecordingDialogs dialogs;
+    TfMuscles w(&dialogs);
+    TSessionCommands& session = w.SessionCommands();
+    QTemporaryDir dir;
+    // Save As adds the suffix to a name typed without one.
+    session.askFileName = [&](bool save) { return dir.filePath(save ? "lesson" : "lesson.tensigraph"); };
+    DrawTwoCurves(w);
+    QVERIFY(w.isWindowModified());
+    const QImage drawn = w.GraphBitmap().copy();
+
+    session.acSaveAs->trigger();
+    QVERIFY2(dialogs.calls.isEmpty(), qPrintable(dialogs.Texts().join('\n')));
+    QVERIFY(QFile::exists(dir.filePath("lesson.tensigraph")));
+    QCOMPARE(w.windowTitle(), QString("lesson.tensigraph[*] \u2014 Tensigraph"));
+    QVERIFY(!w.isWindowModified());
+    // The keys desktop programs use, F1 for the help among them.
+    QCOMPARE(session.acNew->shortcut(), QKeySequence(QKeySequence::New));
+    QCOMPARE(session.acOpen->shortcut(), QKeySequence(QKeySequence::Open));
+    QCOMPARE(session.acSave->shortcut(), QKeySequence(QKeySequence::Save));
+    QCOMPARE(session.acSaveAs->shortcut(), QKeySequence("Ctrl+Shift+S"));
+    QCOMPARE(session.acUndo->shortcut(), QKeySequence("Ctrl+Z"));
+    QCOMPARE(session.acRedo->shortcut(), QKeySequence("Ctrl+Shift+Z"));
+    QCOMPARE(w.mHelpHelp->shortcut(), QKeySequence(Qt::Key_F1));
+
+    session.acNew->trigger();
+    QVERIFY(dialogs.calls.isEmpty()); // nothing unsaved to ask about
+    QVERIFY(w.GraphRecord().IsEmpty());
+    QCOMPARE(w.windowTitle(), QString("Tensigraph[*]"));
+
+    session.acOpen->trigger();
+    QCOMPARE(w.windowTitle(), QString("lesson.tensigraph[*] \u2014 Tensigraph"));
+    QVERIFY(!w.isWindowModified());
+    QCOMPARE(int(w.GraphRecord().curves.size()), 2);
+    QVERIFY2(w.GraphBitmap() == drawn, "the graph after Open is not the one saved");
+    QCOMPARE(w.edParamA->text(), QString("15"));
+
+    // The next Draw adds the third curve, and Undo takes it back.
+    w.Document().SetText(TParamField::ParamC, "95");
+    QVERIFY(!w.Document().Compute().Failed());
+    w.Document().Draw();
+    QCOMPARE(int(w.GraphRecord().curves.size()), 3);
+    QVERIFY(session.acUndo->isEnabled());
+    session.acUndo->trigger();
+    QVERIFY(w.GraphBitmap() == drawn);
+    session.acRedo->trigger();
+    QCOMPARE(int(w.GraphRecord().curves.size()), 3);
+    QVERIFY(w.isWindowModified());
+}
+
+void TestSession::windowRefusesBadFile_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("newer version") << GoodWith("version", 7) << "made by a newer Tensigraph";
+    QTest::newRow("six curves") << GoodWith("graph/curves", SixCurves()) << "holds 6 curves";
+    QTest::newRow("truncated") << QJsonDocument(GoodSession()).toJson().left(200) << "breaks off";
+}
+
+// A file that cannot be opened is reported with its name and reason and
+// changes nothing: the graph, the fields, the title and the mark stay.
+void TestSession::windowRefusesBadFile()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, error);
+    TRecordingDialogs dialogs;
+    TfMuscles w(&dialogs);
+    QTemporaryDir dir;
+    const QString name = dir.filePath("bad.tensigraph");
+    QFile file(name);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    DrawTwoCurves(w);
+    const QImage drawn = w.GraphBitmap().copy();
+    const QString title = w.windowTitle();
+
+    dialogs.answer = QMessageBox::Discard;
+    QVERIFY(!w.SessionCommands().Open(name));
+    QCOMPARE(dialogs.calls.size(), 2); // the question about the changes, then the error
+    QCOMPARE(dialogs.calls[1].sCaption, sErrorCaption);
+    QVERIFY2(dialogs.calls[1].sText.contains("Unable to open session \"" + name + "\""),
+             qPrintable(dialogs.calls[1].sText));
+    QVERIFY2(dialogs.calls[1].sText.contains(error), qPrintable(dialogs.calls[1].sText));
+    QVERIFY(w.GraphBitmap() == drawn);
+    QCOMPARE(w.windowTitle(), title);
+    QVERIFY(w.isWindowModified());
+    QCOMPARE(w.edParamA->text(), QString("15"));
+}
+
+void TestSession::askBeforeDropping_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("done");  // the command went ahead
+    QTest::addColumn<bool>("saved"); // the changes were saved first
+    for (const char* command : {"New", "Open", "close"}) {
+        QTest::addRow("%s, Cancel", command) << command << int(QMessageBox::Cancel) << false << false;
+        QTest::addRow("%s, Discard", command) << command << int(QMessageBox::Discard) << true << false;
+        QTest::addRow("%s, Save", command) << command << int(QMessageBox::Save) << true << true;
+    }
+}
+
+// New, Open and closing the window ask before unsaved changes are lost.
+void TestSession::askBeforeDropping()
+{
+    QFETCH(QString, command);
+    QFETCH(int, answer);
+    QFETCH(bool, done);
+    QFETCH(bool, saved);
+    TRecordingDialogs dialogs;
+    TfMuscles w(&dialogs);
+    w.show();
+    QTemporaryDir dir;
+    const QString other = dir.filePath("other.tensigraph");
+    SaveSessionFile(other, TDocumentState());
+    const QString mine = dir.filePath("mine.tensigraph");
+    TSessionCommands& session = w.SessionCommands();
+    session.askFileName = [&](bool save) { return save ? mine : other; };
+    DrawTwoCurves(w);
+
+    dialogs.answer = QMessageBox::StandardButton(answer);
+    if (command == "New")
+        session.acNew->trigger();
+    else if (command == "Open")
+        session.acOpen->trigger();
+    else
+        w.close();
+    QCOMPARE(dialogs.Captions(), QStringList{"Unsaved changes"});
+    QCOMPARE(QFile::exists(mine), saved);
+    if (command == "close")
+        QCOMPARE(w.isVisible(), !done);
+    else
+        QCOMPARE(w.GraphRecord().IsEmpty(), done);
+    if (saved)
+        QCOMPARE(int(OpenSessionFile(mine).graph.curves.size()), 2);
+}
+
+// Every worked example opens as a new, unnamed session with its graph; the
+// next Save asks for a name.
+void TestSession::examplesOpenAsNew()
+{
+    const QStringList examples = QDir(TENSI_DATA_DIR "/examples").entryList({"*.tensigraph"}, QDir::Files);
+    QCOMPARE(examples.size(), 4);
+    TRecordingDialogs dialogs;
+    TfMuscles w(&dialogs);
+    TSessionCommands& session = w.SessionCommands();
+    for (const QString& example : examples) {
+        QVERIFY(session.OpenExample(TENSI_DATA_DIR "/examples/" + example));
+        QVERIFY2(dialogs.calls.isEmpty(), qPrintable(dialogs.Texts().join('\n')));
+        QVERIFY(!w.GraphRecord().IsEmpty());
+        QVERIFY(session.FileName().isEmpty());
+        QCOMPARE(w.windowTitle(), QString("Tensigraph[*]"));
+        QVERIFY(!w.isWindowModified());
+    }
+    // The four models at K = 0.25 draw one curve four times.
+    QVERIFY(session.OpenExample(TENSI_DATA_DIR "/examples/four-models.tensigraph"));
+    const std::vector<TCurveRecord>& curves = w.GraphRecord().curves;
+    QCOMPARE(int(curves.size()), 4);
+    for (const TCurveRecord& curve : curves) {
+        QVERIFY(std::abs(curve.computation.rK - 0.25) < 1e-12);
+        QVERIFY(std::abs(curve.computation.curve.aV[500] - curves[1].computation.curve.aV[500]) < 1e-9);
+    }
+    bool asked = false;
+    session.askFileName = [&](bool) {
+        asked = true;
+        return QString();
+    };
+    session.acSave->trigger();
+    QVERIFY(asked);
+}
+
+// Unsaved work is copied every few seconds; a clean exit removes the copy,
+// and a copy left behind (by a crash) is offered at the next start.
+void TestSession::recoveryAfterCrash()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    const QString copy = TSessionCommands::RecoveryFileName();
+    QFile::remove(copy);
+    QImage drawn;
+    QByteArray left;
+    {
+        TRecordingDialogs dialogs;
+        TfMuscles w(&dialogs);
+        w.SessionCommands().OfferRecovery();
+        QVERIFY(dialogs.calls.isEmpty()); // nothing to recover
+        w.SessionCommands().KeepRecoveryCopy();
+        QVERIFY(!QFile::exists(copy)); // nothing unsaved
+        DrawTwoCurves(w);
+        drawn = w.GraphBitmap().copy();
+        w.SessionCommands().KeepRecoveryCopy();
+        QFile file(copy);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        left = file.readAll();
+    }
+    QVERIFY2(!QFile::exists(copy), "a clean exit left the copy behind");
+
+    // The copy as a killed program leaves it.
+    {
+        QFile file(copy);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(left);
+    }
+    TRecordingDialogs dialogs;
+    dialogs.answer = QMessageBox::Yes;
+    {
+        TfMuscles w(&dialogs);
+        w.SessionCommands().OfferRecovery();
+        QCOMPARE(dialogs.Captions(), QStringList{"Recover unsaved work"});
+        QVERIFY(w.GraphBitmap() == drawn);
+        QVERIFY(w.isWindowModified()); // the work is still unsaved
+        QVERIFY(w.SessionCommands().FileName().isEmpty());
+        QVERIFY(QFile::exists(copy)); // kept until the work is saved or the program ends
+    }
+    QVERIFY(!QFile::exists(copy));
+    QStandardPaths::setTestModeEnabled(false);
+}
+
+TENSI_TEST_MAIN(TestSession)
+#include "tst_session.moc"

@@ -1,0 +1,182 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Undo and Redo of every command that changes the document: each brings back
+// the document and its graph pixel for pixel, and the unsaved-changes mark
+// follows them.
+#include "support/testmain.h"
+#include "core/modelid.h"
+#include "data/fit.h"
+#include "data/measuredtable.h"
+#include "document/document.h"
+#include "graph/render.h"
+
+#include <QUndoStack>
+#include <QtTest>
+
+namespace {
+
+constexpr TGraphSize sSize{932, 480, 1};
+
+// What Undo must bring back: everything but the last results, and the graph
+// as drawn.
+struct TSnapshot {
+    QString sState;
+    QImage image;
+};
+
+TSnapshot Snapshot(const TDocument& doc)
+{
+    const TDocumentState s = doc.State();
+    QString text = QStringLiteral("%1 %2 %3 %4 %5 next %6 draw %7 |")
+                       .arg(ModelInfo(s.model).sIdent)
+                       .arg(s.bHillFull)
+                       .arg(s.bKinetics2)
+                       .arg(KindIdent(s.kind))
+                       .arg(s.bMultCurves)
+                       .arg(s.iNextCurve)
+                       .arg(s.bCanDraw);
+    for (TParamField f : {TParamField::ParamA, TParamField::ParamB, TParamField::ParamC, TParamField::ParamK,
+                          TParamField::Kinetics1, TParamField::Kinetics2, TParamField::KGApp})
+        text += s.texts.Text(f) + QLatin1Char(';');
+    for (const TCurveRecord& c : s.graph.curves) {
+        text += QStringLiteral(" [%1 #%2").arg(ModelInfo(c.computation.model).sIdent).arg(c.iCurve);
+        for (const TParamValue& p : c.computation.params)
+            text += QStringLiteral(" %1=%2").arg(p.sName).arg(p.rValue, 0, 'a');
+        text += QStringLiteral(" pts %1]").arg(c.measured.aF.size());
+    }
+    text += QStringLiteral(" | rows");
+    for (const TMeasuredRow& r : s.measured)
+        text += QStringLiteral(" (%1,%2)")
+                    .arg(r.f ? QString::number(*r.f) : QStringLiteral("-"))
+                    .arg(r.v ? QString::number(*r.v) : QStringLiteral("-"));
+    return {text, RenderGraph(doc.Graph(), QLocale::c())};
+}
+
+void Type(TDocument& doc, const QStringList& abc)
+{
+    doc.SetText(TParamField::ParamA, abc[0]);
+    doc.SetText(TParamField::ParamB, abc[1]);
+    doc.SetText(TParamField::ParamC, abc[2]);
+}
+
+const TMeasuredPoints sFrog{{0, 8, 16, 24, 32, 40, 48, 56}, {4.83, 2.69, 1.87, 1.09, 0.73, 0.42, 0.24, 0.06}};
+
+} // namespace
+
+class TestUndo : public QObject {
+    Q_OBJECT
+
+private slots:
+    void undoRedo_data();
+    void undoRedo();
+    void undoToSavedClearsMark();
+};
+
+void TestUndo::undoRedo_data()
+{
+    QTest::addColumn<QString>("command");
+    for (const char* command : {"Draw", "Clear", "Use in the model", "model switch", "Compute starts a new graph",
+                                "typing in the table", "paste", "import", "add row", "delete rows", "clear table"})
+        QTest::newRow(command) << command;
+}
+
+// A document with three curves on a multiple-curve graph, a computed fourth
+// ready to draw and a measured table; each command changes it, Undo brings
+// back the document and every pixel of its graph, Redo the change.
+void TestUndo::undoRedo()
+{
+    QFETCH(QString, command);
+    TDocument doc;
+    doc.SetGraphSize(sSize);
+    doc.SetKind(TCurveKind::V);
+    doc.SetMultCurves(true);
+    for (const QStringList& abc : {QStringList{"10", "1", "110"}, {"15", "1.2", "90"}, {"20", "2", "100"}}) {
+        Type(doc, abc);
+        QVERIFY(!doc.Compute(QLocale::c()).Failed());
+        doc.Draw(QLocale::c());
+    }
+    Type(doc, {"12", "1.5", "80"});
+    QVERIFY(!doc.Compute(QLocale::c()).Failed());
+    doc.MeasuredTable()->SetRows({{1.0, 2.0}, {3.0, std::nullopt}, {5.0, 6.0}});
+    doc.CommitTableEdit();
+    if (command == "Compute starts a new graph") {
+        doc.SetMultCurves(false);
+        doc.SetMultCurves(true); // the counter now asks for a new graph
+    }
+    QVERIFY(doc.UndoStack()->count() > 0);
+    const int steps = doc.UndoStack()->count();
+    const TSnapshot before = Snapshot(doc);
+
+    TMeasuredTable* table = doc.MeasuredTable();
+    if (command == "Draw") {
+        doc.Draw(QLocale::c());
+    } else if (command == "Clear") {
+        doc.ClearGraph();
+    } else if (command == "Use in the model") {
+        doc.UseFit(THillFit{15.0, 1.2, 90.0}, sFrog, QLocale::c());
+    } else if (command == "model switch") {
+        doc.SetModel(TModel::Kinetics2);
+    } else if (command == "Compute starts a new graph") {
+        QVERIFY(!doc.Compute(QLocale::c()).Failed());
+    } else if (command == "typing in the table") {
+        QVERIFY(table->setData(table->index(1, 1), QStringLiteral("4")));
+    } else if (command == "paste") {
+        table->AppendPoints(sFrog);
+    } else if (command == "import") {
+        table->SetPoints(sFrog);
+    } else if (command == "add row") {
+        table->AddRow();
+    } else if (command == "delete rows") {
+        table->RemoveRows({0, 2});
+    } else if (command == "clear table") {
+        table->Clear();
+    }
+    QVERIFY(doc.IsModified());
+    doc.CommitTableEdit();
+    QCOMPARE(doc.UndoStack()->count(), steps + 1);
+    const TSnapshot after = Snapshot(doc);
+    QVERIFY2(after.sState != before.sState, "the command changed nothing");
+
+    doc.Undo();
+    const TSnapshot undone = Snapshot(doc);
+    QCOMPARE(undone.sState, before.sState);
+    QVERIFY2(undone.image == before.image, "Undo did not bring back every pixel of the graph");
+    doc.Redo();
+    const TSnapshot redone = Snapshot(doc);
+    QCOMPARE(redone.sState, after.sState);
+    QVERIFY2(redone.image == after.image, "Redo did not give the graph of the command");
+
+    // A step done after Undo drops the step undone.
+    doc.Undo();
+    doc.ClearGraph();
+    QVERIFY(!doc.UndoStack()->canRedo());
+}
+
+// Undo back to where the file was saved takes the unsaved-changes mark away;
+// typing, which is no undo step, keeps it.
+void TestUndo::undoToSavedClearsMark()
+{
+    TDocument doc;
+    doc.SetGraphSize(sSize);
+    QSignalSpy marks(&doc, &TDocument::modifiedChanged);
+    Type(doc, {"10", "1", "110"});
+    QVERIFY(doc.IsModified());
+    doc.MarkSaved();
+    QVERIFY(!doc.IsModified());
+    QVERIFY(!doc.Compute(QLocale::c()).Failed()); // the K field shows 11.000: a change
+    doc.MarkSaved();
+    doc.Draw(QLocale::c());
+    QVERIFY(doc.IsModified());
+    doc.Undo();
+    QVERIFY(!doc.IsModified());
+    doc.Redo();
+    QVERIFY(doc.IsModified());
+    doc.Undo();
+    doc.SetText(TParamField::ParamA, QStringLiteral("11"));
+    QVERIFY(doc.IsModified());
+    QVERIFY(marks.count() >= 5);
+    for (const QList<QVariant>& mark : marks)
+        QVERIFY(mark.at(0).typeId() == QMetaType::Bool);
+}
+
+TENSI_TEST_MAIN(TestUndo)
+#include "tst_undo.moc"
