@@ -1,0 +1,822 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>About</name>
+    <message>
+        <source>Physiology:<byte value="xd"/>
+</source>
+        <translation>Physiologie :<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Tetanized Tensigraph graphs using Hill’s equation of muscle performance </source>
+        <translation>Tensigraph tétanisé trace des graphiques selon l’équation de Hill de la performance musculaire </translation>
+    </message>
+    <message>
+        <source>resp. two- or three-state cross-bridge kinetics models.<byte value="xd"/>
+<byte value="xd"/>
+</source>
+        <translation>ou selon des modèles cinétiques des ponts transversaux à deux ou trois états.<byte value="xd"/>
+<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>not enough memory to finish the command.</source>
+        <translation>mémoire insuffisante pour terminer la commande.</translation>
+    </message>
+    <message>
+        <source>Try &apos;tensigraph --help&apos; for more information.</source>
+        <translation>Essayez « tensigraph --help » pour plus d’informations.</translation>
+    </message>
+    <message>
+        <source>-o: &quot;%1&quot; is the data file &quot;%2&quot;; choose another output file</source>
+        <translation>-o : « %1 » est le fichier de données « %2 » ; choisissez un autre fichier de sortie</translation>
+    </message>
+    <message>
+        <source>curve %1: %2</source>
+        <translation>courbe %1 : %2</translation>
+    </message>
+    <message>
+        <source>curve %1 (%2): parameter %3 is missing; %2 takes %4</source>
+        <translation>courbe %1 (%2) : le paramètre %3 manque ; %2 prend %4</translation>
+    </message>
+    <message>
+        <source>unknown model &quot;%1&quot;; the models are %2</source>
+        <translation>modèle inconnu « %1 » ; les modèles sont %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; comes before any model; name the model first (%2)</source>
+        <translation>« %1 » précède tout modèle ; nommez d’abord le modèle (%2)</translation>
+    </message>
+    <message>
+        <source>curve %1 (%2): unknown parameter &quot;%3&quot;; %2 takes %4</source>
+        <translation>courbe %1 (%2) : paramètre inconnu « %3 » ; %2 prend %4</translation>
+    </message>
+    <message>
+        <source>curve %1 (%2): parameter %3 is given twice</source>
+        <translation>courbe %1 (%2) : le paramètre %3 est donné deux fois</translation>
+    </message>
+    <message>
+        <source>curve %1 (%2): the value of %3 is longer than %4 characters</source>
+        <translation>courbe %1 (%2) : la valeur de %3 dépasse %4 caractères</translation>
+    </message>
+    <message>
+        <source>Draws force-velocity and power curves of a tetanized muscle into a PNG, SVG or PDF file, or writes their points to a CSV file. Without options the window opens.</source>
+        <translation>Trace les courbes force-vitesse et de puissance d’un muscle tétanisé dans un fichier PNG, SVG ou PDF, ou écrit leurs points dans un fichier CSV. Sans option, la fenêtre s’ouvre.</translation>
+    </message>
+    <message>
+        <source>The curve to draw: v (velocity), p (power) or vp (both, one model only). Default: vp.</source>
+        <translation>La courbe à tracer : v (vitesse), p (puissance) ou vp (les deux, un seul modèle). Par défaut : vp.</translation>
+    </message>
+    <message>
+        <source>The screen density to draw for, %1 to %2. Default: 96 (932 x 480 pixels); 120 gives 1165 x 600.</source>
+        <translation>La densité d’écran visée, de %1 à %2. Par défaut : 96 (932 x 480 pixels) ; 120 donne 1165 x 600.</translation>
+    </message>
+    <message>
+        <source>The file to write; its extension (.png, .svg, .pdf or .csv) chooses the format.</source>
+        <translation>Le fichier à écrire ; son extension (.png, .svg, .pdf ou .csv) choisit le format.</translation>
+    </message>
+    <message>
+        <source>Fit Hill&apos;s equation to the measured loads and velocities in a CSV file and print a, b, c (each with its standard error), Fmax, Vmax, K, Pmax, sd, R2 and n, one per line, with a dash (-) for a value that cannot be computed (the standard errors and sd when there are only as many points as unknowns); with --output also draw the fitted curve with the points.</source>
+        <translation>Ajuste l’équation de Hill aux charges et vitesses mesurées d’un fichier CSV et affiche a, b, c (chacun avec son erreur type), Fmax, Vmax, K, Pmax, sd, R2 et n, un par ligne, avec un tiret (-) pour une valeur non calculable (les erreurs types et sd quand il y a seulement autant de points que d’inconnues) ; avec --output, trace aussi la courbe ajustée avec les points.</translation>
+    </message>
+    <message>
+        <source>With --fit: the separately measured isometric force; only a and b are fitted, and c = (Fmax + a) b.</source>
+        <translation>Avec --fit : la force isométrique mesurée à part ; seuls a et b sont ajustés, et c = (Fmax + a) b.</translation>
+    </message>
+    <message>
+        <source>hill1, hill2, kinetics1 or kinetics2 (any case); one to five models, each followed by its parameters by their names in the window, with a decimal point: a=, b=, c= (hill1); K= (hill2); fApp=, k= (kinetics1); c12=, c23=, k= (kinetics2).</source>
+        <translation>hill1, hill2, kinetics1 ou kinetics2 (majuscules ou minuscules) ; un à cinq modèles, chacun suivi de ses paramètres sous leurs noms dans la fenêtre, avec un point décimal : a=, b=, c= (hill1) ; K= (hill2) ; fApp=, k= (kinetics1) ; c12=, c23=, k= (kinetics2).</translation>
+    </message>
+    <message>
+        <source>MODEL NAME=VALUE... [MODEL NAME=VALUE...]...</source>
+        <translation>MODÈLE NOM=VALEUR... [MODÈLE NOM=VALEUR...]...</translation>
+    </message>
+    <message>
+        <source>tensigraph %1
+</source>
+        <translation>tensigraph %1
+</translation>
+    </message>
+    <message>
+        <source>--curve: &quot;%1&quot; is not v, p or vp</source>
+        <translation>--curve : « %1 » n’est pas v, p ou vp</translation>
+    </message>
+    <message>
+        <source>--dpi: &quot;%1&quot; is not a whole number from %2 to %3</source>
+        <translation>--dpi : « %1 » n’est pas un nombre entier de %2 à %3</translation>
+    </message>
+    <message>
+        <source>--%1 is given %2 times; give it once</source>
+        <translation>--%1 est donné %2 fois ; donnez-le une seule fois</translation>
+    </message>
+    <message>
+        <source>--fmax needs --fit DATA.csv: it fixes Fmax in the fit of measured data</source>
+        <translation>--fmax demande --fit DATA.csv : il fixe Fmax dans l’ajustement des données mesurées</translation>
+    </message>
+    <message>
+        <source>--fmax: &quot;%1&quot; is not a number</source>
+        <translation>--fmax : « %1 » n’est pas un nombre</translation>
+    </message>
+    <message>
+        <source>--output FILE is missing: name the file to write (.png, .svg, .pdf or .csv)</source>
+        <translation>--output FILE manque : nommez le fichier à écrire (.png, .svg, .pdf ou .csv)</translation>
+    </message>
+    <message>
+        <source>--output: &quot;%1&quot; does not end in .png, .svg, .pdf or .csv</source>
+        <translation>--output : « %1 » ne se termine pas par .png, .svg, .pdf ou .csv</translation>
+    </message>
+    <message>
+        <source>--fit draws the fitted curve alone: &quot;%1&quot; is not wanted</source>
+        <translation>--fit trace seulement la courbe ajustée : « %1 » est de trop</translation>
+    </message>
+    <message>
+        <source>no model given: add MODEL NAME=VALUE..., e.g. hill1 a=10 b=1 c=110</source>
+        <translation>aucun modèle donné : ajoutez MODÈLE NOM=VALEUR..., p. ex. hill1 a=10 b=1 c=110</translation>
+    </message>
+</context>
+<context>
+    <name>Compute</name>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>Dépassement de capacité en virgule flottante</translation>
+    </message>
+    <message>
+        <source>Floating point underflow</source>
+        <translation>Soupassement de capacité en virgule flottante</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Opération en virgule flottante non valide</translation>
+    </message>
+</context>
+<context>
+    <name>CsvHeader</name>
+    <message>
+        <source>curve</source>
+        <translation>courbe</translation>
+    </message>
+    <message>
+        <source>model</source>
+        <translation>modèle</translation>
+    </message>
+    <message>
+        <source>kind</source>
+        <translation>type</translation>
+    </message>
+    <message>
+        <source>parameter %1</source>
+        <translation>paramètre %1</translation>
+    </message>
+    <message>
+        <source>parameter %1 text</source>
+        <translation>paramètre %1 texte</translation>
+    </message>
+    <message>
+        <source>parameter %1 value</source>
+        <translation>paramètre %1 valeur</translation>
+    </message>
+    <message>
+        <source>F at Pmax</source>
+        <translation>F à Pmax</translation>
+    </message>
+    <message>
+        <source>V at Pmax</source>
+        <translation>V à Pmax</translation>
+    </message>
+    <message>
+        <source>F unit</source>
+        <translation>unité F</translation>
+    </message>
+    <message>
+        <source>V unit</source>
+        <translation>unité V</translation>
+    </message>
+    <message>
+        <source>P unit</source>
+        <translation>unité P</translation>
+    </message>
+    <message>
+        <source>point</source>
+        <translation>point</translation>
+    </message>
+</context>
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to finish this command.</source>
+        <translation>La mémoire est insuffisante pour terminer cette commande.</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Erreur inconnue</translation>
+    </message>
+</context>
+<context>
+    <name>DrawRules</name>
+    <message>
+        <source>%1 models given; a graph holds one to five curves</source>
+        <translation>%1 modèles donnés ; un graphique contient une à cinq courbes</translation>
+    </message>
+    <message>
+        <source>--curve vp draws one model only, and %1 models are given; choose --curve v or --curve p for several curves</source>
+        <translation>--curve vp ne trace qu’un modèle, et %1 modèles sont donnés ; choisissez --curve v ou --curve p pour plusieurs courbes</translation>
+    </message>
+</context>
+<context>
+    <name>Export</name>
+    <message>
+        <source>Tensigraph graph</source>
+        <translation>Graphique Tensigraph</translation>
+    </message>
+    <message>
+        <source>Unable to make the PNG image: %1</source>
+        <translation>Impossible de créer l’image PNG : %1</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>Unable to open file &quot;%1&quot;: %2</source>
+        <translation>Impossible d’ouvrir le fichier « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>Unable to read file &quot;%1&quot;: %2</source>
+        <translation>Impossible de lire le fichier « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 Mio</translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1 Kio</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 octets</translation>
+    </message>
+    <message>
+        <source>Is a named pipe (FIFO), not an ordinary file</source>
+        <translation>Est un tube nommé (FIFO), pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>Is a device, not an ordinary file</source>
+        <translation>Est un périphérique, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>Is a folder, not an ordinary file</source>
+        <translation>Est un dossier, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>Is a socket, not an ordinary file</source>
+        <translation>Est un socket, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>Is not an ordinary file</source>
+        <translation>N’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>File too large (more than %1)</source>
+        <translation>Fichier trop volumineux (plus de %1)</translation>
+    </message>
+    <message>
+        <source>Unable to save file &quot;%1&quot;: %2</source>
+        <translation>Impossible d’enregistrer le fichier « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>Unable to write file &quot;%1&quot;: %2</source>
+        <translation>Impossible d’écrire le fichier « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>Unable to %1 file &quot;%2&quot;: %3</source>
+        <translation>Fichier « %2 » : %1 impossible : %3</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>erreur inconnue</translation>
+    </message>
+    <message>
+        <source>the file takes no more bytes</source>
+        <translation>le fichier n’accepte plus d’octets</translation>
+    </message>
+    <message>
+        <source>/proc/self/fd/%1/%2</source>
+        <translation>/proc/self/fd/%1/%2</translation>
+    </message>
+    <message>
+        <source>no file name</source>
+        <translation>aucun nom de fichier</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>c’est un dossier</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n’est pas un fichier ordinaire</translation>
+    </message>
+</context>
+<context>
+    <name>Graph</name>
+    <message>
+        <source>  ← maximum power</source>
+        <translation>  ← puissance maximale</translation>
+    </message>
+</context>
+<context>
+    <name>Heading</name>
+    <message>
+        <source>Physiology: Tetanized Tensigraph.</source>
+        <translation>Physiologie : Tensigraph tétanisé.</translation>
+    </message>
+</context>
+<context>
+    <name>MeasuredData</name>
+    <message>
+        <source>Line %1 is not a load and a velocity: &quot;%2&quot;</source>
+        <translation>La ligne %1 n’est pas une charge et une vitesse : « %2 »</translation>
+    </message>
+    <message>
+        <source>. The file is not in UTF-8; save it as UTF-8</source>
+        <translation>. Le fichier n’est pas en UTF-8 ; enregistrez-le en UTF-8</translation>
+    </message>
+    <message>
+        <source>There are no loads and velocities to read.</source>
+        <translation>Il n’y a aucune charge ni vitesse à lire.</translation>
+    </message>
+    <message>
+        <source>The file is in %1; save it as UTF-8.</source>
+        <translation>Le fichier est en %1 ; enregistrez-le en UTF-8.</translation>
+    </message>
+    <message>
+        <source>Unable to import file &quot;%1&quot;: %2</source>
+        <translation>Impossible d’importer le fichier « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>The isometric force Fmax must be greater than 0.</source>
+        <translation>La force isométrique Fmax doit être supérieure à 0.</translation>
+    </message>
+    <message>
+        <source>Point %1 is not a finite number.</source>
+        <translation>Le point %1 n’est pas un nombre fini.</translation>
+    </message>
+    <message>
+        <source>Point %1 has a negative load: loads cannot be negative.</source>
+        <translation>Le point %1 a une charge négative : les charges ne peuvent pas être négatives.</translation>
+    </message>
+    <message>
+        <source>Point %1 has a negative velocity: shortening velocities cannot be negative.</source>
+        <translation>Le point %1 a une vitesse négative : les vitesses de raccourcissement ne peuvent pas être négatives.</translation>
+    </message>
+    <message>
+        <source>All loads are equal: the fit needs at least two different loads.</source>
+        <translation>Toutes les charges sont égales : l’ajustement demande au moins deux charges différentes.</translation>
+    </message>
+    <message>
+        <source>the isometric force Fmax must be greater than 0.</source>
+        <translation>la force isométrique Fmax doit être supérieure à 0.</translation>
+    </message>
+    <message>
+        <source>There are more than 100,000 loads and velocities; at most 100,000 points can be read or fitted.</source>
+        <translation>Il y a plus de 100 000 charges et vitesses ; au plus 100 000 points peuvent être lus ou ajustés.</translation>
+    </message>
+    <message>
+        <source>Row %1 has no velocity: fill it in or delete the row.</source>
+        <translation>La ligne %1 n’a pas de vitesse : complétez-la ou supprimez la ligne.</translation>
+    </message>
+    <message>
+        <source>Row %1 has no load: fill it in or delete the row.</source>
+        <translation>La ligne %1 n’a pas de charge : complétez-la ou supprimez la ligne.</translation>
+    </message>
+    <message>
+        <source>No Hill curve fits these points: the fit does not converge to a curve with a &gt; 0, b &gt; 0 and c &gt; a·b.</source>
+        <translation>Aucune courbe de Hill ne s’ajuste à ces points : l’ajustement ne converge pas vers une courbe avec a &gt; 0, b &gt; 0 et c &gt; a·b.</translation>
+    </message>
+    <message>
+        <source>Fitting Hill&apos;s equation needs at least %1 points, one for each unknown (%2); there is 1.</source>
+        <translation>L’ajustement de l’équation de Hill demande au moins %1 points, un par inconnue (%2) ; il y en a 1.</translation>
+    </message>
+    <message>
+        <source>Fitting Hill&apos;s equation needs at least %1 points, one for each unknown (%2); there are %3.</source>
+        <translation>L’ajustement de l’équation de Hill demande au moins %1 points, un par inconnue (%2) ; il y en a %3.</translation>
+    </message>
+</context>
+<context>
+    <name>Models</name>
+    <message>
+        <source>Hill&apos;s equation, full form</source>
+        <translation>Équation de Hill, forme complète</translation>
+    </message>
+    <message>
+        <source>Hill&apos;s equation, normalized form</source>
+        <translation>Équation de Hill, forme normalisée</translation>
+    </message>
+    <message>
+        <source>Cross-bridge kinetics, 2-state model</source>
+        <translation>Cinétique des ponts transversaux, modèle à 2 états</translation>
+    </message>
+    <message>
+        <source>Cross-bridge kinetics, 3-state model</source>
+        <translation>Cinétique des ponts transversaux, modèle à 3 états</translation>
+    </message>
+</context>
+<context>
+    <name>Numbers</name>
+    <message>
+        <source>&quot;%1&quot; is an invalid float</source>
+        <translation>« %1 » n’est pas un nombre à virgule valide</translation>
+    </message>
+</context>
+<context>
+    <name>Parameters</name>
+    <message>
+        <source>%1 → %2 transition rate must be greater than 0</source>
+        <extracomment>%1 and %2 are the states, e.g. &quot;S₁&quot; and &quot;S₂&quot;</extracomment>
+        <translation>Le taux de transition %1 → %2 doit être supérieur à 0</translation>
+    </message>
+    <message>
+        <source>Parameter a must be greater than 0</source>
+        <translation>Le paramètre a doit être supérieur à 0</translation>
+    </message>
+    <message>
+        <source>Parameter b must be greater than 0</source>
+        <translation>Le paramètre b doit être supérieur à 0</translation>
+    </message>
+    <message>
+        <source>Parameter c must be greater than 0</source>
+        <translation>Le paramètre c doit être supérieur à 0</translation>
+    </message>
+    <message>
+        <source>Parameter c must be greater than a × b</source>
+        <translation>Le paramètre c doit être supérieur à a × b</translation>
+    </message>
+    <message>
+        <source>Constant K must be greater than 0</source>
+        <translation>La constante K doit être supérieure à 0</translation>
+    </message>
+    <message>
+        <source>Attachment rate fApp must be greater than 0</source>
+        <translation>Le taux d’attachement fApp doit être supérieur à 0</translation>
+    </message>
+    <message>
+        <source>Detachment rate constant must be greater than 0</source>
+        <translation>Le taux de détachement doit être supérieur à 0</translation>
+    </message>
+</context>
+<context>
+    <name>PrintPage</name>
+    <message>
+        <source>Parameters: </source>
+        <translation>Paramètres : </translation>
+    </message>
+    <message>
+        <source>K = %1;  F%2max = %3%4;  V%2max = %5%6;  P%2max = %7%8 at F%2 = %9%10, V%2 = %11%12</source>
+        <translation>K = %1;  F%2max = %3%4;  V%2max = %5%6;  P%2max = %7%8 à F%2 = %9%10, V%2 = %11%12</translation>
+    </message>
+    <message>
+        <source>Curve %1: %2</source>
+        <translation>Courbe %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>TBackgroundWork</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>TGraphCommands</name>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>Image PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>Dessin SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Document PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>CSV table (*.csv)</source>
+        <translation>Tableau CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Copy graph</source>
+        <translation>Copier le graphique</translation>
+    </message>
+    <message>
+        <source>Save graph as…</source>
+        <translation>Enregistrer le graphique sous…</translation>
+    </message>
+    <message>
+        <source>Export data…</source>
+        <translation>Exporter les données…</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Imprimer…</translation>
+    </message>
+    <message>
+        <source>Unable to write file &quot;%1&quot;: the name must end in .png, .svg or .pdf</source>
+        <translation>Impossible d’écrire le fichier « %1 » : le nom doit se terminer par .png, .svg ou .pdf</translation>
+    </message>
+    <message>
+        <source>Unable to print the graph</source>
+        <translation>Impossible d’imprimer le graphique</translation>
+    </message>
+    <message>
+        <source>Save graph as</source>
+        <translation>Enregistrer le graphique sous</translation>
+    </message>
+    <message>
+        <source>Export data</source>
+        <translation>Exporter les données</translation>
+    </message>
+    <message>
+        <source>Print graph</source>
+        <translation>Imprimer le graphique</translation>
+    </message>
+</context>
+<context>
+    <name>TfHelp</name>
+    <message>
+        <source>Help text</source>
+        <translation>Texte d’aide</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>TfMeasured</name>
+    <message>
+        <source>Measured data</source>
+        <translation>Données mesurées</translation>
+    </message>
+    <message>
+        <source>Loads and velocities</source>
+        <translation>Charges et vitesses</translation>
+    </message>
+    <message>
+        <source>&amp;Add row</source>
+        <translation>&amp;Ajouter une ligne</translation>
+    </message>
+    <message>
+        <source>&amp;Delete rows</source>
+        <translation>&amp;Supprimer les lignes</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Coller</translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>&amp;Vider</translation>
+    </message>
+    <message>
+        <source>&amp;Import…</source>
+        <translation>&amp;Importer…</translation>
+    </message>
+    <message>
+        <source>&amp;Save…</source>
+        <translation>&amp;Enregistrer…</translation>
+    </message>
+    <message>
+        <source>Fix F&amp;max at</source>
+        <translation>Fixer F&amp;max à</translation>
+    </message>
+    <message>
+        <source>Fixed Fmax</source>
+        <translation>Fmax fixée</translation>
+    </message>
+    <message>
+        <source>&amp;Fit Hill&apos;s equation</source>
+        <translation>Ajus&amp;ter l’équation de Hill</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>Standard error</source>
+        <translation>Erreur type</translation>
+    </message>
+    <message>
+        <source>Residual SD</source>
+        <translation>ÉT résiduel</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>&amp;Use in the model</source>
+        <translation>&amp;Utiliser dans le modèle</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv *.txt);;All files (*)</source>
+        <translation>Fichiers CSV (*.csv *.txt);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Save measured data</source>
+        <translation>Enregistrer les données mesurées</translation>
+    </message>
+    <message>
+        <source>Import measured data</source>
+        <translation>Importer des données mesurées</translation>
+    </message>
+    <message>
+        <source>Importing measured data…</source>
+        <translation>Importation des données mesurées…</translation>
+    </message>
+    <message>
+        <source>The table holds no loads and velocities to save.</source>
+        <translation>Le tableau ne contient aucune charge ni vitesse à enregistrer.</translation>
+    </message>
+    <message>
+        <source>Fitting Hill&apos;s equation…</source>
+        <translation>Ajustement de l’équation de Hill…</translation>
+    </message>
+    <message>
+        <source>Measured data…</source>
+        <translation>Données mesurées…</translation>
+    </message>
+    <message>
+        <source>Standard error of %1</source>
+        <translation>Erreur type de %1</translation>
+    </message>
+</context>
+<context>
+    <name>TfMuscles</name>
+    <message>
+        <source>Model</source>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <source>Hill&apos;s muscle model</source>
+        <translation>Modèle musculaire de Hill</translation>
+    </message>
+    <message>
+        <source>Cross-bridge kinetics model</source>
+        <translation>Modèle cinétique des ponts transversaux</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>Curve to be drawn</source>
+        <translation>Courbe à tracer</translation>
+    </message>
+    <message>
+        <source>Shortening velocity</source>
+        <translation>Vitesse de raccourcissement</translation>
+    </message>
+    <message>
+        <source>Output power</source>
+        <translation>Puissance développée</translation>
+    </message>
+    <message>
+        <source>Velocity and power</source>
+        <translation>Vitesse et puissance</translation>
+    </message>
+    <message>
+        <source>Multiple curves graph</source>
+        <translation>Graphique à plusieurs courbes</translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <translation>Graphique</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Physiology help</source>
+        <translation>Aide sur la physiologie</translation>
+    </message>
+    <message>
+        <source>Application help</source>
+        <translation>Aide sur le programme</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Hill&apos;s muscle model.</source>
+        <translation>Modèle musculaire de Hill.</translation>
+    </message>
+    <message>
+        <source> Full equation</source>
+        <translation> Forme complète</translation>
+    </message>
+    <message>
+        <source> Normalized</source>
+        <translation> Normalisée</translation>
+    </message>
+    <message>
+        <source>Model equation</source>
+        <translation>Équation du modèle</translation>
+    </message>
+    <message>
+        <source>Parameter a</source>
+        <translation>Paramètre a</translation>
+    </message>
+    <message>
+        <source>Parameter b</source>
+        <translation>Paramètre b</translation>
+    </message>
+    <message>
+        <source>Parameter c</source>
+        <translation>Paramètre c</translation>
+    </message>
+    <message>
+        <source>Constant K</source>
+        <translation>Constante K</translation>
+    </message>
+    <message>
+        <source>Maximum load Fmax</source>
+        <translation>Charge maximale Fmax</translation>
+    </message>
+    <message>
+        <source>Maximum velocity Vmax</source>
+        <translation>Vitesse maximale Vmax</translation>
+    </message>
+    <message>
+        <source>Maximum power Pmax</source>
+        <translation>Puissance maximale Pmax</translation>
+    </message>
+    <message>
+        <source>Attachment rate fApp</source>
+        <translation>Taux d’attachement fApp</translation>
+    </message>
+    <message>
+        <source>S2 → S3 transition rate c23</source>
+        <translation>Transition S2 → S3 c23</translation>
+    </message>
+    <message>
+        <source>Detachment rate costant k</source>
+        <translation>Taux de détachement k</translation>
+    </message>
+    <message>
+        <source> 2-state model</source>
+        <translation> 2 états</translation>
+    </message>
+    <message>
+        <source> 3-state model</source>
+        <translation> 3 états</translation>
+    </message>
+    <message>
+        <source>Compute</source>
+        <translation>Calculer</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation>Tracer</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Cross-bridge kinetics model.</source>
+        <translation>Modèle cinétique des ponts transversaux.</translation>
+    </message>
+    <message>
+        <source>%1 → %2 transition rate %3</source>
+        <extracomment>%1 and %2 are the states &quot;S₁&quot; and &quot;S₂&quot;, %3 the rate&apos;s name &quot;c₁₂&quot;</extracomment>
+        <translation>Transition %1 → %2 %3</translation>
+    </message>
+    <message>
+        <source>Invalid parameters</source>
+        <translation>Paramètres non valides</translation>
+    </message>
+    <message>
+        <source>About &quot;Tensigraph&quot;</source>
+        <translation>À propos de « Tensigraph »</translation>
+    </message>
+</context>
+</TS>
