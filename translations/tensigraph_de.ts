@@ -140,7 +140,7 @@
     </message>
     <message>
         <source>no model given: add MODEL NAME=VALUE..., e.g. hill1 a=10 b=1 c=110</source>
-        <translation>kein Modell angegeben: fügen Sie MODELL NAME=WERT... hinzu, z. B. hill1 a=10 b=1 c=110</translation>
+        <translation>kein Modell angegeben: fügen Sie MODELL NAME=WERT... hinzu, z.&#xa0;B. hill1 a=10 b=1 c=110</translation>
     </message>
 </context>
 <context>
@@ -391,7 +391,7 @@
     </message>
     <message>
         <source>There are more than 100,000 loads and velocities; at most 100,000 points can be read or fitted.</source>
-        <translation>Es sind mehr als 100 000 Lasten und Geschwindigkeiten; höchstens 100 000 Punkte lassen sich lesen oder anpassen.</translation>
+        <translation>Es sind mehr als 100&#xa0;000 Lasten und Geschwindigkeiten; höchstens 100&#xa0;000 Punkte lassen sich lesen oder anpassen.</translation>
     </message>
     <message>
         <source>Row %1 has no velocity: fill it in or delete the row.</source>

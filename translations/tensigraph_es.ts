@@ -140,7 +140,7 @@
     </message>
     <message>
         <source>no model given: add MODEL NAME=VALUE..., e.g. hill1 a=10 b=1 c=110</source>
-        <translation>no se ha indicado ningún modelo: añada MODELO NOMBRE=VALOR..., p. ej. hill1 a=10 b=1 c=110</translation>
+        <translation>no se ha indicado ningún modelo: añada MODELO NOMBRE=VALOR..., p.&#xa0;ej. hill1 a=10 b=1 c=110</translation>
     </message>
 </context>
 <context>
@@ -391,7 +391,7 @@
     </message>
     <message>
         <source>There are more than 100,000 loads and velocities; at most 100,000 points can be read or fitted.</source>
-        <translation>Hay más de 100 000 cargas y velocidades; se pueden leer o ajustar como máximo 100 000 puntos.</translation>
+        <translation>Hay más de 100&#xa0;000 cargas y velocidades; se pueden leer o ajustar como máximo 100&#xa0;000 puntos.</translation>
     </message>
     <message>
         <source>Row %1 has no velocity: fill it in or delete the row.</source>

@@ -34,39 +34,39 @@
     </message>
     <message>
         <source>Try &apos;tensigraph --help&apos; for more information.</source>
-        <translation>Essayez « tensigraph --help » pour plus d’informations.</translation>
+        <translation>Essayez «&#xa0;tensigraph --help&#xa0;» pour plus d’informations.</translation>
     </message>
     <message>
         <source>-o: &quot;%1&quot; is the data file &quot;%2&quot;; choose another output file</source>
-        <translation>-o : « %1 » est le fichier de données « %2 » ; choisissez un autre fichier de sortie</translation>
+        <translation>-o&#xa0;: «&#xa0;%1&#xa0;» est le fichier de données «&#xa0;%2&#xa0;»&#xa0;; choisissez un autre fichier de sortie</translation>
     </message>
     <message>
         <source>curve %1: %2</source>
-        <translation>courbe %1 : %2</translation>
+        <translation>courbe %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>curve %1 (%2): parameter %3 is missing; %2 takes %4</source>
-        <translation>courbe %1 (%2) : le paramètre %3 manque ; %2 prend %4</translation>
+        <translation>courbe %1 (%2)&#xa0;: le paramètre %3 manque&#xa0;; %2 prend %4</translation>
     </message>
     <message>
         <source>unknown model &quot;%1&quot;; the models are %2</source>
-        <translation>modèle inconnu « %1 » ; les modèles sont %2</translation>
+        <translation>modèle inconnu «&#xa0;%1&#xa0;»&#xa0;; les modèles sont %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; comes before any model; name the model first (%2)</source>
-        <translation>« %1 » précède tout modèle ; nommez d’abord le modèle (%2)</translation>
+        <translation>«&#xa0;%1&#xa0;» précède tout modèle&#xa0;; nommez d’abord le modèle (%2)</translation>
     </message>
     <message>
         <source>curve %1 (%2): unknown parameter &quot;%3&quot;; %2 takes %4</source>
-        <translation>courbe %1 (%2) : paramètre inconnu « %3 » ; %2 prend %4</translation>
+        <translation>courbe %1 (%2)&#xa0;: paramètre inconnu «&#xa0;%3&#xa0;»&#xa0;; %2 prend %4</translation>
     </message>
     <message>
         <source>curve %1 (%2): parameter %3 is given twice</source>
-        <translation>courbe %1 (%2) : le paramètre %3 est donné deux fois</translation>
+        <translation>courbe %1 (%2)&#xa0;: le paramètre %3 est donné deux fois</translation>
     </message>
     <message>
         <source>curve %1 (%2): the value of %3 is longer than %4 characters</source>
-        <translation>courbe %1 (%2) : la valeur de %3 dépasse %4 caractères</translation>
+        <translation>courbe %1 (%2)&#xa0;: la valeur de %3 dépasse %4 caractères</translation>
     </message>
     <message>
         <source>Draws force-velocity and power curves of a tetanized muscle into a PNG, SVG or PDF file, or writes their points to a CSV file. Without options the window opens.</source>
@@ -74,27 +74,27 @@
     </message>
     <message>
         <source>The curve to draw: v (velocity), p (power) or vp (both, one model only). Default: vp.</source>
-        <translation>La courbe à tracer : v (vitesse), p (puissance) ou vp (les deux, un seul modèle). Par défaut : vp.</translation>
+        <translation>La courbe à tracer&#xa0;: v (vitesse), p (puissance) ou vp (les deux, un seul modèle). Par défaut&#xa0;: vp.</translation>
     </message>
     <message>
         <source>The screen density to draw for, %1 to %2. Default: 96 (932 x 480 pixels); 120 gives 1165 x 600.</source>
-        <translation>La densité d’écran visée, de %1 à %2. Par défaut : 96 (932 x 480 pixels) ; 120 donne 1165 x 600.</translation>
+        <translation>La densité d’écran visée, de %1 à %2. Par défaut&#xa0;: 96 (932 x 480 pixels)&#xa0;; 120 donne 1165 x 600.</translation>
     </message>
     <message>
         <source>The file to write; its extension (.png, .svg, .pdf or .csv) chooses the format.</source>
-        <translation>Le fichier à écrire ; son extension (.png, .svg, .pdf ou .csv) choisit le format.</translation>
+        <translation>Le fichier à écrire&#xa0;; son extension (.png, .svg, .pdf ou .csv) choisit le format.</translation>
     </message>
     <message>
         <source>Fit Hill&apos;s equation to the measured loads and velocities in a CSV file and print a, b, c (each with its standard error), Fmax, Vmax, K, Pmax, sd, R2 and n, one per line, with a dash (-) for a value that cannot be computed (the standard errors and sd when there are only as many points as unknowns); with --output also draw the fitted curve with the points.</source>
-        <translation>Ajuste l’équation de Hill aux charges et vitesses mesurées d’un fichier CSV et affiche a, b, c (chacun avec son erreur type), Fmax, Vmax, K, Pmax, sd, R2 et n, un par ligne, avec un tiret (-) pour une valeur non calculable (les erreurs types et sd quand il y a seulement autant de points que d’inconnues) ; avec --output, trace aussi la courbe ajustée avec les points.</translation>
+        <translation>Ajuste l’équation de Hill aux charges et vitesses mesurées d’un fichier CSV et affiche a, b, c (chacun avec son erreur type), Fmax, Vmax, K, Pmax, sd, R2 et n, un par ligne, avec un tiret (-) pour une valeur non calculable (les erreurs types et sd quand il y a seulement autant de points que d’inconnues)&#xa0;; avec --output, trace aussi la courbe ajustée avec les points.</translation>
     </message>
     <message>
         <source>With --fit: the separately measured isometric force; only a and b are fitted, and c = (Fmax + a) b.</source>
-        <translation>Avec --fit : la force isométrique mesurée à part ; seuls a et b sont ajustés, et c = (Fmax + a) b.</translation>
+        <translation>Avec --fit&#xa0;: la force isométrique mesurée à part&#xa0;; seuls a et b sont ajustés, et c = (Fmax + a) b.</translation>
     </message>
     <message>
         <source>hill1, hill2, kinetics1 or kinetics2 (any case); one to five models, each followed by its parameters by their names in the window, with a decimal point: a=, b=, c= (hill1); K= (hill2); fApp=, k= (kinetics1); c12=, c23=, k= (kinetics2).</source>
-        <translation>hill1, hill2, kinetics1 ou kinetics2 (majuscules ou minuscules) ; un à cinq modèles, chacun suivi de ses paramètres sous leurs noms dans la fenêtre, avec un point décimal : a=, b=, c= (hill1) ; K= (hill2) ; fApp=, k= (kinetics1) ; c12=, c23=, k= (kinetics2).</translation>
+        <translation>hill1, hill2, kinetics1 ou kinetics2 (majuscules ou minuscules)&#xa0;; un à cinq modèles, chacun suivi de ses paramètres sous leurs noms dans la fenêtre, avec un point décimal&#xa0;: a=, b=, c= (hill1)&#xa0;; K= (hill2)&#xa0;; fApp=, k= (kinetics1)&#xa0;; c12=, c23=, k= (kinetics2).</translation>
     </message>
     <message>
         <source>MODEL NAME=VALUE... [MODEL NAME=VALUE...]...</source>
@@ -108,39 +108,39 @@
     </message>
     <message>
         <source>--curve: &quot;%1&quot; is not v, p or vp</source>
-        <translation>--curve : « %1 » n’est pas v, p ou vp</translation>
+        <translation>--curve&#xa0;: «&#xa0;%1&#xa0;» n’est pas v, p ou vp</translation>
     </message>
     <message>
         <source>--dpi: &quot;%1&quot; is not a whole number from %2 to %3</source>
-        <translation>--dpi : « %1 » n’est pas un nombre entier de %2 à %3</translation>
+        <translation>--dpi&#xa0;: «&#xa0;%1&#xa0;» n’est pas un nombre entier de %2 à %3</translation>
     </message>
     <message>
         <source>--%1 is given %2 times; give it once</source>
-        <translation>--%1 est donné %2 fois ; donnez-le une seule fois</translation>
+        <translation>--%1 est donné %2 fois&#xa0;; donnez-le une seule fois</translation>
     </message>
     <message>
         <source>--fmax needs --fit DATA.csv: it fixes Fmax in the fit of measured data</source>
-        <translation>--fmax demande --fit DATA.csv : il fixe Fmax dans l’ajustement des données mesurées</translation>
+        <translation>--fmax demande --fit DATA.csv&#xa0;: il fixe Fmax dans l’ajustement des données mesurées</translation>
     </message>
     <message>
         <source>--fmax: &quot;%1&quot; is not a number</source>
-        <translation>--fmax : « %1 » n’est pas un nombre</translation>
+        <translation>--fmax&#xa0;: «&#xa0;%1&#xa0;» n’est pas un nombre</translation>
     </message>
     <message>
         <source>--output FILE is missing: name the file to write (.png, .svg, .pdf or .csv)</source>
-        <translation>--output FILE manque : nommez le fichier à écrire (.png, .svg, .pdf ou .csv)</translation>
+        <translation>--output FILE manque&#xa0;: nommez le fichier à écrire (.png, .svg, .pdf ou .csv)</translation>
     </message>
     <message>
         <source>--output: &quot;%1&quot; does not end in .png, .svg, .pdf or .csv</source>
-        <translation>--output : « %1 » ne se termine pas par .png, .svg, .pdf ou .csv</translation>
+        <translation>--output&#xa0;: «&#xa0;%1&#xa0;» ne se termine pas par .png, .svg, .pdf ou .csv</translation>
     </message>
     <message>
         <source>--fit draws the fitted curve alone: &quot;%1&quot; is not wanted</source>
-        <translation>--fit trace seulement la courbe ajustée : « %1 » est de trop</translation>
+        <translation>--fit trace seulement la courbe ajustée&#xa0;: «&#xa0;%1&#xa0;» est de trop</translation>
     </message>
     <message>
         <source>no model given: add MODEL NAME=VALUE..., e.g. hill1 a=10 b=1 c=110</source>
-        <translation>aucun modèle donné : ajoutez MODÈLE NOM=VALEUR..., p. ex. hill1 a=10 b=1 c=110</translation>
+        <translation>aucun modèle donné&#xa0;: ajoutez MODÈLE NOM=VALEUR..., p.&#xa0;ex. hill1 a=10 b=1 c=110</translation>
     </message>
 </context>
 <context>
@@ -228,11 +228,11 @@
     <name>DrawRules</name>
     <message>
         <source>%1 models given; a graph holds one to five curves</source>
-        <translation>%1 modèles donnés ; un graphique contient une à cinq courbes</translation>
+        <translation>%1 modèles donnés&#xa0;; un graphique contient une à cinq courbes</translation>
     </message>
     <message>
         <source>--curve vp draws one model only, and %1 models are given; choose --curve v or --curve p for several curves</source>
-        <translation>--curve vp ne trace qu’un modèle, et %1 modèles sont donnés ; choisissez --curve v ou --curve p pour plusieurs courbes</translation>
+        <translation>--curve vp ne trace qu’un modèle, et %1 modèles sont donnés&#xa0;; choisissez --curve v ou --curve p pour plusieurs courbes</translation>
     </message>
 </context>
 <context>
@@ -243,18 +243,18 @@
     </message>
     <message>
         <source>Unable to make the PNG image: %1</source>
-        <translation>Impossible de créer l’image PNG : %1</translation>
+        <translation>Impossible de créer l’image PNG&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>Files</name>
     <message>
         <source>Unable to open file &quot;%1&quot;: %2</source>
-        <translation>Impossible d’ouvrir le fichier « %1 » : %2</translation>
+        <translation>Impossible d’ouvrir le fichier «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>Unable to read file &quot;%1&quot;: %2</source>
-        <translation>Impossible de lire le fichier « %1 » : %2</translation>
+        <translation>Impossible de lire le fichier «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 MiB</source>
@@ -294,15 +294,15 @@
     </message>
     <message>
         <source>Unable to save file &quot;%1&quot;: %2</source>
-        <translation>Impossible d’enregistrer le fichier « %1 » : %2</translation>
+        <translation>Impossible d’enregistrer le fichier «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>Unable to write file &quot;%1&quot;: %2</source>
-        <translation>Impossible d’écrire le fichier « %1 » : %2</translation>
+        <translation>Impossible d’écrire le fichier «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>Unable to %1 file &quot;%2&quot;: %3</source>
-        <translation>Fichier « %2 » : %1 impossible : %3</translation>
+        <translation>Fichier «&#xa0;%2&#xa0;»&#xa0;: %1 impossible&#xa0;: %3</translation>
     </message>
     <message>
         <source>unknown error</source>
@@ -340,18 +340,18 @@
     <name>Heading</name>
     <message>
         <source>Physiology: Tetanized Tensigraph.</source>
-        <translation>Physiologie : Tensigraph tétanisé.</translation>
+        <translation>Physiologie&#xa0;: Tensigraph tétanisé.</translation>
     </message>
 </context>
 <context>
     <name>MeasuredData</name>
     <message>
         <source>Line %1 is not a load and a velocity: &quot;%2&quot;</source>
-        <translation>La ligne %1 n’est pas une charge et une vitesse : « %2 »</translation>
+        <translation>La ligne %1 n’est pas une charge et une vitesse&#xa0;: «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <source>. The file is not in UTF-8; save it as UTF-8</source>
-        <translation>. Le fichier n’est pas en UTF-8 ; enregistrez-le en UTF-8</translation>
+        <translation>. Le fichier n’est pas en UTF-8&#xa0;; enregistrez-le en UTF-8</translation>
     </message>
     <message>
         <source>There are no loads and velocities to read.</source>
@@ -359,11 +359,11 @@
     </message>
     <message>
         <source>The file is in %1; save it as UTF-8.</source>
-        <translation>Le fichier est en %1 ; enregistrez-le en UTF-8.</translation>
+        <translation>Le fichier est en %1&#xa0;; enregistrez-le en UTF-8.</translation>
     </message>
     <message>
         <source>Unable to import file &quot;%1&quot;: %2</source>
-        <translation>Impossible d’importer le fichier « %1 » : %2</translation>
+        <translation>Impossible d’importer le fichier «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>The isometric force Fmax must be greater than 0.</source>
@@ -375,15 +375,15 @@
     </message>
     <message>
         <source>Point %1 has a negative load: loads cannot be negative.</source>
-        <translation>Le point %1 a une charge négative : les charges ne peuvent pas être négatives.</translation>
+        <translation>Le point %1 a une charge négative&#xa0;: les charges ne peuvent pas être négatives.</translation>
     </message>
     <message>
         <source>Point %1 has a negative velocity: shortening velocities cannot be negative.</source>
-        <translation>Le point %1 a une vitesse négative : les vitesses de raccourcissement ne peuvent pas être négatives.</translation>
+        <translation>Le point %1 a une vitesse négative&#xa0;: les vitesses de raccourcissement ne peuvent pas être négatives.</translation>
     </message>
     <message>
         <source>All loads are equal: the fit needs at least two different loads.</source>
-        <translation>Toutes les charges sont égales : l’ajustement demande au moins deux charges différentes.</translation>
+        <translation>Toutes les charges sont égales&#xa0;: l’ajustement demande au moins deux charges différentes.</translation>
     </message>
     <message>
         <source>the isometric force Fmax must be greater than 0.</source>
@@ -391,27 +391,27 @@
     </message>
     <message>
         <source>There are more than 100,000 loads and velocities; at most 100,000 points can be read or fitted.</source>
-        <translation>Il y a plus de 100 000 charges et vitesses ; au plus 100 000 points peuvent être lus ou ajustés.</translation>
+        <translation>Il y a plus de 100&#xa0;000 charges et vitesses&#xa0;; au plus 100&#xa0;000 points peuvent être lus ou ajustés.</translation>
     </message>
     <message>
         <source>Row %1 has no velocity: fill it in or delete the row.</source>
-        <translation>La ligne %1 n’a pas de vitesse : complétez-la ou supprimez la ligne.</translation>
+        <translation>La ligne %1 n’a pas de vitesse&#xa0;: complétez-la ou supprimez la ligne.</translation>
     </message>
     <message>
         <source>Row %1 has no load: fill it in or delete the row.</source>
-        <translation>La ligne %1 n’a pas de charge : complétez-la ou supprimez la ligne.</translation>
+        <translation>La ligne %1 n’a pas de charge&#xa0;: complétez-la ou supprimez la ligne.</translation>
     </message>
     <message>
         <source>No Hill curve fits these points: the fit does not converge to a curve with a &gt; 0, b &gt; 0 and c &gt; a·b.</source>
-        <translation>Aucune courbe de Hill ne s’ajuste à ces points : l’ajustement ne converge pas vers une courbe avec a &gt; 0, b &gt; 0 et c &gt; a·b.</translation>
+        <translation>Aucune courbe de Hill ne s’ajuste à ces points&#xa0;: l’ajustement ne converge pas vers une courbe avec a &gt; 0, b &gt; 0 et c &gt; a·b.</translation>
     </message>
     <message>
         <source>Fitting Hill&apos;s equation needs at least %1 points, one for each unknown (%2); there is 1.</source>
-        <translation>L’ajustement de l’équation de Hill demande au moins %1 points, un par inconnue (%2) ; il y en a 1.</translation>
+        <translation>L’ajustement de l’équation de Hill demande au moins %1 points, un par inconnue (%2)&#xa0;; il y en a 1.</translation>
     </message>
     <message>
         <source>Fitting Hill&apos;s equation needs at least %1 points, one for each unknown (%2); there are %3.</source>
-        <translation>L’ajustement de l’équation de Hill demande au moins %1 points, un par inconnue (%2) ; il y en a %3.</translation>
+        <translation>L’ajustement de l’équation de Hill demande au moins %1 points, un par inconnue (%2)&#xa0;; il y en a %3.</translation>
     </message>
 </context>
 <context>
@@ -437,7 +437,7 @@
     <name>Numbers</name>
     <message>
         <source>&quot;%1&quot; is an invalid float</source>
-        <translation>« %1 » n’est pas un nombre à virgule valide</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un nombre à virgule valide</translation>
     </message>
 </context>
 <context>
@@ -480,7 +480,7 @@
     <name>PrintPage</name>
     <message>
         <source>Parameters: </source>
-        <translation>Paramètres : </translation>
+        <translation>Paramètres&#xa0;: </translation>
     </message>
     <message>
         <source>K = %1;  F%2max = %3%4;  V%2max = %5%6;  P%2max = %7%8 at F%2 = %9%10, V%2 = %11%12</source>
@@ -488,7 +488,7 @@
     </message>
     <message>
         <source>Curve %1: %2</source>
-        <translation>Courbe %1 : %2</translation>
+        <translation>Courbe %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -534,7 +534,7 @@
     </message>
     <message>
         <source>Unable to write file &quot;%1&quot;: the name must end in .png, .svg or .pdf</source>
-        <translation>Impossible d’écrire le fichier « %1 » : le nom doit se terminer par .png, .svg ou .pdf</translation>
+        <translation>Impossible d’écrire le fichier «&#xa0;%1&#xa0;»&#xa0;: le nom doit se terminer par .png, .svg ou .pdf</translation>
     </message>
     <message>
         <source>Unable to print the graph</source>
@@ -816,7 +816,7 @@
     </message>
     <message>
         <source>About &quot;Tensigraph&quot;</source>
-        <translation>À propos de « Tensigraph »</translation>
+        <translation>À propos de «&#xa0;Tensigraph&#xa0;»</translation>
     </message>
 </context>
 </TS>
