@@ -9,6 +9,7 @@
 #include "support/recording_dialogs.h"
 #include "core/modelid.h"
 #include "document/document.h"
+#include "export/export.h"
 #include "i18n/language.h"
 #include "ui/help.h"
 #include "ui/measured.h"
@@ -272,29 +273,50 @@ void TestLanguages::windowSpeaksTheLanguage_data()
     QTest::addColumn<QString>("heading");
     QTest::addColumn<QString>("physioTitle");
     QTest::addColumn<QString>("cancel");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("csvHeader");
 
     QTest::newRow("English") << QStringList{"en-US"} << QStringList{"Model", "Settings", "Graph", "Help"}
-                             << "Invalid parameters" << "Parameter a must be greater than 0!"
+                             << "Invalid parameters"
+                             << "Parameter a must be greater than 0!"
                              << "Physiology: Tetanized Tensigraph."
-                             << "THE FORCE-VELOCITY RELATION OF SKELETAL MUSCLE" << "Cancel";
+                             << "THE FORCE-VELOCITY RELATION OF SKELETAL MUSCLE"
+                             << "Cancel"
+                             << "Hill's equation, full form"
+                             << "curve,model,kind,parameter 1,";
     QTest::newRow("German") << QStringList{"de-DE"} << QStringList{"Modell", "Einstellungen", "Diagramm", "Hilfe"}
-                            << "Ungültige Parameter" << "Parameter a muss größer als 0 sein!"
+                            << "Ungültige Parameter"
+                            << "Parameter a muss größer als 0 sein!"
                             << "Physiologie: Tetanisierter Tensigraph."
-                            << "DIE KRAFT-GESCHWINDIGKEITS-BEZIEHUNG DES SKELETTMUSKELS" << "Abbrechen";
-    QTest::newRow("French after Italian") << QStringList{"it-IT", "fr-FR"}
-                                          << QStringList{"Modèle", "Réglages", "Graphique", "Aide"}
-                                          << "Paramètres non valides" << "Le paramètre a doit être supérieur à 0!"
-                                          << "Physiologie\u00a0: Tensigraph tétanisé."
-                                          << "LA RELATION FORCE-VITESSE DU MUSCLE SQUELETTIQUE" << "Annuler";
+                            << "DIE KRAFT-GESCHWINDIGKEITS-BEZIEHUNG DES SKELETTMUSKELS"
+                            << "Abbrechen"
+                            << "Hill-Gleichung, vollständige Form"
+                            << "Kurve,Modell,Art,Parameter 1,";
+    QTest::newRow("French after Italian")
+        << QStringList{"it-IT", "fr-FR"} << QStringList{"Modèle", "Réglages", "Graphique", "Aide"}
+        << "Paramètres non valides"
+        << "Le paramètre a doit être supérieur à 0!"
+        << "Physiologie\u00a0: Tensigraph tétanisé."
+        << "LA RELATION FORCE-VITESSE DU MUSCLE SQUELETTIQUE"
+        << "Annuler"
+        << "Équation de Hill, forme complète"
+        << "courbe,modèle,type,paramètre 1,";
     QTest::newRow("Spanish") << QStringList{"es-ES"} << QStringList{"Modelo", "Ajustes", "Gráfico", "Ayuda"}
-                             << "Parámetros no válidos" << "El parámetro a debe ser mayor que 0!"
+                             << "Parámetros no válidos"
+                             << "El parámetro a debe ser mayor que 0!"
                              << "Fisiología: Tensigraph tetanizado."
-                             << "LA RELACIÓN FUERZA-VELOCIDAD DEL MÚSCULO ESQUELÉTICO" << "Cancelar";
-    QTest::newRow("English before German") << QStringList{"en-GB", "de-DE"}
-                                           << QStringList{"Model", "Settings", "Graph", "Help"}
-                                           << "Invalid parameters" << "Parameter a must be greater than 0!"
-                                           << "Physiology: Tetanized Tensigraph."
-                                           << "THE FORCE-VELOCITY RELATION OF SKELETAL MUSCLE" << "Cancel";
+                             << "LA RELACIÓN FUERZA-VELOCIDAD DEL MÚSCULO ESQUELÉTICO"
+                             << "Cancelar"
+                             << "Ecuación de Hill, forma completa"
+                             << "curva,modelo,tipo,parámetro 1,";
+    QTest::newRow("English before German")
+        << QStringList{"en-GB", "de-DE"} << QStringList{"Model", "Settings", "Graph", "Help"} << "Invalid parameters"
+        << "Parameter a must be greater than 0!"
+        << "Physiology: Tetanized Tensigraph."
+        << "THE FORCE-VELOCITY RELATION OF SKELETAL MUSCLE"
+        << "Cancel"
+        << "Hill's equation, full form"
+        << "curve,model,kind,parameter 1,";
 }
 
 void TestLanguages::windowSpeaksTheLanguage()
@@ -306,6 +328,8 @@ void TestLanguages::windowSpeaksTheLanguage()
     QFETCH(QString, heading);
     QFETCH(QString, physioTitle);
     QFETCH(QString, cancel);
+    QFETCH(QString, title);
+    QFETCH(QString, csvHeader);
 
     InstallTranslations(uiLanguages);
     TRecordingDialogs dialogs;
@@ -326,6 +350,10 @@ void TestLanguages::windowSpeaksTheLanguage()
     window.edParamA->setText(QStringLiteral("10"));
     window.btCompute->click();
     QCOMPARE(window.edFMax->text(), QStringLiteral("100.000"));
+    // The model table is made once; its titles follow the language still.
+    QCOMPARE(ModelTitle(ModelInfo(TModel::Hill1)), title);
+    window.btDraw->click();
+    QVERIFY(QString::fromUtf8(GraphCsv(window.GraphRecord())).startsWith(csvHeader));
 
     // The physiology help of the language, its subscripts written as in
     // English.
@@ -385,9 +413,11 @@ void TestLanguages::everyStringIsTranslated()
         for (const QString& symbol : Symbols(m.sSource))
             if (!m.sTranslation.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(symbol))))
                 problems << where + QStringLiteral(" lost \"%1\" in \"%2\"").arg(symbol, m.sTranslation);
-        if (m.sSource.contains(QRegularExpression(QStringLiteral("&[^&]"))) != m.sTranslation.contains(QRegularExpression(QStringLiteral("&[^&]"))))
+        if (m.sSource.contains(QRegularExpression(QStringLiteral("&[^&]")))
+            != m.sTranslation.contains(QRegularExpression(QStringLiteral("&[^&]"))))
             problems << where + QStringLiteral(" and \"") + m.sTranslation + QStringLiteral("\" differ in a mnemonic");
-        if (m.sContext == QLatin1String("CsvHeader") && m.sTranslation.contains(QRegularExpression(QStringLiteral("[,\"\r\n]"))))
+        if (m.sContext == QLatin1String("CsvHeader")
+            && m.sTranslation.contains(QRegularExpression(QStringLiteral("[,\"\r\n]"))))
             problems << where + QStringLiteral(": a CSV header word with a comma, quote or line break");
         if (m.sSource.endsWith(QLatin1Char('\n')) != m.sTranslation.endsWith(QLatin1Char('\n')))
             problems << where + QStringLiteral(" and its translation end differently");

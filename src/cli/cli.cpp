@@ -62,8 +62,7 @@ int RunUnguarded(const QStringList& arguments, QTextStream& out, QTextStream& er
     }
     if (parse.action == TCliParse::TAction::Fail) {
         Report(err, parse.sError);
-        err << QCoreApplication::translate("CommandLine", "Try 'tensigraph --help' for more information.")
-            << Qt::endl;
+        err << QCoreApplication::translate("CommandLine", "Try 'tensigraph --help' for more information.") << Qt::endl;
         return iExitBadCommand;
     }
     const TCliRequest& request = parse.request;
