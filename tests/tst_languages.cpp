@@ -276,7 +276,7 @@ void TestLanguages::windowSpeaksTheLanguage_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("csvHeader");
 
-    QTest::newRow("English") << QStringList{"en-US"} << QStringList{"Model", "Settings", "Graph", "Help"}
+    QTest::newRow("English") << QStringList{"en-US"} << QStringList{"Model", "Settings", "Graph", "&View", "Help"}
                              << "Invalid parameters"
                              << "Parameter a must be greater than 0!"
                              << "Physiology: Tetanized Tensigraph."
@@ -284,7 +284,8 @@ void TestLanguages::windowSpeaksTheLanguage_data()
                              << "Cancel"
                              << "Hill's equation, full form"
                              << "curve,model,kind,parameter 1,";
-    QTest::newRow("German") << QStringList{"de-DE"} << QStringList{"Modell", "Einstellungen", "Diagramm", "Hilfe"}
+    QTest::newRow("German") << QStringList{"de-DE"}
+                            << QStringList{"Modell", "Einstellungen", "Diagramm", "&Ansicht", "Hilfe"}
                             << "Ungültige Parameter"
                             << "Parameter a muss größer als 0 sein!"
                             << "Physiologie: Tetanisierter Tensigraph."
@@ -293,7 +294,7 @@ void TestLanguages::windowSpeaksTheLanguage_data()
                             << "Hill-Gleichung, vollständige Form"
                             << "Kurve,Modell,Art,Parameter 1,";
     QTest::newRow("French after Italian")
-        << QStringList{"it-IT", "fr-FR"} << QStringList{"Modèle", "Réglages", "Graphique", "Aide"}
+        << QStringList{"it-IT", "fr-FR"} << QStringList{"Modèle", "Réglages", "Graphique", "&Affichage", "Aide"}
         << "Paramètres non valides"
         << "Le paramètre a doit être supérieur à 0!"
         << "Physiologie\u00a0: Tensigraph tétanisé."
@@ -301,7 +302,7 @@ void TestLanguages::windowSpeaksTheLanguage_data()
         << "Annuler"
         << "Équation de Hill, forme complète"
         << "courbe,modèle,type,paramètre 1,";
-    QTest::newRow("Spanish") << QStringList{"es-ES"} << QStringList{"Modelo", "Ajustes", "Gráfico", "Ayuda"}
+    QTest::newRow("Spanish") << QStringList{"es-ES"} << QStringList{"Modelo", "Ajustes", "Gráfico", "&Ver", "Ayuda"}
                              << "Parámetros no válidos"
                              << "El parámetro a debe ser mayor que 0!"
                              << "Fisiología: Tensigraph tetanizado."
@@ -310,7 +311,8 @@ void TestLanguages::windowSpeaksTheLanguage_data()
                              << "Ecuación de Hill, forma completa"
                              << "curva,modelo,tipo,parámetro 1,";
     QTest::newRow("English before German")
-        << QStringList{"en-GB", "de-DE"} << QStringList{"Model", "Settings", "Graph", "Help"} << "Invalid parameters"
+        << QStringList{"en-GB", "de-DE"} << QStringList{"Model", "Settings", "Graph", "&View", "Help"}
+        << "Invalid parameters"
         << "Parameter a must be greater than 0!"
         << "Physiology: Tetanized Tensigraph."
         << "THE FORCE-VELOCITY RELATION OF SKELETAL MUSCLE"

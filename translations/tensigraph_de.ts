@@ -245,6 +245,10 @@
         <source>Unable to make the PNG image: %1</source>
         <translation>Das PNG-Bild lässt sich nicht erstellen: %1</translation>
     </message>
+    <message>
+        <source>Unable to write file &quot;%1&quot;: the name must end in .png, .svg or .pdf</source>
+        <translation>Datei „%1“ lässt sich nicht schreiben: der Name muss auf .png, .svg oder .pdf enden</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>
@@ -327,6 +331,29 @@
     <message>
         <source>it is not a regular file</source>
         <translation>es ist keine gewöhnliche Datei</translation>
+    </message>
+</context>
+<context>
+    <name>FitAxes</name>
+    <message>
+        <source>&amp;Fit axes to all curves</source>
+        <translation>Achsen an alle Kurven &amp;anpassen</translation>
+    </message>
+    <message>
+        <source>Status line</source>
+        <translation>Statuszeile</translation>
+    </message>
+    <message>
+        <source>A curve reaches beyond the axes of the first curve; the part beyond them is not shown.</source>
+        <translation>Eine Kurve reicht über die Achsen der ersten Kurve hinaus; der Teil jenseits davon wird nicht gezeigt.</translation>
+    </message>
+    <message>
+        <source>Curves beyond the axes</source>
+        <translation>Kurven jenseits der Achsen</translation>
+    </message>
+    <message>
+        <source>Fit axes to all curves</source>
+        <translation>Achsen an alle Kurven anpassen</translation>
     </message>
 </context>
 <context>
@@ -477,6 +504,13 @@
     </message>
 </context>
 <context>
+    <name>Presentation</name>
+    <message>
+        <source>(fit)</source>
+        <translation>(angepasst)</translation>
+    </message>
+</context>
+<context>
     <name>PrintPage</name>
     <message>
         <source>Parameters: </source>
@@ -551,6 +585,14 @@
     <message>
         <source>Print graph</source>
         <translation>Diagramm drucken</translation>
+    </message>
+    <message>
+        <source>PNG image, 2× (*.png)</source>
+        <translation>PNG-Bild, 2× (*.png)</translation>
+    </message>
+    <message>
+        <source>PNG image, 4× (*.png)</source>
+        <translation>PNG-Bild, 4× (*.png)</translation>
     </message>
 </context>
 <context>
@@ -817,6 +859,61 @@
     <message>
         <source>About &quot;Tensigraph&quot;</source>
         <translation>Über „Tensigraph“</translation>
+    </message>
+</context>
+<context>
+    <name>TfPresentation</name>
+    <message>
+        <source>Tensigraph presentation</source>
+        <translation>Tensigraph-Präsentation</translation>
+    </message>
+    <message>
+        <source>Presentation</source>
+        <translation>Präsentation</translation>
+    </message>
+    <message>
+        <source>&amp;Full screen</source>
+        <translation>&amp;Vollbild</translation>
+    </message>
+    <message>
+        <source>&amp;Title…</source>
+        <translation>&amp;Titel…</translation>
+    </message>
+    <message>
+        <source>&amp;Save picture as…</source>
+        <translation>Bild &amp;speichern unter…</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>Schl&amp;ießen</translation>
+    </message>
+    <message>
+        <source>Unable to write file &quot;%1&quot;: the name must end in .png, .svg or .pdf</source>
+        <translation>Datei „%1“ lässt sich nicht schreiben: der Name muss auf .png, .svg oder .pdf enden</translation>
+    </message>
+    <message>
+        <source>Save picture as</source>
+        <translation>Bild speichern unter</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)</source>
+        <translation>PNG-Bild (*.png);;SVG-Zeichnung (*.svg);;PDF-Dokument (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Title above the graph:</source>
+        <translation>Titel über dem Diagramm:</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Presentation</source>
+        <translation>&amp;Präsentation</translation>
     </message>
 </context>
 </TS>

@@ -245,6 +245,10 @@
         <source>Unable to make the PNG image: %1</source>
         <translation>No se puede crear la imagen PNG: %1</translation>
     </message>
+    <message>
+        <source>Unable to write file &quot;%1&quot;: the name must end in .png, .svg or .pdf</source>
+        <translation>No se puede escribir el archivo «%1»: el nombre debe terminar en .png, .svg o .pdf</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>
@@ -327,6 +331,29 @@
     <message>
         <source>it is not a regular file</source>
         <translation>no es un archivo normal</translation>
+    </message>
+</context>
+<context>
+    <name>FitAxes</name>
+    <message>
+        <source>&amp;Fit axes to all curves</source>
+        <translation>&amp;Ajustar los ejes a todas las curvas</translation>
+    </message>
+    <message>
+        <source>Status line</source>
+        <translation>Línea de estado</translation>
+    </message>
+    <message>
+        <source>A curve reaches beyond the axes of the first curve; the part beyond them is not shown.</source>
+        <translation>Una curva sobrepasa los ejes de la primera curva; la parte que queda fuera no se muestra.</translation>
+    </message>
+    <message>
+        <source>Curves beyond the axes</source>
+        <translation>Curvas fuera de los ejes</translation>
+    </message>
+    <message>
+        <source>Fit axes to all curves</source>
+        <translation>Ajustar los ejes a todas las curvas</translation>
     </message>
 </context>
 <context>
@@ -477,6 +504,13 @@
     </message>
 </context>
 <context>
+    <name>Presentation</name>
+    <message>
+        <source>(fit)</source>
+        <translation>(ajustada)</translation>
+    </message>
+</context>
+<context>
     <name>PrintPage</name>
     <message>
         <source>Parameters: </source>
@@ -551,6 +585,14 @@
     <message>
         <source>Print graph</source>
         <translation>Imprimir el gráfico</translation>
+    </message>
+    <message>
+        <source>PNG image, 2× (*.png)</source>
+        <translation>Imagen PNG, 2× (*.png)</translation>
+    </message>
+    <message>
+        <source>PNG image, 4× (*.png)</source>
+        <translation>Imagen PNG, 4× (*.png)</translation>
     </message>
 </context>
 <context>
@@ -817,6 +859,61 @@
     <message>
         <source>About &quot;Tensigraph&quot;</source>
         <translation>Acerca de «Tensigraph»</translation>
+    </message>
+</context>
+<context>
+    <name>TfPresentation</name>
+    <message>
+        <source>Tensigraph presentation</source>
+        <translation>Presentación de Tensigraph</translation>
+    </message>
+    <message>
+        <source>Presentation</source>
+        <translation>Presentación</translation>
+    </message>
+    <message>
+        <source>&amp;Full screen</source>
+        <translation>&amp;Pantalla completa</translation>
+    </message>
+    <message>
+        <source>&amp;Title…</source>
+        <translation>&amp;Título…</translation>
+    </message>
+    <message>
+        <source>&amp;Save picture as…</source>
+        <translation>&amp;Guardar la imagen como…</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Unable to write file &quot;%1&quot;: the name must end in .png, .svg or .pdf</source>
+        <translation>No se puede escribir el archivo «%1»: el nombre debe terminar en .png, .svg o .pdf</translation>
+    </message>
+    <message>
+        <source>Save picture as</source>
+        <translation>Guardar la imagen como</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)</source>
+        <translation>Imagen PNG (*.png);;Dibujo SVG (*.svg);;Documento PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Title above the graph:</source>
+        <translation>Título sobre el gráfico:</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>&amp;Presentation</source>
+        <translation>&amp;Presentación</translation>
     </message>
 </context>
 </TS>

@@ -245,6 +245,10 @@
         <source>Unable to make the PNG image: %1</source>
         <translation>Impossible de créer l’image PNG&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>Unable to write file &quot;%1&quot;: the name must end in .png, .svg or .pdf</source>
+        <translation>Impossible d’écrire le fichier «&#xa0;%1&#xa0;»&#xa0;: le nom doit se terminer par .png, .svg ou .pdf</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>
@@ -327,6 +331,29 @@
     <message>
         <source>it is not a regular file</source>
         <translation>ce n’est pas un fichier ordinaire</translation>
+    </message>
+</context>
+<context>
+    <name>FitAxes</name>
+    <message>
+        <source>&amp;Fit axes to all curves</source>
+        <translation>&amp;Ajuster les axes à toutes les courbes</translation>
+    </message>
+    <message>
+        <source>Status line</source>
+        <translation>Ligne d’état</translation>
+    </message>
+    <message>
+        <source>A curve reaches beyond the axes of the first curve; the part beyond them is not shown.</source>
+        <translation>Une courbe dépasse les axes de la première courbe&#xa0;; la partie au-delà n’est pas affichée.</translation>
+    </message>
+    <message>
+        <source>Curves beyond the axes</source>
+        <translation>Courbes au-delà des axes</translation>
+    </message>
+    <message>
+        <source>Fit axes to all curves</source>
+        <translation>Ajuster les axes à toutes les courbes</translation>
     </message>
 </context>
 <context>
@@ -477,6 +504,13 @@
     </message>
 </context>
 <context>
+    <name>Presentation</name>
+    <message>
+        <source>(fit)</source>
+        <translation>(ajustée)</translation>
+    </message>
+</context>
+<context>
     <name>PrintPage</name>
     <message>
         <source>Parameters: </source>
@@ -551,6 +585,14 @@
     <message>
         <source>Print graph</source>
         <translation>Imprimer le graphique</translation>
+    </message>
+    <message>
+        <source>PNG image, 2× (*.png)</source>
+        <translation>Image PNG, 2× (*.png)</translation>
+    </message>
+    <message>
+        <source>PNG image, 4× (*.png)</source>
+        <translation>Image PNG, 4× (*.png)</translation>
     </message>
 </context>
 <context>
@@ -817,6 +859,61 @@
     <message>
         <source>About &quot;Tensigraph&quot;</source>
         <translation>À propos de «&#xa0;Tensigraph&#xa0;»</translation>
+    </message>
+</context>
+<context>
+    <name>TfPresentation</name>
+    <message>
+        <source>Tensigraph presentation</source>
+        <translation>Présentation Tensigraph</translation>
+    </message>
+    <message>
+        <source>Presentation</source>
+        <translation>Présentation</translation>
+    </message>
+    <message>
+        <source>&amp;Full screen</source>
+        <translation>&amp;Plein écran</translation>
+    </message>
+    <message>
+        <source>&amp;Title…</source>
+        <translation>&amp;Titre…</translation>
+    </message>
+    <message>
+        <source>&amp;Save picture as…</source>
+        <translation>&amp;Enregistrer l’image sous…</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Unable to write file &quot;%1&quot;: the name must end in .png, .svg or .pdf</source>
+        <translation>Impossible d’écrire le fichier «&#xa0;%1&#xa0;»&#xa0;: le nom doit se terminer par .png, .svg ou .pdf</translation>
+    </message>
+    <message>
+        <source>Save picture as</source>
+        <translation>Enregistrer l’image sous</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)</source>
+        <translation>Image PNG (*.png);;Dessin SVG (*.svg);;Document PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>Title above the graph:</source>
+        <translation>Titre au-dessus du graphique&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <source>&amp;Presentation</source>
+        <translation>&amp;Présentation</translation>
     </message>
 </context>
 </TS>
