@@ -142,6 +142,46 @@
         <source>no model given: add MODEL NAME=VALUE..., e.g. hill1 a=10 b=1 c=110</source>
         <translation>kein Modell angegeben: fügen Sie MODELL NAME=WERT... hinzu, z.&#xa0;B. hill1 a=10 b=1 c=110</translation>
     </message>
+    <message>
+        <source>Simulate afterloaded isotonic contractions of one model against these loads (commas between them, decimal points) and print one line per load: the load, the velocity, its standard error and the latent period in ms, separated by tabs, a dash (-) where a figure does not exist; with --output also write the chart of force and shortening (PNG, SVG, PDF) or every sample (CSV).</source>
+        <translation>Simuliert nachbelastete isotonische Kontraktionen eines Modells gegen diese Lasten (Kommas dazwischen, Dezimalpunkte) und gibt je Last eine Zeile aus: die Last, die Geschwindigkeit, ihren Standardfehler und die Latenzzeit in ms, durch Tabulatoren getrennt, ein Strich (-), wo eine Größe nicht existiert; mit --output wird auch die Aufzeichnung von Kraft und Verkürzung (PNG, SVG, PDF) oder jede Abtastung (CSV) geschrieben.</translation>
+    </message>
+    <message>
+        <source>With --isotonic: the standard deviation of the noise on the recorded length, in micrometres (a fraction of the muscle length for hill2 and the kinetics models). Default: 0.</source>
+        <translation>Mit --isotonic: die Standardabweichung des Rauschens der aufgezeichneten Länge, in Mikrometern (ein Bruchteil der Muskellänge bei hill2 und den Kinetikmodellen). Vorgabe: 0.</translation>
+    </message>
+    <message>
+        <source>With --isotonic: the seed of the noise, a whole number. Default: 1.</source>
+        <translation>Mit --isotonic: der Startwert des Rauschens, eine ganze Zahl. Vorgabe: 1.</translation>
+    </message>
+    <message>
+        <source>--noise and --seed need --isotonic L1,L2,...: they set the noise of the simulated experiment</source>
+        <translation>--noise und --seed brauchen --isotonic L1,L2,...: sie legen das Rauschen des simulierten Versuchs fest</translation>
+    </message>
+    <message>
+        <source>--isotonic and --fit cannot go together</source>
+        <translation>--isotonic und --fit passen nicht zusammen</translation>
+    </message>
+    <message>
+        <source>--isotonic: &quot;%1&quot; is not a load (a number of 0 or more)</source>
+        <translation>--isotonic: „%1“ ist keine Last (eine Zahl von 0 oder mehr)</translation>
+    </message>
+    <message>
+        <source>--isotonic: at most 100 loads</source>
+        <translation>--isotonic: höchstens 100 Lasten</translation>
+    </message>
+    <message>
+        <source>--noise: &quot;%1&quot; is not a number of 0 or more</source>
+        <translation>--noise: „%1“ ist keine Zahl von 0 oder mehr</translation>
+    </message>
+    <message>
+        <source>--seed: &quot;%1&quot; is not a whole number</source>
+        <translation>--seed: „%1“ ist keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>--isotonic takes one model, not %1</source>
+        <translation>--isotonic nimmt ein Modell, nicht %1</translation>
+    </message>
 </context>
 <context>
     <name>Compute</name>
@@ -233,6 +273,57 @@
     <message>
         <source>--curve vp draws one model only, and %1 models are given; choose --curve v or --curve p for several curves</source>
         <translation>--curve vp zeichnet nur ein Modell, angegeben sind %1 Modelle; wählen Sie --curve v oder --curve p für mehrere Kurven</translation>
+    </message>
+</context>
+<context>
+    <name>Experiment</name>
+    <message>
+        <source>This muscle cannot be simulated: its Fmax, Vmax or the slope of its curve at Fmax lies outside the range of numbers!</source>
+        <translation>Dieser Muskel lässt sich nicht simulieren: sein Fmax, Vmax oder die Steigung seiner Kurve bei Fmax liegt außerhalb des Zahlenbereichs!</translation>
+    </message>
+    <message>
+        <source>The simulation of this muscle needs more than %1 steps: its parameters lie too far apart!</source>
+        <translation>Die Simulation dieses Muskels braucht mehr als %1 Schritte: seine Parameter liegen zu weit auseinander!</translation>
+    </message>
+    <message>
+        <source>Enter a load!</source>
+        <translation>Geben Sie eine Last ein!</translation>
+    </message>
+    <message>
+        <source>The load must not be negative!</source>
+        <translation>Die Last darf nicht negativ sein!</translation>
+    </message>
+    <message>
+        <source>A series holds at most %1 loads!</source>
+        <translation>Eine Serie fasst höchstens %1 Lasten!</translation>
+    </message>
+    <message>
+        <source>stimulus</source>
+        <translation>Reiz</translation>
+    </message>
+    <message>
+        <source>Tensigraph experiment</source>
+        <translation>Tensigraph-Experiment</translation>
+    </message>
+    <message>
+        <source>Unable to write file &quot;%1&quot;: the name must end in .png, .svg, .pdf or .csv</source>
+        <translation>Datei „%1“ lässt sich nicht schreiben: der Name muss auf .png, .svg, .pdf oder .csv enden</translation>
+    </message>
+    <message>
+        <source>Unable to make the PNG image: %1</source>
+        <translation>Das PNG-Bild lässt sich nicht erstellen: %1</translation>
+    </message>
+    <message>
+        <source>F = %1: not lifted</source>
+        <translation>F = %1: nicht gehoben</translation>
+    </message>
+    <message>
+        <source> (before full activation)</source>
+        <translation> (vor voller Aktivierung)</translation>
+    </message>
+    <message>
+        <source>F = %1: latent period %2 ms, V = %3, shortening %4</source>
+        <translation>F = %1: Latenzzeit %2 ms, V = %3, Verkürzung %4</translation>
     </message>
 </context>
 <context>
@@ -593,6 +684,205 @@
     <message>
         <source>PNG image, 4× (*.png)</source>
         <translation>PNG-Bild, 4× (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>TfExperiment</name>
+    <message>
+        <source>%1 must not be negative!</source>
+        <translation>%1 darf nicht negativ sein!</translation>
+    </message>
+    <message>
+        <source>Experiment</source>
+        <translation>Experiment</translation>
+    </message>
+    <message>
+        <source>Save chart as</source>
+        <translation>Aufzeichnung speichern unter</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png);;SVG drawing (*.svg);;PDF document (*.pdf);;CSV table (*.csv)</source>
+        <translation>PNG-Bild (*.png);;SVG-Zeichnung (*.svg);;PDF-Dokument (*.pdf);;CSV-Tabelle (*.csv)</translation>
+    </message>
+    <message>
+        <source>Print chart</source>
+        <translation>Aufzeichnung drucken</translation>
+    </message>
+    <message>
+        <source>&amp;Chart</source>
+        <translation>&amp;Aufzeichnung</translation>
+    </message>
+    <message>
+        <source>&amp;Copy chart</source>
+        <translation>Aufzeichnung &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Save chart as…</source>
+        <translation>Aufzeichnung &amp;speichern unter…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Drucken…</translation>
+    </message>
+    <message>
+        <source>Afterload</source>
+        <translation>Nachlast</translation>
+    </message>
+    <message>
+        <source>S&amp;timulate</source>
+        <translation>Rei&amp;zen</translation>
+    </message>
+    <message>
+        <source>&amp;Afterload:</source>
+        <translation>&amp;Nachlast:</translation>
+    </message>
+    <message>
+        <source>Loads of a series</source>
+        <translation>Lasten einer Serie</translation>
+    </message>
+    <message>
+        <source>e.g. 10; 20; 40; 60</source>
+        <translation>z.&#xa0;B. 10; 20; 40; 60</translation>
+    </message>
+    <message>
+        <source>Run a &amp;series</source>
+        <translation>S&amp;erie messen</translation>
+    </message>
+    <message>
+        <source>&amp;Loads:</source>
+        <translation>&amp;Lasten:</translation>
+    </message>
+    <message>
+        <source>A&amp;dd to measured data</source>
+        <translation>Zu &amp;Messdaten hinzufügen</translation>
+    </message>
+    <message>
+        <source>Clea&amp;r chart</source>
+        <translation>Aufzeichnung lee&amp;ren</translation>
+    </message>
+    <message>
+        <source>Tetanus</source>
+        <translation>Tetanus</translation>
+    </message>
+    <message>
+        <source>Activation time constant</source>
+        <translation>Aktivierungszeitkonstante</translation>
+    </message>
+    <message>
+        <source>Muscle length L0</source>
+        <translation>Muskellänge L0</translation>
+    </message>
+    <message>
+        <source>Series elastic stretch at Fmax</source>
+        <translation>Dehnung der Serienelastizität bei Fmax</translation>
+    </message>
+    <message>
+        <source>% of L0</source>
+        <translation>% von L0</translation>
+    </message>
+    <message>
+        <source>Maximum shortening</source>
+        <translation>Maximale Verkürzung</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>Startwert</translation>
+    </message>
+    <message>
+        <source>Force noise SD</source>
+        <translation>SD des Kraftrauschens</translation>
+    </message>
+    <message>
+        <source>Length noise SD</source>
+        <translation>SD des Längenrauschens</translation>
+    </message>
+    <message>
+        <source>Trial scatter</source>
+        <translation>Streuung zwischen Versuchen</translation>
+    </message>
+    <message>
+        <source>Force and shortening against time</source>
+        <translation>Kraft und Verkürzung gegen die Zeit</translation>
+    </message>
+    <message>
+        <source>Contractions measured</source>
+        <translation>Gemessene Kontraktionen</translation>
+    </message>
+    <message>
+        <source>Stimulate</source>
+        <translation>Reizen</translation>
+    </message>
+    <message>
+        <source>Run a series</source>
+        <translation>Serie messen</translation>
+    </message>
+    <message>
+        <source>Add to measured data</source>
+        <translation>Zu Messdaten hinzufügen</translation>
+    </message>
+    <message>
+        <source>Clear chart</source>
+        <translation>Aufzeichnung leeren</translation>
+    </message>
+    <message>
+        <source>The tetanus</source>
+        <translation>Der Tetanus</translation>
+    </message>
+    <message>
+        <source>The activation time constant</source>
+        <translation>Die Aktivierungszeitkonstante</translation>
+    </message>
+    <message>
+        <source>The series elastic stretch</source>
+        <translation>Die Dehnung der Serienelastizität</translation>
+    </message>
+    <message>
+        <source>The maximum shortening</source>
+        <translation>Die maximale Verkürzung</translation>
+    </message>
+    <message>
+        <source>The muscle length</source>
+        <translation>Die Muskellänge</translation>
+    </message>
+    <message>
+        <source>The seed</source>
+        <translation>Der Startwert</translation>
+    </message>
+    <message>
+        <source>The seed must be a whole number of at most 16 digits!</source>
+        <translation>Der Startwert muss eine ganze Zahl mit höchstens 16 Ziffern sein!</translation>
+    </message>
+    <message>
+        <source>The force noise</source>
+        <translation>Das Kraftrauschen</translation>
+    </message>
+    <message>
+        <source>The length noise</source>
+        <translation>Das Längenrauschen</translation>
+    </message>
+    <message>
+        <source>The trial scatter</source>
+        <translation>Die Streuung zwischen Versuchen</translation>
+    </message>
+    <message>
+        <source>Muscle: %1; %2</source>
+        <translation>Muskel: %1; %2</translation>
+    </message>
+    <message>
+        <source>of Fmax</source>
+        <translation>von Fmax</translation>
+    </message>
+    <message>
+        <source>of L0</source>
+        <translation>von L0</translation>
+    </message>
+    <message>
+        <source>Unable to print the chart</source>
+        <translation>Die Aufzeichnung lässt sich nicht drucken</translation>
+    </message>
+    <message>
+        <source>E&amp;xperiment…</source>
+        <translation>E&amp;xperiment…</translation>
     </message>
 </context>
 <context>

@@ -142,6 +142,46 @@
         <source>no model given: add MODEL NAME=VALUE..., e.g. hill1 a=10 b=1 c=110</source>
         <translation>no se ha indicado ningún modelo: añada MODELO NOMBRE=VALOR..., p.&#xa0;ej. hill1 a=10 b=1 c=110</translation>
     </message>
+    <message>
+        <source>Simulate afterloaded isotonic contractions of one model against these loads (commas between them, decimal points) and print one line per load: the load, the velocity, its standard error and the latent period in ms, separated by tabs, a dash (-) where a figure does not exist; with --output also write the chart of force and shortening (PNG, SVG, PDF) or every sample (CSV).</source>
+        <translation>Simula contracciones isotónicas con poscarga de un modelo frente a estas cargas (separadas por comas, con punto decimal) e imprime una línea por carga: la carga, la velocidad, su error estándar y el período de latencia en ms, separados por tabuladores, con un guion (-) donde una cifra no existe; con --output escribe también el registro de fuerza y acortamiento (PNG, SVG, PDF) o cada muestra (CSV).</translation>
+    </message>
+    <message>
+        <source>With --isotonic: the standard deviation of the noise on the recorded length, in micrometres (a fraction of the muscle length for hill2 and the kinetics models). Default: 0.</source>
+        <translation>Con --isotonic: la desviación estándar del ruido de la longitud registrada, en micrómetros (una fracción de la longitud del músculo para hill2 y los modelos cinéticos). Por omisión: 0.</translation>
+    </message>
+    <message>
+        <source>With --isotonic: the seed of the noise, a whole number. Default: 1.</source>
+        <translation>Con --isotonic: la semilla del ruido, un número entero. Por omisión: 1.</translation>
+    </message>
+    <message>
+        <source>--noise and --seed need --isotonic L1,L2,...: they set the noise of the simulated experiment</source>
+        <translation>--noise y --seed requieren --isotonic L1,L2,...: fijan el ruido del experimento simulado</translation>
+    </message>
+    <message>
+        <source>--isotonic and --fit cannot go together</source>
+        <translation>--isotonic y --fit no pueden ir juntos</translation>
+    </message>
+    <message>
+        <source>--isotonic: &quot;%1&quot; is not a load (a number of 0 or more)</source>
+        <translation>--isotonic: «%1» no es una carga (un número de 0 o más)</translation>
+    </message>
+    <message>
+        <source>--isotonic: at most 100 loads</source>
+        <translation>--isotonic: como máximo 100 cargas</translation>
+    </message>
+    <message>
+        <source>--noise: &quot;%1&quot; is not a number of 0 or more</source>
+        <translation>--noise: «%1» no es un número de 0 o más</translation>
+    </message>
+    <message>
+        <source>--seed: &quot;%1&quot; is not a whole number</source>
+        <translation>--seed: «%1» no es un número entero</translation>
+    </message>
+    <message>
+        <source>--isotonic takes one model, not %1</source>
+        <translation>--isotonic admite un modelo, no %1</translation>
+    </message>
 </context>
 <context>
     <name>Compute</name>
@@ -233,6 +273,57 @@
     <message>
         <source>--curve vp draws one model only, and %1 models are given; choose --curve v or --curve p for several curves</source>
         <translation>--curve vp dibuja un solo modelo y se indican %1 modelos; elija --curve v o --curve p para varias curvas</translation>
+    </message>
+</context>
+<context>
+    <name>Experiment</name>
+    <message>
+        <source>This muscle cannot be simulated: its Fmax, Vmax or the slope of its curve at Fmax lies outside the range of numbers!</source>
+        <translation>Este músculo no puede simularse: su Fmax, su Vmax o la pendiente de su curva en Fmax queda fuera del rango de los números!</translation>
+    </message>
+    <message>
+        <source>The simulation of this muscle needs more than %1 steps: its parameters lie too far apart!</source>
+        <translation>La simulación de este músculo necesita más de %1 pasos: sus parámetros están demasiado alejados entre sí!</translation>
+    </message>
+    <message>
+        <source>Enter a load!</source>
+        <translation>Escriba una carga!</translation>
+    </message>
+    <message>
+        <source>The load must not be negative!</source>
+        <translation>La carga no debe ser negativa!</translation>
+    </message>
+    <message>
+        <source>A series holds at most %1 loads!</source>
+        <translation>Una serie admite como máximo %1 cargas!</translation>
+    </message>
+    <message>
+        <source>stimulus</source>
+        <translation>estímulo</translation>
+    </message>
+    <message>
+        <source>Tensigraph experiment</source>
+        <translation>Experimento de Tensigraph</translation>
+    </message>
+    <message>
+        <source>Unable to write file &quot;%1&quot;: the name must end in .png, .svg, .pdf or .csv</source>
+        <translation>No se puede escribir el archivo «%1»: el nombre debe terminar en .png, .svg, .pdf o .csv</translation>
+    </message>
+    <message>
+        <source>Unable to make the PNG image: %1</source>
+        <translation>No se puede crear la imagen PNG: %1</translation>
+    </message>
+    <message>
+        <source>F = %1: not lifted</source>
+        <translation>F = %1: no levantada</translation>
+    </message>
+    <message>
+        <source> (before full activation)</source>
+        <translation> (antes de la activación completa)</translation>
+    </message>
+    <message>
+        <source>F = %1: latent period %2 ms, V = %3, shortening %4</source>
+        <translation>F = %1: período de latencia %2 ms, V = %3, acortamiento %4</translation>
     </message>
 </context>
 <context>
@@ -593,6 +684,205 @@
     <message>
         <source>PNG image, 4× (*.png)</source>
         <translation>Imagen PNG, 4× (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>TfExperiment</name>
+    <message>
+        <source>%1 must not be negative!</source>
+        <translation>%1: el valor no debe ser negativo!</translation>
+    </message>
+    <message>
+        <source>Experiment</source>
+        <translation>Experimento</translation>
+    </message>
+    <message>
+        <source>Save chart as</source>
+        <translation>Guardar el registro como</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png);;SVG drawing (*.svg);;PDF document (*.pdf);;CSV table (*.csv)</source>
+        <translation>Imagen PNG (*.png);;Dibujo SVG (*.svg);;Documento PDF (*.pdf);;Tabla CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Print chart</source>
+        <translation>Imprimir el registro</translation>
+    </message>
+    <message>
+        <source>&amp;Chart</source>
+        <translation>&amp;Registro</translation>
+    </message>
+    <message>
+        <source>&amp;Copy chart</source>
+        <translation>&amp;Copiar el registro</translation>
+    </message>
+    <message>
+        <source>&amp;Save chart as…</source>
+        <translation>&amp;Guardar el registro como…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Imprimir…</translation>
+    </message>
+    <message>
+        <source>Afterload</source>
+        <translation>Poscarga</translation>
+    </message>
+    <message>
+        <source>S&amp;timulate</source>
+        <translation>Es&amp;timular</translation>
+    </message>
+    <message>
+        <source>&amp;Afterload:</source>
+        <translation>&amp;Poscarga:</translation>
+    </message>
+    <message>
+        <source>Loads of a series</source>
+        <translation>Cargas de una serie</translation>
+    </message>
+    <message>
+        <source>e.g. 10; 20; 40; 60</source>
+        <translation>p.&#xa0;ej. 10; 20; 40; 60</translation>
+    </message>
+    <message>
+        <source>Run a &amp;series</source>
+        <translation>Medir una &amp;serie</translation>
+    </message>
+    <message>
+        <source>&amp;Loads:</source>
+        <translation>&amp;Cargas:</translation>
+    </message>
+    <message>
+        <source>A&amp;dd to measured data</source>
+        <translation>Aña&amp;dir a los datos medidos</translation>
+    </message>
+    <message>
+        <source>Clea&amp;r chart</source>
+        <translation>Bo&amp;rrar el registro</translation>
+    </message>
+    <message>
+        <source>Tetanus</source>
+        <translation>Tétanos</translation>
+    </message>
+    <message>
+        <source>Activation time constant</source>
+        <translation>Constante de tiempo de activación</translation>
+    </message>
+    <message>
+        <source>Muscle length L0</source>
+        <translation>Longitud del músculo L0</translation>
+    </message>
+    <message>
+        <source>Series elastic stretch at Fmax</source>
+        <translation>Estiramiento elástico en serie en Fmax</translation>
+    </message>
+    <message>
+        <source>% of L0</source>
+        <translation>% de L0</translation>
+    </message>
+    <message>
+        <source>Maximum shortening</source>
+        <translation>Acortamiento máximo</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>Semilla</translation>
+    </message>
+    <message>
+        <source>Force noise SD</source>
+        <translation>DE del ruido de fuerza</translation>
+    </message>
+    <message>
+        <source>Length noise SD</source>
+        <translation>DE del ruido de longitud</translation>
+    </message>
+    <message>
+        <source>Trial scatter</source>
+        <translation>Dispersión entre ensayos</translation>
+    </message>
+    <message>
+        <source>Force and shortening against time</source>
+        <translation>Fuerza y acortamiento frente al tiempo</translation>
+    </message>
+    <message>
+        <source>Contractions measured</source>
+        <translation>Contracciones medidas</translation>
+    </message>
+    <message>
+        <source>Stimulate</source>
+        <translation>Estimular</translation>
+    </message>
+    <message>
+        <source>Run a series</source>
+        <translation>Medir una serie</translation>
+    </message>
+    <message>
+        <source>Add to measured data</source>
+        <translation>Añadir a los datos medidos</translation>
+    </message>
+    <message>
+        <source>Clear chart</source>
+        <translation>Borrar el registro</translation>
+    </message>
+    <message>
+        <source>The tetanus</source>
+        <translation>El tétanos</translation>
+    </message>
+    <message>
+        <source>The activation time constant</source>
+        <translation>La constante de tiempo de activación</translation>
+    </message>
+    <message>
+        <source>The series elastic stretch</source>
+        <translation>El estiramiento elástico en serie</translation>
+    </message>
+    <message>
+        <source>The maximum shortening</source>
+        <translation>El acortamiento máximo</translation>
+    </message>
+    <message>
+        <source>The muscle length</source>
+        <translation>La longitud del músculo</translation>
+    </message>
+    <message>
+        <source>The seed</source>
+        <translation>La semilla</translation>
+    </message>
+    <message>
+        <source>The seed must be a whole number of at most 16 digits!</source>
+        <translation>La semilla debe ser un número entero de 16 cifras como máximo!</translation>
+    </message>
+    <message>
+        <source>The force noise</source>
+        <translation>El ruido de fuerza</translation>
+    </message>
+    <message>
+        <source>The length noise</source>
+        <translation>El ruido de longitud</translation>
+    </message>
+    <message>
+        <source>The trial scatter</source>
+        <translation>La dispersión entre ensayos</translation>
+    </message>
+    <message>
+        <source>Muscle: %1; %2</source>
+        <translation>Músculo: %1; %2</translation>
+    </message>
+    <message>
+        <source>of Fmax</source>
+        <translation>de Fmax</translation>
+    </message>
+    <message>
+        <source>of L0</source>
+        <translation>de L0</translation>
+    </message>
+    <message>
+        <source>Unable to print the chart</source>
+        <translation>No se puede imprimir el registro</translation>
+    </message>
+    <message>
+        <source>E&amp;xperiment…</source>
+        <translation>E&amp;xperimento…</translation>
     </message>
 </context>
 <context>

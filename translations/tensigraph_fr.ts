@@ -142,6 +142,46 @@
         <source>no model given: add MODEL NAME=VALUE..., e.g. hill1 a=10 b=1 c=110</source>
         <translation>aucun modèle donné&#xa0;: ajoutez MODÈLE NOM=VALEUR..., p.&#xa0;ex. hill1 a=10 b=1 c=110</translation>
     </message>
+    <message>
+        <source>Simulate afterloaded isotonic contractions of one model against these loads (commas between them, decimal points) and print one line per load: the load, the velocity, its standard error and the latent period in ms, separated by tabs, a dash (-) where a figure does not exist; with --output also write the chart of force and shortening (PNG, SVG, PDF) or every sample (CSV).</source>
+        <translation>Simule des contractions isotoniques avec postcharge d’un modèle contre ces charges (séparées par des virgules, points décimaux) et affiche une ligne par charge&#xa0;: la charge, la vitesse, son erreur type et la période de latence en ms, séparées par des tabulations, un tiret (-) là où une valeur n’existe pas&#xa0;; avec --output, écrit aussi le tracé de la force et du raccourcissement (PNG, SVG, PDF) ou chaque échantillon (CSV).</translation>
+    </message>
+    <message>
+        <source>With --isotonic: the standard deviation of the noise on the recorded length, in micrometres (a fraction of the muscle length for hill2 and the kinetics models). Default: 0.</source>
+        <translation>Avec --isotonic&#xa0;: l’écart type du bruit sur la longueur enregistrée, en micromètres (une fraction de la longueur du muscle pour hill2 et les modèles cinétiques). Par défaut&#xa0;: 0.</translation>
+    </message>
+    <message>
+        <source>With --isotonic: the seed of the noise, a whole number. Default: 1.</source>
+        <translation>Avec --isotonic&#xa0;: la graine du bruit, un nombre entier. Par défaut&#xa0;: 1.</translation>
+    </message>
+    <message>
+        <source>--noise and --seed need --isotonic L1,L2,...: they set the noise of the simulated experiment</source>
+        <translation>--noise et --seed demandent --isotonic L1,L2,...&#xa0;: ils règlent le bruit de l’expérience simulée</translation>
+    </message>
+    <message>
+        <source>--isotonic and --fit cannot go together</source>
+        <translation>--isotonic et --fit ne vont pas ensemble</translation>
+    </message>
+    <message>
+        <source>--isotonic: &quot;%1&quot; is not a load (a number of 0 or more)</source>
+        <translation>--isotonic&#xa0;: «&#xa0;%1&#xa0;» n’est pas une charge (un nombre de 0 ou plus)</translation>
+    </message>
+    <message>
+        <source>--isotonic: at most 100 loads</source>
+        <translation>--isotonic&#xa0;: au plus 100 charges</translation>
+    </message>
+    <message>
+        <source>--noise: &quot;%1&quot; is not a number of 0 or more</source>
+        <translation>--noise&#xa0;: «&#xa0;%1&#xa0;» n’est pas un nombre de 0 ou plus</translation>
+    </message>
+    <message>
+        <source>--seed: &quot;%1&quot; is not a whole number</source>
+        <translation>--seed&#xa0;: «&#xa0;%1&#xa0;» n’est pas un nombre entier</translation>
+    </message>
+    <message>
+        <source>--isotonic takes one model, not %1</source>
+        <translation>--isotonic prend un seul modèle, pas %1</translation>
+    </message>
 </context>
 <context>
     <name>Compute</name>
@@ -233,6 +273,57 @@
     <message>
         <source>--curve vp draws one model only, and %1 models are given; choose --curve v or --curve p for several curves</source>
         <translation>--curve vp ne trace qu’un modèle, et %1 modèles sont donnés&#xa0;; choisissez --curve v ou --curve p pour plusieurs courbes</translation>
+    </message>
+</context>
+<context>
+    <name>Experiment</name>
+    <message>
+        <source>This muscle cannot be simulated: its Fmax, Vmax or the slope of its curve at Fmax lies outside the range of numbers!</source>
+        <translation>Ce muscle ne peut pas être simulé&#xa0;: sa Fmax, sa Vmax ou la pente de sa courbe à Fmax sort du domaine des nombres!</translation>
+    </message>
+    <message>
+        <source>The simulation of this muscle needs more than %1 steps: its parameters lie too far apart!</source>
+        <translation>La simulation de ce muscle demande plus de %1 pas&#xa0;: ses paramètres sont trop éloignés les uns des autres!</translation>
+    </message>
+    <message>
+        <source>Enter a load!</source>
+        <translation>Saisissez une charge!</translation>
+    </message>
+    <message>
+        <source>The load must not be negative!</source>
+        <translation>La charge ne doit pas être négative!</translation>
+    </message>
+    <message>
+        <source>A series holds at most %1 loads!</source>
+        <translation>Une série contient au plus %1 charges!</translation>
+    </message>
+    <message>
+        <source>stimulus</source>
+        <translation>stimulus</translation>
+    </message>
+    <message>
+        <source>Tensigraph experiment</source>
+        <translation>Expérience Tensigraph</translation>
+    </message>
+    <message>
+        <source>Unable to write file &quot;%1&quot;: the name must end in .png, .svg, .pdf or .csv</source>
+        <translation>Impossible d’écrire le fichier «&#xa0;%1&#xa0;»&#xa0;: le nom doit se terminer par .png, .svg, .pdf ou .csv</translation>
+    </message>
+    <message>
+        <source>Unable to make the PNG image: %1</source>
+        <translation>Impossible de créer l’image PNG&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>F = %1: not lifted</source>
+        <translation>F = %1&#xa0;: non soulevée</translation>
+    </message>
+    <message>
+        <source> (before full activation)</source>
+        <translation> (avant l’activation complète)</translation>
+    </message>
+    <message>
+        <source>F = %1: latent period %2 ms, V = %3, shortening %4</source>
+        <translation>F = %1&#xa0;: période de latence %2 ms, V = %3, raccourcissement %4</translation>
     </message>
 </context>
 <context>
@@ -593,6 +684,205 @@
     <message>
         <source>PNG image, 4× (*.png)</source>
         <translation>Image PNG, 4× (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>TfExperiment</name>
+    <message>
+        <source>%1 must not be negative!</source>
+        <translation>%1&#xa0;: la valeur ne doit pas être négative!</translation>
+    </message>
+    <message>
+        <source>Experiment</source>
+        <translation>Expérience</translation>
+    </message>
+    <message>
+        <source>Save chart as</source>
+        <translation>Enregistrer le tracé sous</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png);;SVG drawing (*.svg);;PDF document (*.pdf);;CSV table (*.csv)</source>
+        <translation>Image PNG (*.png);;Dessin SVG (*.svg);;Document PDF (*.pdf);;Tableau CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Print chart</source>
+        <translation>Imprimer le tracé</translation>
+    </message>
+    <message>
+        <source>&amp;Chart</source>
+        <translation>&amp;Tracé</translation>
+    </message>
+    <message>
+        <source>&amp;Copy chart</source>
+        <translation>&amp;Copier le tracé</translation>
+    </message>
+    <message>
+        <source>&amp;Save chart as…</source>
+        <translation>&amp;Enregistrer le tracé sous…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Imprimer…</translation>
+    </message>
+    <message>
+        <source>Afterload</source>
+        <translation>Postcharge</translation>
+    </message>
+    <message>
+        <source>S&amp;timulate</source>
+        <translation>S&amp;timuler</translation>
+    </message>
+    <message>
+        <source>&amp;Afterload:</source>
+        <translation>&amp;Postcharge&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Loads of a series</source>
+        <translation>Charges d’une série</translation>
+    </message>
+    <message>
+        <source>e.g. 10; 20; 40; 60</source>
+        <translation>p.&#xa0;ex. 10; 20; 40; 60</translation>
+    </message>
+    <message>
+        <source>Run a &amp;series</source>
+        <translation>Lancer une &amp;série</translation>
+    </message>
+    <message>
+        <source>&amp;Loads:</source>
+        <translation>&amp;Charges&#xa0;:</translation>
+    </message>
+    <message>
+        <source>A&amp;dd to measured data</source>
+        <translation>A&amp;jouter aux données mesurées</translation>
+    </message>
+    <message>
+        <source>Clea&amp;r chart</source>
+        <translation>Effacer le t&amp;racé</translation>
+    </message>
+    <message>
+        <source>Tetanus</source>
+        <translation>Tétanos</translation>
+    </message>
+    <message>
+        <source>Activation time constant</source>
+        <translation>Constante de temps d’activation</translation>
+    </message>
+    <message>
+        <source>Muscle length L0</source>
+        <translation>Longueur du muscle L0</translation>
+    </message>
+    <message>
+        <source>Series elastic stretch at Fmax</source>
+        <translation>Étirement de l’élasticité série à Fmax</translation>
+    </message>
+    <message>
+        <source>% of L0</source>
+        <translation>% de L0</translation>
+    </message>
+    <message>
+        <source>Maximum shortening</source>
+        <translation>Raccourcissement maximal</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>Graine</translation>
+    </message>
+    <message>
+        <source>Force noise SD</source>
+        <translation>ÉT du bruit de force</translation>
+    </message>
+    <message>
+        <source>Length noise SD</source>
+        <translation>ÉT du bruit de longueur</translation>
+    </message>
+    <message>
+        <source>Trial scatter</source>
+        <translation>Dispersion entre essais</translation>
+    </message>
+    <message>
+        <source>Force and shortening against time</source>
+        <translation>Force et raccourcissement en fonction du temps</translation>
+    </message>
+    <message>
+        <source>Contractions measured</source>
+        <translation>Contractions mesurées</translation>
+    </message>
+    <message>
+        <source>Stimulate</source>
+        <translation>Stimuler</translation>
+    </message>
+    <message>
+        <source>Run a series</source>
+        <translation>Lancer une série</translation>
+    </message>
+    <message>
+        <source>Add to measured data</source>
+        <translation>Ajouter aux données mesurées</translation>
+    </message>
+    <message>
+        <source>Clear chart</source>
+        <translation>Effacer le tracé</translation>
+    </message>
+    <message>
+        <source>The tetanus</source>
+        <translation>Le tétanos</translation>
+    </message>
+    <message>
+        <source>The activation time constant</source>
+        <translation>La constante de temps d’activation</translation>
+    </message>
+    <message>
+        <source>The series elastic stretch</source>
+        <translation>L’étirement de l’élasticité série</translation>
+    </message>
+    <message>
+        <source>The maximum shortening</source>
+        <translation>Le raccourcissement maximal</translation>
+    </message>
+    <message>
+        <source>The muscle length</source>
+        <translation>La longueur du muscle</translation>
+    </message>
+    <message>
+        <source>The seed</source>
+        <translation>La graine</translation>
+    </message>
+    <message>
+        <source>The seed must be a whole number of at most 16 digits!</source>
+        <translation>La graine doit être un nombre entier d’au plus 16 chiffres!</translation>
+    </message>
+    <message>
+        <source>The force noise</source>
+        <translation>Le bruit de force</translation>
+    </message>
+    <message>
+        <source>The length noise</source>
+        <translation>Le bruit de longueur</translation>
+    </message>
+    <message>
+        <source>The trial scatter</source>
+        <translation>La dispersion entre essais</translation>
+    </message>
+    <message>
+        <source>Muscle: %1; %2</source>
+        <translation>Muscle&#xa0;: %1&#xa0;; %2</translation>
+    </message>
+    <message>
+        <source>of Fmax</source>
+        <translation>de Fmax</translation>
+    </message>
+    <message>
+        <source>of L0</source>
+        <translation>de L0</translation>
+    </message>
+    <message>
+        <source>Unable to print the chart</source>
+        <translation>Impossible d’imprimer le tracé</translation>
+    </message>
+    <message>
+        <source>E&amp;xperiment…</source>
+        <translation>E&amp;xpérience…</translation>
     </message>
 </context>
 <context>
