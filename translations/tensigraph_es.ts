@@ -624,6 +624,49 @@
     </message>
 </context>
 <context>
+    <name>TDocument</name>
+    <message>
+        <source>Edit of the measured data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rows added to the measured data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rows deleted from the measured data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measured data replaced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change of model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compute</source>
+        <translation type="unfinished">Calcular</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation type="unfinished">Dibujar</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished">Borrar</translation>
+    </message>
+    <message>
+        <source>Measured points on the graph</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use in the model</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TGraphCommands</name>
     <message>
         <source>PNG image (*.png)</source>
@@ -684,6 +727,121 @@
     <message>
         <source>PNG image, 4× (*.png)</source>
         <translation>Imagen PNG, 4× (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>TSessionCommands</name>
+    <message>
+        <source>Hill&apos;s equation: the worked example</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The four models at one K</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A family of K values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measured data and their fit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xamples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the new session</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the changes to %1 first?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tensigraph sessions (*.tensigraph);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save session</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open session</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No recent files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opens the example as a new session</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recover unsaved work</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tensigraph did not end properly last time. Restore the work that was not saved?</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
