@@ -2,6 +2,7 @@
 // Start-up of the program's own window: the start-up the program runs,
 // exiting after the first paint of the main window.
 #include "first_paint.h"
+#include "i18n/language.h"
 #include "ui/fontpreload.h"
 #include "ui/startup.h"
 
@@ -12,6 +13,7 @@ int main(int argc, char* argv[])
     TFontPreload fonts;
     QApplication app(argc, argv);
     NameApplication();
+    InstallSystemTranslations();
     fonts.Wait();
     const std::unique_ptr<TApplicationWindows> windows = StartWindows();
     new TQuitAfterFirstPaint(&windows->Main());

@@ -68,7 +68,7 @@ check_tree() {
   local copyright=$root$prefix/$DOCDIR/copyright
 
   [ -f "$root$program" ] && [ -x "$root$program" ] || fail "no program at $program"
-  for f in help.txt physio.txt; do
+  for f in help.txt physio.txt de/help.txt de/physio.txt fr/help.txt fr/physio.txt es/help.txt es/physio.txt; do
     cmp -s "$SOURCE_DIR/data/$f" "$root$help_dir/$f" || fail "$f missing or changed in $help_dir"
   done
   cmp -s "$SOURCE_DIR/packaging/$APP_ID.svg" "$icon" || fail "icon missing or changed: $icon"

@@ -2,6 +2,7 @@
 #include "cli/cli.h"
 #include "cli/cliparse.h"
 #include "core/outsidetext.h"
+#include "i18n/language.h"
 #include "ui/fontpreload.h"
 #include "ui/startup.h"
 
@@ -39,6 +40,7 @@ int RunWithoutWindow(int argc, char* argv[])
     qInstallMessageHandler(QuietMessages);
     QGuiApplication app(argc, argv);
     NameApplication();
+    InstallSystemTranslations();
     QTextStream out(stdout);
     QTextStream err(stderr);
     // Qt has taken its own options out of argv. Its arguments() would turn
@@ -63,6 +65,8 @@ int main(int argc, char* argv[])
     TFontPreload fonts;
     QApplication app(argc, argv);
     NameApplication();
+    // Loading the translations needs no font: it runs while the fonts load.
+    InstallSystemTranslations();
     fonts.Wait();
     const std::unique_ptr<TApplicationWindows> windows = StartWindows(sessionFile);
     return app.exec();

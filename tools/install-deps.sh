@@ -4,7 +4,11 @@
 # needs and that this machine lacks. Usage: install-deps.sh run|test|bench
 set -euo pipefail
 
-packages=(cmake make g++ qt6-base-dev qt6-svg-dev libeigen3-dev libfontconfig-dev libboost-dev fonts-dejavu-core)
+# qt6-l10n-tools (lupdate, lrelease) and qt6-tools-dev (their CMake macros)
+# build the translations; qt6-translations-l10n holds Qt's own, for the
+# buttons of its dialogs.
+packages=(cmake make g++ qt6-base-dev qt6-svg-dev libeigen3-dev libfontconfig-dev libboost-dev fonts-dejavu-core
+          qt6-l10n-tools qt6-tools-dev qt6-translations-l10n)
 if [ "${1:-run}" = test ]; then
   # The tests drive the real program under Xvfb (also under GNOME's dark
   # theme through Qt's GTK 3 platform theme) and find its menus and controls

@@ -27,7 +27,10 @@ void Report(QTextStream& err, const QString& message)
 }
 
 // The report of a command that ran out of memory.
-const QString sOutOfMemory = QStringLiteral("not enough memory to finish the command.");
+QString OutOfMemoryMessage()
+{
+    return QCoreApplication::translate("CommandLine", "not enough memory to finish the command.");
+}
 
 // Writes the graph in the format the file name's extension chooses.
 int WriteOutput(const QString& fileName, const TGraphRecord& record, const QLocale& locale, QTextStream& err)
@@ -40,7 +43,7 @@ int WriteOutput(const QString& fileName, const TGraphRecord& record, const QLoca
         Report(err, error.Message());
         return iExitFailed;
     } catch (const std::bad_alloc&) {
-        Report(err, sOutOfMemory);
+        Report(err, OutOfMemoryMessage());
         return iExitFailed;
     } catch (const std::exception& error) {
         Report(err, QString::fromLocal8Bit(error.what()));
@@ -59,7 +62,7 @@ int RunUnguarded(const QStringList& arguments, QTextStream& out, QTextStream& er
     }
     if (parse.action == TCliParse::TAction::Fail) {
         Report(err, parse.sError);
-        err << "Try 'tensigraph --help' for more information." << Qt::endl;
+        err << QCoreApplication::translate("CommandLine", "Try 'tensigraph --help' for more information.") << Qt::endl;
         return iExitBadCommand;
     }
     const TCliRequest& request = parse.request;
@@ -126,7 +129,7 @@ int RunCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& 
         return RunUnguarded(arguments, out, err);
     } catch (const std::bad_alloc&) {
         out.flush();
-        Report(err, sOutOfMemory);
+        Report(err, OutOfMemoryMessage());
         return iExitFailed;
     }
 }

@@ -19,7 +19,7 @@ const std::vector<TModelInfo>& ModelTable()
             {TModel::Hill1,
              sHill1,
              QStringLiteral("hill1"),
-             QCoreApplication::translate("Models", "Hill's equation, full form"),
+             QStringLiteral(QT_TRANSLATE_NOOP("Models", "Hill's equation, full form")),
              QStringLiteral("(F + a)(V + b) = c"),
              false,
              {{QStringLiteral("a"), QStringLiteral("a"), UnitOf(TQuantity::Load), TParamField::ParamA},
@@ -28,14 +28,14 @@ const std::vector<TModelInfo>& ModelTable()
             {TModel::Hill2,
              sHill2,
              QStringLiteral("hill2"),
-             QCoreApplication::translate("Models", "Hill's equation, normalized form"),
+             QStringLiteral(QT_TRANSLATE_NOOP("Models", "Hill's equation, normalized form")),
              QStringLiteral("F' = K(1 - V') / (K + V')"),
              true,
              {{QStringLiteral("K"), QStringLiteral("K"), QString(), TParamField::ParamK}}},
             {TModel::Kinetics1,
              sKinetics1,
              QStringLiteral("kinetics1"),
-             QCoreApplication::translate("Models", "Cross-bridge kinetics, 2-state model"),
+             QStringLiteral(QT_TRANSLATE_NOOP("Models", "Cross-bridge kinetics, 2-state model")),
              QStringLiteral("F' = (1 - V') \u2219 [fApp / (kV' + fApp)]"),
              true,
              {{QStringLiteral("fApp"), QStringLiteral("fApp"), perSecond, TParamField::Kinetics1},
@@ -43,7 +43,7 @@ const std::vector<TModelInfo>& ModelTable()
             {TModel::Kinetics2,
              sKinetics2,
              QStringLiteral("kinetics2"),
-             QCoreApplication::translate("Models", "Cross-bridge kinetics, 3-state model"),
+             QStringLiteral(QT_TRANSLATE_NOOP("Models", "Cross-bridge kinetics, 3-state model")),
              QStringLiteral("F' = (1 - V') \u2219 [") + c12 + c23 + QStringLiteral(" / (kV' + ") + c12 + c23
                  + QStringLiteral(")]"),
              true,
@@ -54,6 +54,11 @@ const std::vector<TModelInfo>& ModelTable()
         };
     }();
     return table;
+}
+
+QString ModelTitle(const TModelInfo& model)
+{
+    return QCoreApplication::translate("Models", model.sTitle.toUtf8().constData());
 }
 
 const TModelInfo& ModelInfo(TModel model)

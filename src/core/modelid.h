@@ -38,13 +38,17 @@ struct TModelInfo {
     TModel id = TModel::Hill1;
     QString sIdent;           // "Hill1", "Hill2", "Kinetics1", "Kinetics2"
     QString sCliName;         // "hill1", "hill2", "kinetics1", "kinetics2"
-    QString sTitle;           // "Hill's equation, full form", ...
+    QString sTitle;           // "Hill's equation, full form", ... in English; ModelTitle translates
     QString sEquation;        // as the window shows it
     bool bNormalized = false; // loads and velocities as fractions of their maxima
     std::vector<TModelParam> params;
 };
 
 const std::vector<TModelInfo>& ModelTable();
+
+// The model's title in the language of the words ("Hill's equation, full
+// form"); the table is made once, so its titles are English.
+QString ModelTitle(const TModelInfo& model);
 
 // The table's entry of a model.
 const TModelInfo& ModelInfo(TModel model);

@@ -27,7 +27,7 @@ QString AboutText()
         + QCoreApplication::translate("About",
                                       "Tetanized Tensigraph graphs using Hill\u2019s equation of muscle performance ")
         + QCoreApplication::translate("About", "resp. two- or three-state cross-bridge kinetics models.\r\n\r\n")
-        + QStringLiteral("Version " TENSIGRAPH_VERSION);
+        + QCoreApplication::translate("About", "Version %1").arg(QStringLiteral(TENSIGRAPH_VERSION));
 }
 
 QString LoadTextFile(const QString& fileName)

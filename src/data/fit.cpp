@@ -13,8 +13,13 @@
 #include <cmath>
 #include <limits>
 
-const QString sNoHillCurve = QStringLiteral(
-    "No Hill curve fits these points: the fit does not converge to a curve with a > 0, b > 0 and c > a\u00B7b.");
+// The literal breaks after the escape: lupdate would read the "b" after it
+// as a fourth hex digit.
+static const char* const sNoHillCurveSource = QT_TRANSLATE_NOOP(
+    "MeasuredData",
+    "No Hill curve fits these points: the fit does not converge to a curve with a > 0, b > 0 and c > a\u00B7"
+    "b.");
+const QString sNoHillCurve = QString::fromUtf8(sNoHillCurveSource);
 
 namespace {
 
@@ -87,14 +92,17 @@ void CheckRules(const TMeasuredPoints& points, std::optional<double> fmax)
     const int unknowns = fmax ? 2 : 3;
     const qsizetype n = qsizetype(std::min(points.aF.size(), points.aV.size()));
     if (n < unknowns) {
-        throw TDataError(
-            QCoreApplication::translate("MeasuredData",
-                                        "Fitting Hill's equation needs at least %1 points, one for each unknown (%2); "
-                                        "there %3.")
-                .arg(unknowns)
-                .arg(fmax ? QStringLiteral("a, b") : QStringLiteral("a, b, c"))
-                .arg(n == 1 ? QCoreApplication::translate("MeasuredData", "is 1")
-                            : QCoreApplication::translate("MeasuredData", "are %1").arg(n)));
+        // One whole sentence for each number: word order differs by language.
+        const QString message = n == 1
+            ? QCoreApplication::translate("MeasuredData",
+                                          "Fitting Hill's equation needs at least %1 points, one for each unknown "
+                                          "(%2); there is 1.")
+            : QCoreApplication::translate("MeasuredData",
+                                          "Fitting Hill's equation needs at least %1 points, one for each unknown "
+                                          "(%2); there are %3.");
+        const QString names = fmax ? QStringLiteral("a, b") : QStringLiteral("a, b, c");
+        throw TDataError(n == 1 ? message.arg(QString::number(unknowns), names)
+                                : message.arg(QString::number(unknowns), names, QString::number(n)));
     }
     if (n > iMaxMeasuredPoints)
         throw TDataError(TooManyPointsMessage());
@@ -158,7 +166,7 @@ THillFit FitHill(const TMeasuredPoints& points, std::optional<double> fmax)
     s.rFScale = s.F.maxCoeff();
     s.rVScale = s.V.maxCoeff();
     if (!(s.rVScale > 0.0) || !std::isfinite(s.rFScale * s.rVScale))
-        throw TDataError(sNoHillCurve);
+        throw TDataError(QCoreApplication::translate("MeasuredData", sNoHillCurveSource));
     s.F /= s.rFScale;
     s.V /= s.rVScale;
     std::optional<double> scaledFMax;
@@ -174,11 +182,11 @@ THillFit FitHill(const TMeasuredPoints& points, std::optional<double> fmax)
     const auto status = lm.minimize(x);
     using namespace Eigen::LevenbergMarquardtSpace;
     if (status == ImproperInputParameters || status == TooManyFunctionEvaluation || status == UserAsked)
-        throw TDataError(sNoHillCurve);
+        throw TDataError(QCoreApplication::translate("MeasuredData", sNoHillCurveSource));
     // A best fit on the edge of the region (a straight or rising line is
     // approached as a, or d, runs off to infinity or to 0) is no Hill curve.
     if (!x.allFinite() || x.cwiseAbs().maxCoeff() > 30.0)
-        throw TDataError(sNoHillCurve);
+        throw TDataError(QCoreApplication::translate("MeasuredData", sNoHillCurveSource));
 
     double a1, b1, c1;
     functor.Params(x, a1, b1, c1);
@@ -189,7 +197,7 @@ THillFit FitHill(const TMeasuredPoints& points, std::optional<double> fmax)
     fit.b = b1 * s.rVScale;
     fit.c = fmax ? (*fmax + fit.a) * fit.b : c1 * s.rFScale * s.rVScale;
     if (!(std::isfinite(fit.c) && fit.a > 0.0 && fit.b > 0.0 && fit.c > fit.a * fit.b))
-        throw TDataError(sNoHillCurve);
+        throw TDataError(QCoreApplication::translate("MeasuredData", sNoHillCurveSource));
 
     // The Jacobian in the scaled a, b (and c) at the optimum.
     const int p = fit.iUnknowns;
@@ -212,7 +220,7 @@ THillFit FitHill(const TMeasuredPoints& points, std::optional<double> fmax)
     const Eigen::JacobiSVD<TMatrix> svd(J);
     const auto sv = svd.singularValues();
     if (!(sv[p - 1] > 1e-10 * sv[0]))
-        throw TDataError(sNoHillCurve);
+        throw TDataError(QCoreApplication::translate("MeasuredData", sNoHillCurveSource));
 
     fit.rRss = rss;
     const double s2 = n > p ? rss / double(n - p) : rNaN;

@@ -37,4 +37,4 @@ struct THillFit {
 THillFit FitHill(const TMeasuredPoints& points, std::optional<double> fmax = std::nullopt);
 
 // The message of a fit that found no curve inside a > 0, b > 0, c > a b.
-extern const QString sNoHillCurve;
+extern const QString sNoHillCurve; // in English; the message thrown is translated

@@ -8,6 +8,8 @@
 #include "data/csv.h"
 #include "data/dataerror.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace {
@@ -79,7 +81,8 @@ int RunFitCommand(const QString& file, std::optional<double> fmax, QTextStream& 
                   TGraphRecord* recordForPicture)
 {
     if (fmax && !(*fmax > 0.0 && std::isfinite(*fmax))) {
-        err << "tensigraph: --fmax: the isometric force Fmax must be greater than 0.\n";
+        err << "tensigraph: --fmax: "
+            << QCoreApplication::translate("MeasuredData", "the isometric force Fmax must be greater than 0.") << '\n';
         err.flush();
         return 2;
     }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 // The most measured points the program reads, pastes or fits. A laboratory
@@ -11,6 +12,7 @@ inline constexpr int iMaxMeasuredPoints = 100000;
 // The message for data beyond that limit.
 inline QString TooManyPointsMessage()
 {
-    return QStringLiteral("There are more than 100,000 loads and velocities; at most 100,000 points can be read "
-                          "or fitted.");
+    return QCoreApplication::translate("MeasuredData",
+                                       "There are more than 100,000 loads and velocities; at most 100,000 points can "
+                                       "be read or fitted.");
 }

@@ -142,10 +142,11 @@ TMeasuredPoints TMeasuredTable::Points() const
         if (!row.f && !row.v)
             continue;
         if (!row.f || !row.v) {
-            throw TDataError(
-                QCoreApplication::translate("MeasuredData", "Row %1 has no %2: fill it in or delete the row.")
-                    .arg(i + 1)
-                    .arg(row.f ? QStringLiteral("velocity") : QStringLiteral("load")));
+            throw TDataError((row.f ? QCoreApplication::translate(
+                                  "MeasuredData", "Row %1 has no velocity: fill it in or delete the row.")
+                                    : QCoreApplication::translate("MeasuredData",
+                                                                  "Row %1 has no load: fill it in or delete the row."))
+                                 .arg(i + 1));
         }
         points.aF.push_back(*row.f);
         points.aV.push_back(*row.v);

@@ -22,6 +22,7 @@ namespace {
 // One drawing unit is 1/96 inch on the vector devices, as for the graph.
 constexpr int iVectorDpi = 96;
 
+// lupdate finds the texts by their QT_TRANSLATE_NOOP marks.
 QString Tr(const char* text)
 {
     return QCoreApplication::translate("Experiment", text);
@@ -41,7 +42,7 @@ void WriteSvg(QIODevice& device, const TTraceChart& chart, const QLocale& locale
     svg.setResolution(iVectorDpi);
     svg.setSize(QSize(chart.iWidth, chart.iHeight));
     svg.setViewBox(QRect(0, 0, chart.iWidth, chart.iHeight));
-    svg.setTitle(Tr("Tensigraph experiment"));
+    svg.setTitle(Tr(QT_TRANSLATE_NOOP("Experiment", "Tensigraph experiment")));
     DrawOn(svg, chart, locale);
 }
 
@@ -50,7 +51,7 @@ void WritePdf(QIODevice& device, const TTraceChart& chart, const QLocale& locale
     QPdfWriter pdf(&device);
     pdf.setResolution(iVectorDpi);
     pdf.setCreator(QStringLiteral("Tensigraph"));
-    pdf.setTitle(Tr("Tensigraph experiment"));
+    pdf.setTitle(Tr(QT_TRANSLATE_NOOP("Experiment", "Tensigraph experiment")));
     const QSizeF inches(double(chart.iWidth) / iVectorDpi, double(chart.iHeight) / iVectorDpi);
     pdf.setPageSize(QPageSize(inches, QPageSize::Inch, QString(), QPageSize::ExactMatch));
     pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
@@ -144,14 +145,17 @@ void WriteTraceChart(const QString& fileName, const TTraceChart& chart, const QI
 {
     const TTraceFormat format = TraceFormatOfFileName(fileName);
     if (format == TTraceFormat::Unknown)
-        throw TFileError(Tr("Unable to write file \"%1\": the name must end in .png, .svg, .pdf or .csv")
-                             .arg(QDir::toNativeSeparators(fileName)));
+        throw TFileError(
+            Tr(QT_TRANSLATE_NOOP("Experiment",
+                                 "Unable to write file \"%1\": the name must end in .png, .svg, .pdf or .csv"))
+                .arg(QDir::toNativeSeparators(fileName)));
     WriteFileSafely(fileName, [&](QIODevice& device) {
         switch (format) {
         case TTraceFormat::Png: {
             QImageWriter writer(&device, "png");
             if (!writer.write(bitmap))
-                throw TAppError(Tr("Unable to make the PNG image: %1").arg(writer.errorString()));
+                throw TAppError(
+                    Tr(QT_TRANSLATE_NOOP("Experiment", "Unable to make the PNG image: %1")).arg(writer.errorString()));
             break;
         }
         case TTraceFormat::Svg:
@@ -177,15 +181,15 @@ QString ContractionSummary(const TContraction& c, bool normalized, const QLocale
     const QString lUnit = normalized ? QStringLiteral(" L0") : QStringLiteral(" cm");
     const QString load = FormatFixed(c.rLoad, 3, locale) + fUnit;
     if (!c.rLatentPeriod)
-        return Tr("F = %1: not lifted").arg(load);
+        return Tr(QT_TRANSLATE_NOOP("Experiment", "F = %1: not lifted")).arg(load);
     QString velocity = QStringLiteral("\u2013");
     if (c.velocity) {
         velocity = FormatFixed(c.velocity->rVelocity, 4, locale) + QStringLiteral(" \u00B1 ")
             + FormatFixed(c.velocity->rSE, 4, locale) + vUnit;
         if (!c.velocity->bFullyActive)
-            velocity += Tr(" (before full activation)");
+            velocity += Tr(QT_TRANSLATE_NOOP("Experiment", " (before full activation)"));
     }
-    return Tr("F = %1: latent period %2 ms, V = %3, shortening %4")
+    return Tr(QT_TRANSLATE_NOOP("Experiment", "F = %1: latent period %2 ms, V = %3, shortening %4"))
         .arg(load, FormatFixed(*c.rLatentPeriod, 1, locale), velocity, FormatFixed(c.rShortening, 3, locale) + lUnit);
 }
 

@@ -137,15 +137,21 @@ QByteArray GraphPdf(const TGraphRecord& record, const QLocale& locale)
 
 QByteArray GraphCsv(const TGraphRecord& record)
 {
-    QStringList header{QStringLiteral("curve"), QStringLiteral("model"), QStringLiteral("kind")};
+    // The header's words are translated; the symbols, units and numbers
+    // below them are not.
+    auto word = [](const char* english) { return QCoreApplication::translate("CsvHeader", english); };
+    QStringList header{word(QT_TRANSLATE_NOOP("CsvHeader", "curve")), word(QT_TRANSLATE_NOOP("CsvHeader", "model")),
+                       word(QT_TRANSLATE_NOOP("CsvHeader", "kind"))};
     for (int i = 1; i <= iCsvParams; ++i) {
-        const QString p = QStringLiteral("parameter %1").arg(i);
-        header << p << p + QStringLiteral(" text") << p + QStringLiteral(" value");
+        header << word(QT_TRANSLATE_NOOP("CsvHeader", "parameter %1")).arg(i)
+               << word(QT_TRANSLATE_NOOP("CsvHeader", "parameter %1 text")).arg(i)
+               << word(QT_TRANSLATE_NOOP("CsvHeader", "parameter %1 value")).arg(i);
     }
     header << QStringLiteral("K") << QStringLiteral("Fmax") << QStringLiteral("Vmax") << QStringLiteral("Pmax")
-           << QStringLiteral("F at Pmax") << QStringLiteral("V at Pmax") << QStringLiteral("F unit")
-           << QStringLiteral("V unit") << QStringLiteral("P unit") << QStringLiteral("point") << QStringLiteral("F")
-           << QStringLiteral("V") << QStringLiteral("P");
+           << word(QT_TRANSLATE_NOOP("CsvHeader", "F at Pmax")) << word(QT_TRANSLATE_NOOP("CsvHeader", "V at Pmax"))
+           << word(QT_TRANSLATE_NOOP("CsvHeader", "F unit")) << word(QT_TRANSLATE_NOOP("CsvHeader", "V unit"))
+           << word(QT_TRANSLATE_NOOP("CsvHeader", "P unit")) << word(QT_TRANSLATE_NOOP("CsvHeader", "point"))
+           << QStringLiteral("F") << QStringLiteral("V") << QStringLiteral("P");
     QString text = header.join(QLatin1Char(',')) + QLatin1String("\r\n");
 
     for (size_t c = 0; c < record.curves.size(); ++c) {

@@ -97,7 +97,7 @@ void PrintGraphPage(QPagedPaintDevice& device, const TGraphRecord& record, const
     for (size_t i = 0; i < record.curves.size(); ++i) {
         const TCurveRecord& curve = record.curves[i];
         const TModelInfo* model = &ModelInfo(curve.computation.model);
-        const QString title = model->sTitle;
+        const QString title = ModelTitle(*model);
         write(bold,
               record.curves.size() > 1 ? QCoreApplication::translate("PrintPage", "Curve %1: %2").arg(i + 1).arg(title)
                                        : title);

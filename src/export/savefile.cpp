@@ -22,6 +22,13 @@ public:
     TFailure(const QString& fileName, QLatin1String verb) : sFileName(fileName), verb(verb) { }
     [[noreturn]] void operator()(const QString& reason) const
     {
+        // One whole sentence for each verb: word order differs by language.
+        if (verb == QLatin1String("save"))
+            throw TFileError(QCoreApplication::translate("Files", "Unable to save file \"%1\": %2")
+                                 .arg(ShownFileName(sFileName), reason));
+        if (verb == QLatin1String("write"))
+            throw TFileError(QCoreApplication::translate("Files", "Unable to write file \"%1\": %2")
+                                 .arg(ShownFileName(sFileName), reason));
         throw TFileError(QCoreApplication::translate("Files", "Unable to %1 file \"%2\": %3")
                              .arg(verb, ShownFileName(sFileName), reason));
     }

@@ -41,7 +41,7 @@ QString CurveLegend(const TCurveRecord& curve)
         parts << name + QStringLiteral(" = ") + value.sText.trimmed()
                 + (unit.isEmpty() ? QString() : QLatin1Char(' ') + unit);
     }
-    QString text = model.sTitle + QStringLiteral(": ") + parts.join(QStringLiteral(", "));
+    QString text = ModelTitle(model) + QStringLiteral(": ") + parts.join(QStringLiteral(", "));
     if (!curve.measured.aF.empty())
         text += QLatin1Char(' ') + QCoreApplication::translate("Presentation", "(fit)");
     return text;

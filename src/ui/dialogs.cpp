@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/dialogs.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 
 namespace {
@@ -35,5 +36,6 @@ QMessageBox::StandardButton TQtDialogs::MessageDlg(QWidget* parent, const QStrin
 
 void ReportError(TDialogs& dialogs, QWidget* parent, const QString& message)
 {
-    dialogs.MessageDlg(parent, sErrorCaption, message, TMsgDlgType::mtError, QMessageBox::Ok);
+    dialogs.MessageDlg(parent, QCoreApplication::translate("Dialogs", sErrorCaptionSource), message,
+                       TMsgDlgType::mtError, QMessageBox::Ok);
 }

@@ -28,11 +28,15 @@ public:
                                            TMsgDlgType type, QMessageBox::StandardButtons buttons) override;
 };
 
-// The caption of the report of an error that ended a command.
-inline const QString sErrorCaption = QStringLiteral("Error");
+// The caption of the report of an error that ended a command, in English;
+// the window shows its translation.
+inline constexpr const char* sErrorCaptionSource = QT_TRANSLATE_NOOP("Dialogs", "Error");
+inline const QString sErrorCaption = QString::fromUtf8(sErrorCaptionSource);
 
-// The report of a command that ran out of memory.
-inline const QString sOutOfMemory = QStringLiteral("There is not enough memory to finish this command.");
+// The report of a command that ran out of memory, in English likewise.
+inline constexpr const char* sOutOfMemorySource
+    = QT_TRANSLATE_NOOP("Dialogs", "There is not enough memory to finish this command.");
+inline const QString sOutOfMemory = QString::fromUtf8(sOutOfMemorySource);
 
 // Runs one command. Qt lets no exception cross its event loop, so an error
 // that ends the command is caught here and its message shown in an error

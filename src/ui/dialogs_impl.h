@@ -3,6 +3,8 @@
 
 #include "core/errors.h"
 
+#include <QCoreApplication>
+
 #include <exception>
 #include <new>
 
@@ -13,10 +15,10 @@ template <class Command> void RunGuarded(TDialogs& dialogs, QWidget* parent, Com
     } catch (const TAppError& error) {
         ReportError(dialogs, parent, error.Message());
     } catch (const std::bad_alloc&) {
-        ReportError(dialogs, parent, sOutOfMemory);
+        ReportError(dialogs, parent, QCoreApplication::translate("Dialogs", sOutOfMemorySource));
     } catch (const std::exception& error) {
         ReportError(dialogs, parent, QString::fromLocal8Bit(error.what()));
     } catch (...) {
-        ReportError(dialogs, parent, QStringLiteral("Unknown error"));
+        ReportError(dialogs, parent, QCoreApplication::translate("Dialogs", "Unknown error"));
     }
 }

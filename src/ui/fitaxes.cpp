@@ -13,6 +13,7 @@
 
 namespace {
 
+// lupdate finds the texts by their QT_TRANSLATE_NOOP marks.
 QString Tr(const char* text)
 {
     return QCoreApplication::translate("FitAxes", text);
@@ -22,23 +23,25 @@ QString Tr(const char* text)
 
 void InstallFitAxes(QMainWindow* main, QMenu* graphMenu, TDocument* document)
 {
-    auto* entry = new QAction(Tr("&Fit axes to all curves"), main);
+    auto* entry = new QAction(Tr(QT_TRANSLATE_NOOP("FitAxes", "&Fit axes to all curves")), main);
     entry->setObjectName(QStringLiteral("mGraphFitAxes"));
     entry->setEnabled(false);
     graphMenu->addAction(entry);
 
     QStatusBar* status = main->statusBar();
     status->setObjectName(QStringLiteral("sbGraph"));
-    status->setAccessibleName(Tr("Status line"));
+    status->setAccessibleName(Tr(QT_TRANSLATE_NOOP("FitAxes", "Status line")));
     status->setSizeGripEnabled(false);
     auto* message = new QLabel(
-        Tr("A curve reaches beyond the axes of the first curve; the part beyond them is not shown."), status);
+        Tr(QT_TRANSLATE_NOOP("FitAxes",
+                             "A curve reaches beyond the axes of the first curve; the part beyond them is not shown.")),
+        status);
     message->setObjectName(QStringLiteral("laAxesExceeded"));
-    message->setAccessibleName(Tr("Curves beyond the axes"));
+    message->setAccessibleName(Tr(QT_TRANSLATE_NOOP("FitAxes", "Curves beyond the axes")));
     auto* button = new QToolButton(status);
     button->setObjectName(QStringLiteral("btFitAxes"));
     button->setDefaultAction(entry);
-    button->setAccessibleName(Tr("Fit axes to all curves"));
+    button->setAccessibleName(Tr(QT_TRANSLATE_NOOP("FitAxes", "Fit axes to all curves")));
     status->addWidget(message, 1);
     status->addPermanentWidget(button);
     status->hide();

@@ -19,12 +19,32 @@
 
 namespace {
 
-const QString sPngFilter = QStringLiteral("PNG image (*.png)");
-const QString sPng2Filter = QStringLiteral("PNG image, 2\u00D7 (*.png)");
-const QString sPng4Filter = QStringLiteral("PNG image, 4\u00D7 (*.png)");
-const QString sSvgFilter = QStringLiteral("SVG drawing (*.svg)");
-const QString sPdfFilter = QStringLiteral("PDF document (*.pdf)");
-const QString sCsvFilter = QStringLiteral("CSV table (*.csv)");
+// The file dialog's filters; the pattern in parentheses, which chooses the
+// format, stays as it is in every language.
+QString PngFilter()
+{
+    return TGraphCommands::tr("PNG image (*.png)");
+}
+QString Png2Filter()
+{
+    return TGraphCommands::tr("PNG image, 2\u00D7 (*.png)");
+}
+QString Png4Filter()
+{
+    return TGraphCommands::tr("PNG image, 4\u00D7 (*.png)");
+}
+QString SvgFilter()
+{
+    return TGraphCommands::tr("SVG drawing (*.svg)");
+}
+QString PdfFilter()
+{
+    return TGraphCommands::tr("PDF document (*.pdf)");
+}
+QString CsvFilter()
+{
+    return TGraphCommands::tr("CSV table (*.csv)");
+}
 
 QString SuffixOfFilter(const QString& filter)
 {
@@ -137,8 +157,8 @@ QString TGraphCommands::AskWithDialog(TFileKind kind)
     QFileDialog dialog(window, graph ? tr("Save graph as") : tr("Export data"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    const QStringList filters
-        = graph ? QStringList{sPngFilter, sPng2Filter, sPng4Filter, sSvgFilter, sPdfFilter} : QStringList{sCsvFilter};
+    const QStringList filters = graph ? QStringList{PngFilter(), Png2Filter(), Png4Filter(), SvgFilter(), PdfFilter()}
+                                      : QStringList{CsvFilter()};
     dialog.setNameFilters(filters);
     dialog.setDefaultSuffix(SuffixOfFilter(filters.first()));
     connect(&dialog, &QFileDialog::filterSelected, &dialog,
@@ -150,7 +170,7 @@ QString TGraphCommands::AskWithDialog(TFileKind kind)
     const QString fileName = dialog.selectedFiles().first();
     if (graph) {
         const QString chosen = dialog.selectedNameFilter();
-        iPngScale = chosen == sPng4Filter ? 4 : chosen == sPng2Filter ? 2 : 1;
+        iPngScale = chosen == Png4Filter() ? 4 : chosen == Png2Filter() ? 2 : 1;
     }
     sLastFolder = QFileInfo(fileName).absolutePath();
     return fileName;

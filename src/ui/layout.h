@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetrics>
 #include <QLabel>
@@ -41,7 +42,7 @@ public:
     // The bold, centred title line both windows show at the top.
     QLabel* NewHeading(QWidget* parent, int left) const
     {
-        auto* heading = new QLabel(QStringLiteral("Physiology: Tetanized Tensigraph."), parent);
+        auto* heading = new QLabel(QCoreApplication::translate("Heading", "Physiology: Tetanized Tensigraph."), parent);
         heading->setAlignment(Qt::AlignCenter);
         QFont font = Font(20);
         font.setBold(true);

@@ -144,7 +144,7 @@ void TfMeasured::CreateControls()
         value = NewResult(this, name);
         results->addWidget(value, row, 1);
         if (error) {
-            *error = NewResult(this, tr("Standard error of ") + name);
+            *error = NewResult(this, tr("Standard error of %1").arg(name));
             results->addWidget(*error, row, 2);
         }
         results->addWidget(new QLabel(unit, this), row, 3);

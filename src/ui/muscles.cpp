@@ -20,6 +20,7 @@
 #include "ui/measured.h"
 #include "ui/sessioncommands.h"
 #include "document/document.h"
+#include "i18n/language.h"
 
 #include <QAction>
 #include <QLabel>
@@ -625,7 +626,7 @@ void TfMuscles::LoadHelp(const QString& fileName, bool rewriteSubscripts)
         fHelp = ownHelp.get();
     }
     fHelp->edHelp->clear();
-    QString text = LoadTextFile(fileName);
+    QString text = LoadTextFile(LocalizedHelpFile(fileName));
     if (rewriteSubscripts)
         text = RewriteSubscripts(text);
     fHelp->edHelp->setPlainText(text);

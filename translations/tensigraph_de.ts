@@ -1,0 +1,1367 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>About</name>
+    <message>
+        <source>Physiology:<byte value="xd"/>
+</source>
+        <translation>Physiologie:<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Tetanized Tensigraph graphs using Hill’s equation of muscle performance </source>
+        <translation>Der tetanisierte Tensigraph zeichnet Diagramme nach Hills Gleichung der Muskelleistung </translation>
+    </message>
+    <message>
+        <source>resp. two- or three-state cross-bridge kinetics models.<byte value="xd"/>
+<byte value="xd"/>
+</source>
+        <translation>bzw. nach Querbrückenkinetik-Modellen mit zwei oder drei Zuständen.<byte value="xd"/>
+<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>not enough memory to finish the command.</source>
+        <translation>nicht genug Speicher, um den Befehl zu beenden.</translation>
+    </message>
+    <message>
+        <source>Try &apos;tensigraph --help&apos; for more information.</source>
+        <translation>„tensigraph --help“ gibt weitere Auskunft.</translation>
+    </message>
+    <message>
+        <source>-o: &quot;%1&quot; is the data file &quot;%2&quot;; choose another output file</source>
+        <translation>-o: „%1“ ist die Datendatei „%2“; wählen Sie eine andere Ausgabedatei</translation>
+    </message>
+    <message>
+        <source>curve %1: %2</source>
+        <translation>Kurve %1: %2</translation>
+    </message>
+    <message>
+        <source>curve %1 (%2): parameter %3 is missing; %2 takes %4</source>
+        <translation>Kurve %1 (%2): Parameter %3 fehlt; %2 erwartet %4</translation>
+    </message>
+    <message>
+        <source>unknown model &quot;%1&quot;; the models are %2</source>
+        <translation>unbekanntes Modell „%1“; die Modelle sind %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; comes before any model; name the model first (%2)</source>
+        <translation>„%1“ steht vor jedem Modell; nennen Sie zuerst das Modell (%2)</translation>
+    </message>
+    <message>
+        <source>curve %1 (%2): unknown parameter &quot;%3&quot;; %2 takes %4</source>
+        <translation>Kurve %1 (%2): unbekannter Parameter „%3“; %2 erwartet %4</translation>
+    </message>
+    <message>
+        <source>curve %1 (%2): parameter %3 is given twice</source>
+        <translation>Kurve %1 (%2): Parameter %3 ist zweimal angegeben</translation>
+    </message>
+    <message>
+        <source>curve %1 (%2): the value of %3 is longer than %4 characters</source>
+        <translation>Kurve %1 (%2): der Wert von %3 ist länger als %4 Zeichen</translation>
+    </message>
+    <message>
+        <source>Draws force-velocity and power curves of a tetanized muscle into a PNG, SVG or PDF file, or writes their points to a CSV file. Without options the window opens.</source>
+        <translation>Zeichnet Kraft-Geschwindigkeits- und Leistungskurven eines tetanisierten Muskels in eine PNG-, SVG- oder PDF-Datei oder schreibt ihre Punkte in eine CSV-Datei. Ohne Optionen öffnet sich das Fenster.</translation>
+    </message>
+    <message>
+        <source>The curve to draw: v (velocity), p (power) or vp (both, one model only). Default: vp.</source>
+        <translation>Die zu zeichnende Kurve: v (Geschwindigkeit), p (Leistung) oder vp (beide, nur ein Modell). Vorgabe: vp.</translation>
+    </message>
+    <message>
+        <source>The screen density to draw for, %1 to %2. Default: 96 (932 x 480 pixels); 120 gives 1165 x 600.</source>
+        <translation>Die Bildschirmdichte, für die gezeichnet wird, %1 bis %2. Vorgabe: 96 (932 x 480 Pixel); 120 ergibt 1165 x 600.</translation>
+    </message>
+    <message>
+        <source>The file to write; its extension (.png, .svg, .pdf or .csv) chooses the format.</source>
+        <translation>Die zu schreibende Datei; ihre Endung (.png, .svg, .pdf oder .csv) bestimmt das Format.</translation>
+    </message>
+    <message>
+        <source>Fit Hill&apos;s equation to the measured loads and velocities in a CSV file and print a, b, c (each with its standard error), Fmax, Vmax, K, Pmax, sd, R2 and n, one per line, with a dash (-) for a value that cannot be computed (the standard errors and sd when there are only as many points as unknowns); with --output also draw the fitted curve with the points.</source>
+        <translation>Passt die Hill-Gleichung an die gemessenen Lasten und Geschwindigkeiten einer CSV-Datei an und gibt a, b, c (jeweils mit Standardfehler), Fmax, Vmax, K, Pmax, sd, R2 und n aus, einen Wert je Zeile, mit einem Strich (-) für einen Wert, der sich nicht berechnen lässt (die Standardfehler und sd, wenn es nur so viele Punkte wie Unbekannte gibt); mit --output wird auch die angepasste Kurve mit den Punkten gezeichnet.</translation>
+    </message>
+    <message>
+        <source>With --fit: the separately measured isometric force; only a and b are fitted, and c = (Fmax + a) b.</source>
+        <translation>Mit --fit: die getrennt gemessene isometrische Kraft; nur a und b werden angepasst, und c = (Fmax + a) b.</translation>
+    </message>
+    <message>
+        <source>hill1, hill2, kinetics1 or kinetics2 (any case); one to five models, each followed by its parameters by their names in the window, with a decimal point: a=, b=, c= (hill1); K= (hill2); fApp=, k= (kinetics1); c12=, c23=, k= (kinetics2).</source>
+        <translation>hill1, hill2, kinetics1 oder kinetics2 (Groß- oder Kleinschreibung); ein bis fünf Modelle, jedes gefolgt von seinen Parametern mit ihren Namen im Fenster, mit Dezimalpunkt: a=, b=, c= (hill1); K= (hill2); fApp=, k= (kinetics1); c12=, c23=, k= (kinetics2).</translation>
+    </message>
+    <message>
+        <source>MODEL NAME=VALUE... [MODEL NAME=VALUE...]...</source>
+        <translation>MODELL NAME=WERT... [MODELL NAME=WERT...]...</translation>
+    </message>
+    <message>
+        <source>tensigraph %1
+</source>
+        <translation>tensigraph %1
+</translation>
+    </message>
+    <message>
+        <source>--curve: &quot;%1&quot; is not v, p or vp</source>
+        <translation>--curve: „%1“ ist nicht v, p oder vp</translation>
+    </message>
+    <message>
+        <source>--dpi: &quot;%1&quot; is not a whole number from %2 to %3</source>
+        <translation>--dpi: „%1“ ist keine ganze Zahl von %2 bis %3</translation>
+    </message>
+    <message>
+        <source>--%1 is given %2 times; give it once</source>
+        <translation>--%1 ist %2-mal angegeben; geben Sie es einmal an</translation>
+    </message>
+    <message>
+        <source>--fmax needs --fit DATA.csv: it fixes Fmax in the fit of measured data</source>
+        <translation>--fmax braucht --fit DATA.csv: es legt Fmax bei der Anpassung an Messdaten fest</translation>
+    </message>
+    <message>
+        <source>--fmax: &quot;%1&quot; is not a number</source>
+        <translation>--fmax: „%1“ ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>--output FILE is missing: name the file to write (.png, .svg, .pdf or .csv)</source>
+        <translation>--output FILE fehlt: nennen Sie die zu schreibende Datei (.png, .svg, .pdf oder .csv)</translation>
+    </message>
+    <message>
+        <source>--output: &quot;%1&quot; does not end in .png, .svg, .pdf or .csv</source>
+        <translation>--output: „%1“ endet nicht auf .png, .svg, .pdf oder .csv</translation>
+    </message>
+    <message>
+        <source>--fit draws the fitted curve alone: &quot;%1&quot; is not wanted</source>
+        <translation>--fit zeichnet nur die angepasste Kurve: „%1“ ist hier fehl am Platz</translation>
+    </message>
+    <message>
+        <source>no model given: add MODEL NAME=VALUE..., e.g. hill1 a=10 b=1 c=110</source>
+        <translation>kein Modell angegeben: fügen Sie MODELL NAME=WERT... hinzu, z.&#xa0;B. hill1 a=10 b=1 c=110</translation>
+    </message>
+    <message>
+        <source>Simulate afterloaded isotonic contractions of one model against these loads (commas between them, decimal points) and print one line per load: the load, the velocity, its standard error and the latent period in ms, separated by tabs, a dash (-) where a figure does not exist; with --output also write the chart of force and shortening (PNG, SVG, PDF) or every sample (CSV).</source>
+        <translation>Simuliert nachbelastete isotonische Kontraktionen eines Modells gegen diese Lasten (Kommas dazwischen, Dezimalpunkte) und gibt je Last eine Zeile aus: die Last, die Geschwindigkeit, ihren Standardfehler und die Latenzzeit in ms, durch Tabulatoren getrennt, ein Strich (-), wo eine Größe nicht existiert; mit --output wird auch die Aufzeichnung von Kraft und Verkürzung (PNG, SVG, PDF) oder jede Abtastung (CSV) geschrieben.</translation>
+    </message>
+    <message>
+        <source>With --isotonic: the standard deviation of the noise on the recorded length, in micrometres (a fraction of the muscle length for hill2 and the kinetics models). Default: 0.</source>
+        <translation>Mit --isotonic: die Standardabweichung des Rauschens der aufgezeichneten Länge, in Mikrometern (ein Bruchteil der Muskellänge bei hill2 und den Kinetikmodellen). Vorgabe: 0.</translation>
+    </message>
+    <message>
+        <source>With --isotonic: the seed of the noise, a whole number. Default: 1.</source>
+        <translation>Mit --isotonic: der Startwert des Rauschens, eine ganze Zahl. Vorgabe: 1.</translation>
+    </message>
+    <message>
+        <source>--noise and --seed need --isotonic L1,L2,...: they set the noise of the simulated experiment</source>
+        <translation>--noise und --seed brauchen --isotonic L1,L2,...: sie legen das Rauschen des simulierten Versuchs fest</translation>
+    </message>
+    <message>
+        <source>--isotonic and --fit cannot go together</source>
+        <translation>--isotonic und --fit passen nicht zusammen</translation>
+    </message>
+    <message>
+        <source>--isotonic: &quot;%1&quot; is not a load (a number of 0 or more)</source>
+        <translation>--isotonic: „%1“ ist keine Last (eine Zahl von 0 oder mehr)</translation>
+    </message>
+    <message>
+        <source>--isotonic: at most 100 loads</source>
+        <translation>--isotonic: höchstens 100 Lasten</translation>
+    </message>
+    <message>
+        <source>--noise: &quot;%1&quot; is not a number of 0 or more</source>
+        <translation>--noise: „%1“ ist keine Zahl von 0 oder mehr</translation>
+    </message>
+    <message>
+        <source>--seed: &quot;%1&quot; is not a whole number</source>
+        <translation>--seed: „%1“ ist keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>--isotonic takes one model, not %1</source>
+        <translation>--isotonic nimmt ein Modell, nicht %1</translation>
+    </message>
+</context>
+<context>
+    <name>Compute</name>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>Gleitkommaüberlauf</translation>
+    </message>
+    <message>
+        <source>Floating point underflow</source>
+        <translation>Gleitkommaunterlauf</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Ungültige Gleitkommaoperation</translation>
+    </message>
+</context>
+<context>
+    <name>CsvHeader</name>
+    <message>
+        <source>curve</source>
+        <translation>Kurve</translation>
+    </message>
+    <message>
+        <source>model</source>
+        <translation>Modell</translation>
+    </message>
+    <message>
+        <source>kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>parameter %1</source>
+        <translation>Parameter %1</translation>
+    </message>
+    <message>
+        <source>parameter %1 text</source>
+        <translation>Parameter %1 Text</translation>
+    </message>
+    <message>
+        <source>parameter %1 value</source>
+        <translation>Parameter %1 Wert</translation>
+    </message>
+    <message>
+        <source>F at Pmax</source>
+        <translation>F bei Pmax</translation>
+    </message>
+    <message>
+        <source>V at Pmax</source>
+        <translation>V bei Pmax</translation>
+    </message>
+    <message>
+        <source>F unit</source>
+        <translation>Einheit F</translation>
+    </message>
+    <message>
+        <source>V unit</source>
+        <translation>Einheit V</translation>
+    </message>
+    <message>
+        <source>P unit</source>
+        <translation>Einheit P</translation>
+    </message>
+    <message>
+        <source>point</source>
+        <translation>Punkt</translation>
+    </message>
+</context>
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to finish this command.</source>
+        <translation>Es ist nicht genug Speicher frei, um diesen Befehl zu beenden.</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Unbekannter Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>DrawRules</name>
+    <message>
+        <source>%1 models given; a graph holds one to five curves</source>
+        <translation>%1 Modelle angegeben; ein Diagramm fasst eine bis fünf Kurven</translation>
+    </message>
+    <message>
+        <source>--curve vp draws one model only, and %1 models are given; choose --curve v or --curve p for several curves</source>
+        <translation>--curve vp zeichnet nur ein Modell, angegeben sind %1 Modelle; wählen Sie --curve v oder --curve p für mehrere Kurven</translation>
+    </message>
+</context>
+<context>
+    <name>Experiment</name>
+    <message>
+        <source>This muscle cannot be simulated: its Fmax, Vmax or the slope of its curve at Fmax lies outside the range of numbers!</source>
+        <translation>Dieser Muskel lässt sich nicht simulieren: sein Fmax, Vmax oder die Steigung seiner Kurve bei Fmax liegt außerhalb des Zahlenbereichs!</translation>
+    </message>
+    <message>
+        <source>The simulation of this muscle needs more than %1 steps: its parameters lie too far apart!</source>
+        <translation>Die Simulation dieses Muskels braucht mehr als %1 Schritte: seine Parameter liegen zu weit auseinander!</translation>
+    </message>
+    <message>
+        <source>Enter a load!</source>
+        <translation>Geben Sie eine Last ein!</translation>
+    </message>
+    <message>
+        <source>The load must not be negative!</source>
+        <translation>Die Last darf nicht negativ sein!</translation>
+    </message>
+    <message>
+        <source>A series holds at most %1 loads!</source>
+        <translation>Eine Serie fasst höchstens %1 Lasten!</translation>
+    </message>
+    <message>
+        <source>stimulus</source>
+        <translation>Reiz</translation>
+    </message>
+    <message>
+        <source>Tensigraph experiment</source>
+        <translation>Tensigraph-Experiment</translation>
+    </message>
+    <message>
+        <source>Unable to write file &quot;%1&quot;: the name must end in .png, .svg, .pdf or .csv</source>
+        <translation>Datei „%1“ lässt sich nicht schreiben: der Name muss auf .png, .svg, .pdf oder .csv enden</translation>
+    </message>
+    <message>
+        <source>Unable to make the PNG image: %1</source>
+        <translation>Das PNG-Bild lässt sich nicht erstellen: %1</translation>
+    </message>
+    <message>
+        <source>F = %1: not lifted</source>
+        <translation>F = %1: nicht gehoben</translation>
+    </message>
+    <message>
+        <source> (before full activation)</source>
+        <translation> (vor voller Aktivierung)</translation>
+    </message>
+    <message>
+        <source>F = %1: latent period %2 ms, V = %3, shortening %4</source>
+        <translation>F = %1: Latenzzeit %2 ms, V = %3, Verkürzung %4</translation>
+    </message>
+</context>
+<context>
+    <name>Export</name>
+    <message>
+        <source>Tensigraph graph</source>
+        <translation>Tensigraph-Diagramm</translation>
+    </message>
+    <message>
+        <source>Unable to make the PNG image: %1</source>
+        <translation>Das PNG-Bild lässt sich nicht erstellen: %1</translation>
+    </message>
+    <message>
+        <source>Unable to write file &quot;%1&quot;: the name must end in .png, .svg or .pdf</source>
+        <translation>Datei „%1“ lässt sich nicht schreiben: der Name muss auf .png, .svg oder .pdf enden</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>Unable to open file &quot;%1&quot;: %2</source>
+        <translation>Datei „%1“ lässt sich nicht öffnen: %2</translation>
+    </message>
+    <message>
+        <source>Unable to read file &quot;%1&quot;: %2</source>
+        <translation>Datei „%1“ lässt sich nicht lesen: %2</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1 KiB</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 Byte</translation>
+    </message>
+    <message>
+        <source>Is a named pipe (FIFO), not an ordinary file</source>
+        <translation>Ist eine benannte Pipe (FIFO), keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>Is a device, not an ordinary file</source>
+        <translation>Ist ein Gerät, keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>Is a folder, not an ordinary file</source>
+        <translation>Ist ein Ordner, keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>Is a socket, not an ordinary file</source>
+        <translation>Ist ein Socket, keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>Is not an ordinary file</source>
+        <translation>Ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>File too large (more than %1)</source>
+        <translation>Datei zu groß (mehr als %1)</translation>
+    </message>
+    <message>
+        <source>Unable to save file &quot;%1&quot;: %2</source>
+        <translation>Datei „%1“ lässt sich nicht speichern: %2</translation>
+    </message>
+    <message>
+        <source>Unable to write file &quot;%1&quot;: %2</source>
+        <translation>Datei „%1“ lässt sich nicht schreiben: %2</translation>
+    </message>
+    <message>
+        <source>Unable to %1 file &quot;%2&quot;: %3</source>
+        <translation>Datei „%2“: %1 nicht möglich: %3</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>unbekannter Fehler</translation>
+    </message>
+    <message>
+        <source>the file takes no more bytes</source>
+        <translation>die Datei nimmt keine weiteren Bytes auf</translation>
+    </message>
+    <message>
+        <source>/proc/self/fd/%1/%2</source>
+        <translation>/proc/self/fd/%1/%2</translation>
+    </message>
+    <message>
+        <source>no file name</source>
+        <translation>kein Dateiname</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>es ist keine gewöhnliche Datei</translation>
+    </message>
+</context>
+<context>
+    <name>FitAxes</name>
+    <message>
+        <source>&amp;Fit axes to all curves</source>
+        <translation>Achsen an alle Kurven &amp;anpassen</translation>
+    </message>
+    <message>
+        <source>Status line</source>
+        <translation>Statuszeile</translation>
+    </message>
+    <message>
+        <source>A curve reaches beyond the axes of the first curve; the part beyond them is not shown.</source>
+        <translation>Eine Kurve reicht über die Achsen der ersten Kurve hinaus; der Teil jenseits davon wird nicht gezeigt.</translation>
+    </message>
+    <message>
+        <source>Curves beyond the axes</source>
+        <translation>Kurven jenseits der Achsen</translation>
+    </message>
+    <message>
+        <source>Fit axes to all curves</source>
+        <translation>Achsen an alle Kurven anpassen</translation>
+    </message>
+</context>
+<context>
+    <name>Graph</name>
+    <message>
+        <source>  ← maximum power</source>
+        <translation>  ← maximale Leistung</translation>
+    </message>
+</context>
+<context>
+    <name>Heading</name>
+    <message>
+        <source>Physiology: Tetanized Tensigraph.</source>
+        <translation>Physiologie: Tetanisierter Tensigraph.</translation>
+    </message>
+</context>
+<context>
+    <name>MeasuredData</name>
+    <message>
+        <source>Line %1 is not a load and a velocity: &quot;%2&quot;</source>
+        <translation>Zeile %1 ist keine Last mit Geschwindigkeit: „%2“</translation>
+    </message>
+    <message>
+        <source>. The file is not in UTF-8; save it as UTF-8</source>
+        <translation>. Die Datei ist nicht in UTF-8; speichern Sie sie als UTF-8</translation>
+    </message>
+    <message>
+        <source>There are no loads and velocities to read.</source>
+        <translation>Es gibt keine Lasten und Geschwindigkeiten zu lesen.</translation>
+    </message>
+    <message>
+        <source>The file is in %1; save it as UTF-8.</source>
+        <translation>Die Datei ist in %1; speichern Sie sie als UTF-8.</translation>
+    </message>
+    <message>
+        <source>Unable to import file &quot;%1&quot;: %2</source>
+        <translation>Datei „%1“ lässt sich nicht importieren: %2</translation>
+    </message>
+    <message>
+        <source>The isometric force Fmax must be greater than 0.</source>
+        <translation>Die isometrische Kraft Fmax muss größer als 0 sein.</translation>
+    </message>
+    <message>
+        <source>Point %1 is not a finite number.</source>
+        <translation>Punkt %1 ist keine endliche Zahl.</translation>
+    </message>
+    <message>
+        <source>Point %1 has a negative load: loads cannot be negative.</source>
+        <translation>Punkt %1 hat eine negative Last: Lasten können nicht negativ sein.</translation>
+    </message>
+    <message>
+        <source>Point %1 has a negative velocity: shortening velocities cannot be negative.</source>
+        <translation>Punkt %1 hat eine negative Geschwindigkeit: Verkürzungsgeschwindigkeiten können nicht negativ sein.</translation>
+    </message>
+    <message>
+        <source>All loads are equal: the fit needs at least two different loads.</source>
+        <translation>Alle Lasten sind gleich: die Anpassung braucht mindestens zwei verschiedene Lasten.</translation>
+    </message>
+    <message>
+        <source>the isometric force Fmax must be greater than 0.</source>
+        <translation>die isometrische Kraft Fmax muss größer als 0 sein.</translation>
+    </message>
+    <message>
+        <source>There are more than 100,000 loads and velocities; at most 100,000 points can be read or fitted.</source>
+        <translation>Es sind mehr als 100&#xa0;000 Lasten und Geschwindigkeiten; höchstens 100&#xa0;000 Punkte lassen sich lesen oder anpassen.</translation>
+    </message>
+    <message>
+        <source>Row %1 has no velocity: fill it in or delete the row.</source>
+        <translation>Zeile %1 hat keine Geschwindigkeit: tragen Sie sie ein oder löschen Sie die Zeile.</translation>
+    </message>
+    <message>
+        <source>Row %1 has no load: fill it in or delete the row.</source>
+        <translation>Zeile %1 hat keine Last: tragen Sie sie ein oder löschen Sie die Zeile.</translation>
+    </message>
+    <message>
+        <source>No Hill curve fits these points: the fit does not converge to a curve with a &gt; 0, b &gt; 0 and c &gt; a·b.</source>
+        <translation>Keine Hill-Kurve passt zu diesen Punkten: die Anpassung konvergiert nicht gegen eine Kurve mit a &gt; 0, b &gt; 0 und c &gt; a·b.</translation>
+    </message>
+    <message>
+        <source>Fitting Hill&apos;s equation needs at least %1 points, one for each unknown (%2); there is 1.</source>
+        <translation>Die Anpassung der Hill-Gleichung braucht mindestens %1 Punkte, einen je Unbekannte (%2); es gibt 1.</translation>
+    </message>
+    <message>
+        <source>Fitting Hill&apos;s equation needs at least %1 points, one for each unknown (%2); there are %3.</source>
+        <translation>Die Anpassung der Hill-Gleichung braucht mindestens %1 Punkte, einen je Unbekannte (%2); es gibt %3.</translation>
+    </message>
+</context>
+<context>
+    <name>Models</name>
+    <message>
+        <source>Hill&apos;s equation, full form</source>
+        <translation>Hill-Gleichung, vollständige Form</translation>
+    </message>
+    <message>
+        <source>Hill&apos;s equation, normalized form</source>
+        <translation>Hill-Gleichung, normierte Form</translation>
+    </message>
+    <message>
+        <source>Cross-bridge kinetics, 2-state model</source>
+        <translation>Querbrückenkinetik, Modell mit 2 Zuständen</translation>
+    </message>
+    <message>
+        <source>Cross-bridge kinetics, 3-state model</source>
+        <translation>Querbrückenkinetik, Modell mit 3 Zuständen</translation>
+    </message>
+</context>
+<context>
+    <name>Numbers</name>
+    <message>
+        <source>&quot;%1&quot; is an invalid float</source>
+        <translation>„%1“ ist keine gültige Gleitkommazahl</translation>
+    </message>
+</context>
+<context>
+    <name>Parameters</name>
+    <message>
+        <source>%1 → %2 transition rate must be greater than 0</source>
+        <extracomment>%1 and %2 are the states, e.g. &quot;S₁&quot; and &quot;S₂&quot;</extracomment>
+        <translation>Übergangsrate %1 → %2 muss größer als 0 sein</translation>
+    </message>
+    <message>
+        <source>Parameter a must be greater than 0</source>
+        <translation>Parameter a muss größer als 0 sein</translation>
+    </message>
+    <message>
+        <source>Parameter b must be greater than 0</source>
+        <translation>Parameter b muss größer als 0 sein</translation>
+    </message>
+    <message>
+        <source>Parameter c must be greater than 0</source>
+        <translation>Parameter c muss größer als 0 sein</translation>
+    </message>
+    <message>
+        <source>Parameter c must be greater than a × b</source>
+        <translation>Parameter c muss größer als a × b sein</translation>
+    </message>
+    <message>
+        <source>Constant K must be greater than 0</source>
+        <translation>Konstante K muss größer als 0 sein</translation>
+    </message>
+    <message>
+        <source>Attachment rate fApp must be greater than 0</source>
+        <translation>Bindungsrate fApp muss größer als 0 sein</translation>
+    </message>
+    <message>
+        <source>Detachment rate constant must be greater than 0</source>
+        <translation>Ablösungsrate muss größer als 0 sein</translation>
+    </message>
+</context>
+<context>
+    <name>Presentation</name>
+    <message>
+        <source>(fit)</source>
+        <translation>(angepasst)</translation>
+    </message>
+</context>
+<context>
+    <name>PrintPage</name>
+    <message>
+        <source>Parameters: </source>
+        <translation>Parameter: </translation>
+    </message>
+    <message>
+        <source>K = %1;  F%2max = %3%4;  V%2max = %5%6;  P%2max = %7%8 at F%2 = %9%10, V%2 = %11%12</source>
+        <translation>K = %1;  F%2max = %3%4;  V%2max = %5%6;  P%2max = %7%8 bei F%2 = %9%10, V%2 = %11%12</translation>
+    </message>
+    <message>
+        <source>Curve %1: %2</source>
+        <translation>Kurve %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TBackgroundWork</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>TDocument</name>
+    <message>
+        <source>Edit of the measured data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rows added to the measured data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rows deleted from the measured data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measured data replaced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change of model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compute</source>
+        <translation type="unfinished">Berechnen</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation type="unfinished">Zeichnen</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished">Löschen</translation>
+    </message>
+    <message>
+        <source>Measured points on the graph</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use in the model</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TGraphCommands</name>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>PNG-Bild (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>SVG-Zeichnung (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>PDF-Dokument (*.pdf)</translation>
+    </message>
+    <message>
+        <source>CSV table (*.csv)</source>
+        <translation>CSV-Tabelle (*.csv)</translation>
+    </message>
+    <message>
+        <source>Copy graph</source>
+        <translation>Diagramm kopieren</translation>
+    </message>
+    <message>
+        <source>Save graph as…</source>
+        <translation>Diagramm speichern unter…</translation>
+    </message>
+    <message>
+        <source>Export data…</source>
+        <translation>Daten exportieren…</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Drucken…</translation>
+    </message>
+    <message>
+        <source>Unable to write file &quot;%1&quot;: the name must end in .png, .svg or .pdf</source>
+        <translation>Datei „%1“ lässt sich nicht schreiben: der Name muss auf .png, .svg oder .pdf enden</translation>
+    </message>
+    <message>
+        <source>Unable to print the graph</source>
+        <translation>Das Diagramm lässt sich nicht drucken</translation>
+    </message>
+    <message>
+        <source>Save graph as</source>
+        <translation>Diagramm speichern unter</translation>
+    </message>
+    <message>
+        <source>Export data</source>
+        <translation>Daten exportieren</translation>
+    </message>
+    <message>
+        <source>Print graph</source>
+        <translation>Diagramm drucken</translation>
+    </message>
+    <message>
+        <source>PNG image, 2× (*.png)</source>
+        <translation>PNG-Bild, 2× (*.png)</translation>
+    </message>
+    <message>
+        <source>PNG image, 4× (*.png)</source>
+        <translation>PNG-Bild, 4× (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>TSessionCommands</name>
+    <message>
+        <source>Hill&apos;s equation: the worked example</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The four models at one K</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A family of K values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measured data and their fit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xamples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the new session</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the changes to %1 first?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tensigraph sessions (*.tensigraph);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save session</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open session</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No recent files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opens the example as a new session</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recover unsaved work</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tensigraph did not end properly last time. Restore the work that was not saved?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TfExperiment</name>
+    <message>
+        <source>%1 must not be negative!</source>
+        <translation>%1 darf nicht negativ sein!</translation>
+    </message>
+    <message>
+        <source>Experiment</source>
+        <translation>Experiment</translation>
+    </message>
+    <message>
+        <source>Save chart as</source>
+        <translation>Aufzeichnung speichern unter</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png);;SVG drawing (*.svg);;PDF document (*.pdf);;CSV table (*.csv)</source>
+        <translation>PNG-Bild (*.png);;SVG-Zeichnung (*.svg);;PDF-Dokument (*.pdf);;CSV-Tabelle (*.csv)</translation>
+    </message>
+    <message>
+        <source>Print chart</source>
+        <translation>Aufzeichnung drucken</translation>
+    </message>
+    <message>
+        <source>&amp;Chart</source>
+        <translation>&amp;Aufzeichnung</translation>
+    </message>
+    <message>
+        <source>&amp;Copy chart</source>
+        <translation>Aufzeichnung &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Save chart as…</source>
+        <translation>Aufzeichnung &amp;speichern unter…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Drucken…</translation>
+    </message>
+    <message>
+        <source>Afterload</source>
+        <translation>Nachlast</translation>
+    </message>
+    <message>
+        <source>S&amp;timulate</source>
+        <translation>Rei&amp;zen</translation>
+    </message>
+    <message>
+        <source>&amp;Afterload:</source>
+        <translation>&amp;Nachlast:</translation>
+    </message>
+    <message>
+        <source>Loads of a series</source>
+        <translation>Lasten einer Serie</translation>
+    </message>
+    <message>
+        <source>e.g. 10; 20; 40; 60</source>
+        <translation>z.&#xa0;B. 10; 20; 40; 60</translation>
+    </message>
+    <message>
+        <source>Run a &amp;series</source>
+        <translation>S&amp;erie messen</translation>
+    </message>
+    <message>
+        <source>&amp;Loads:</source>
+        <translation>&amp;Lasten:</translation>
+    </message>
+    <message>
+        <source>A&amp;dd to measured data</source>
+        <translation>Zu &amp;Messdaten hinzufügen</translation>
+    </message>
+    <message>
+        <source>Clea&amp;r chart</source>
+        <translation>Aufzeichnung lee&amp;ren</translation>
+    </message>
+    <message>
+        <source>Tetanus</source>
+        <translation>Tetanus</translation>
+    </message>
+    <message>
+        <source>Activation time constant</source>
+        <translation>Aktivierungszeitkonstante</translation>
+    </message>
+    <message>
+        <source>Muscle length L0</source>
+        <translation>Muskellänge L0</translation>
+    </message>
+    <message>
+        <source>Series elastic stretch at Fmax</source>
+        <translation>Dehnung der Serienelastizität bei Fmax</translation>
+    </message>
+    <message>
+        <source>% of L0</source>
+        <translation>% von L0</translation>
+    </message>
+    <message>
+        <source>Maximum shortening</source>
+        <translation>Maximale Verkürzung</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>Startwert</translation>
+    </message>
+    <message>
+        <source>Force noise SD</source>
+        <translation>SD des Kraftrauschens</translation>
+    </message>
+    <message>
+        <source>Length noise SD</source>
+        <translation>SD des Längenrauschens</translation>
+    </message>
+    <message>
+        <source>Trial scatter</source>
+        <translation>Streuung zwischen Versuchen</translation>
+    </message>
+    <message>
+        <source>Force and shortening against time</source>
+        <translation>Kraft und Verkürzung gegen die Zeit</translation>
+    </message>
+    <message>
+        <source>Contractions measured</source>
+        <translation>Gemessene Kontraktionen</translation>
+    </message>
+    <message>
+        <source>Stimulate</source>
+        <translation>Reizen</translation>
+    </message>
+    <message>
+        <source>Run a series</source>
+        <translation>Serie messen</translation>
+    </message>
+    <message>
+        <source>Add to measured data</source>
+        <translation>Zu Messdaten hinzufügen</translation>
+    </message>
+    <message>
+        <source>Clear chart</source>
+        <translation>Aufzeichnung leeren</translation>
+    </message>
+    <message>
+        <source>The tetanus</source>
+        <translation>Der Tetanus</translation>
+    </message>
+    <message>
+        <source>The activation time constant</source>
+        <translation>Die Aktivierungszeitkonstante</translation>
+    </message>
+    <message>
+        <source>The series elastic stretch</source>
+        <translation>Die Dehnung der Serienelastizität</translation>
+    </message>
+    <message>
+        <source>The maximum shortening</source>
+        <translation>Die maximale Verkürzung</translation>
+    </message>
+    <message>
+        <source>The muscle length</source>
+        <translation>Die Muskellänge</translation>
+    </message>
+    <message>
+        <source>The seed</source>
+        <translation>Der Startwert</translation>
+    </message>
+    <message>
+        <source>The seed must be a whole number of at most 16 digits!</source>
+        <translation>Der Startwert muss eine ganze Zahl mit höchstens 16 Ziffern sein!</translation>
+    </message>
+    <message>
+        <source>The force noise</source>
+        <translation>Das Kraftrauschen</translation>
+    </message>
+    <message>
+        <source>The length noise</source>
+        <translation>Das Längenrauschen</translation>
+    </message>
+    <message>
+        <source>The trial scatter</source>
+        <translation>Die Streuung zwischen Versuchen</translation>
+    </message>
+    <message>
+        <source>Muscle: %1; %2</source>
+        <translation>Muskel: %1; %2</translation>
+    </message>
+    <message>
+        <source>of Fmax</source>
+        <translation>von Fmax</translation>
+    </message>
+    <message>
+        <source>of L0</source>
+        <translation>von L0</translation>
+    </message>
+    <message>
+        <source>Unable to print the chart</source>
+        <translation>Die Aufzeichnung lässt sich nicht drucken</translation>
+    </message>
+    <message>
+        <source>E&amp;xperiment…</source>
+        <translation>E&amp;xperiment…</translation>
+    </message>
+</context>
+<context>
+    <name>TfHelp</name>
+    <message>
+        <source>Help text</source>
+        <translation>Hilfetext</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>TfMeasured</name>
+    <message>
+        <source>Measured data</source>
+        <translation>Messdaten</translation>
+    </message>
+    <message>
+        <source>Loads and velocities</source>
+        <translation>Lasten und Geschwindigkeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Add row</source>
+        <translation>Zeile &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete rows</source>
+        <translation>Zeilen &amp;löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>Lee&amp;ren</translation>
+    </message>
+    <message>
+        <source>&amp;Import…</source>
+        <translation>&amp;Importieren…</translation>
+    </message>
+    <message>
+        <source>&amp;Save…</source>
+        <translation>&amp;Speichern…</translation>
+    </message>
+    <message>
+        <source>Fix F&amp;max at</source>
+        <translation>F&amp;max festlegen auf</translation>
+    </message>
+    <message>
+        <source>Fixed Fmax</source>
+        <translation>Festgelegtes Fmax</translation>
+    </message>
+    <message>
+        <source>&amp;Fit Hill&apos;s equation</source>
+        <translation>Hill-Gleichung &amp;anpassen</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Standard error</source>
+        <translation>Standardfehler</translation>
+    </message>
+    <message>
+        <source>Residual SD</source>
+        <translation>Residuen-SD</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>&amp;Use in the model</source>
+        <translation>Im Modell &amp;verwenden</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv *.txt);;All files (*)</source>
+        <translation>CSV-Dateien (*.csv *.txt);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Save measured data</source>
+        <translation>Messdaten speichern</translation>
+    </message>
+    <message>
+        <source>Import measured data</source>
+        <translation>Messdaten importieren</translation>
+    </message>
+    <message>
+        <source>Importing measured data…</source>
+        <translation>Messdaten werden importiert…</translation>
+    </message>
+    <message>
+        <source>The table holds no loads and velocities to save.</source>
+        <translation>Die Tabelle enthält keine Lasten und Geschwindigkeiten zum Speichern.</translation>
+    </message>
+    <message>
+        <source>Fitting Hill&apos;s equation…</source>
+        <translation>Hill-Gleichung wird angepasst…</translation>
+    </message>
+    <message>
+        <source>Measured data…</source>
+        <translation>Messdaten…</translation>
+    </message>
+    <message>
+        <source>Standard error of %1</source>
+        <translation>Standardfehler von %1</translation>
+    </message>
+</context>
+<context>
+    <name>TfMuscles</name>
+    <message>
+        <source>Model</source>
+        <translation>Modell</translation>
+    </message>
+    <message>
+        <source>Hill&apos;s muscle model</source>
+        <translation>Hill-Muskelmodell</translation>
+    </message>
+    <message>
+        <source>Cross-bridge kinetics model</source>
+        <translation>Querbrückenkinetik-Modell</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Curve to be drawn</source>
+        <translation>Zu zeichnende Kurve</translation>
+    </message>
+    <message>
+        <source>Shortening velocity</source>
+        <translation>Verkürzungsgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Output power</source>
+        <translation>Abgegebene Leistung</translation>
+    </message>
+    <message>
+        <source>Velocity and power</source>
+        <translation>Geschwindigkeit und Leistung</translation>
+    </message>
+    <message>
+        <source>Multiple curves graph</source>
+        <translation>Diagramm mit mehreren Kurven</translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <translation>Diagramm</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Physiology help</source>
+        <translation>Hilfe zur Physiologie</translation>
+    </message>
+    <message>
+        <source>Application help</source>
+        <translation>Hilfe zum Programm</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Hill&apos;s muscle model.</source>
+        <translation>Hill-Muskelmodell.</translation>
+    </message>
+    <message>
+        <source> Full equation</source>
+        <translation> Vollständige Form</translation>
+    </message>
+    <message>
+        <source> Normalized</source>
+        <translation> Normiert</translation>
+    </message>
+    <message>
+        <source>Model equation</source>
+        <translation>Modellgleichung</translation>
+    </message>
+    <message>
+        <source>Parameter a</source>
+        <translation>Parameter a</translation>
+    </message>
+    <message>
+        <source>Parameter b</source>
+        <translation>Parameter b</translation>
+    </message>
+    <message>
+        <source>Parameter c</source>
+        <translation>Parameter c</translation>
+    </message>
+    <message>
+        <source>Constant K</source>
+        <translation>Konstante K</translation>
+    </message>
+    <message>
+        <source>Maximum load Fmax</source>
+        <translation>Maximale Last Fmax</translation>
+    </message>
+    <message>
+        <source>Maximum velocity Vmax</source>
+        <translation>Max. Geschwindigkeit Vmax</translation>
+    </message>
+    <message>
+        <source>Maximum power Pmax</source>
+        <translation>Maximale Leistung Pmax</translation>
+    </message>
+    <message>
+        <source>Attachment rate fApp</source>
+        <translation>Bindungsrate fApp</translation>
+    </message>
+    <message>
+        <source>S2 → S3 transition rate c23</source>
+        <translation>Übergangsrate S2 → S3 c23</translation>
+    </message>
+    <message>
+        <source>Detachment rate costant k</source>
+        <translation>Ablösungsrate k</translation>
+    </message>
+    <message>
+        <source> 2-state model</source>
+        <translation> 2 Zustände</translation>
+    </message>
+    <message>
+        <source> 3-state model</source>
+        <translation> 3 Zustände</translation>
+    </message>
+    <message>
+        <source>Compute</source>
+        <translation>Berechnen</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation>Zeichnen</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Cross-bridge kinetics model.</source>
+        <translation>Querbrückenkinetik-Modell.</translation>
+    </message>
+    <message>
+        <source>%1 → %2 transition rate %3</source>
+        <extracomment>%1 and %2 are the states &quot;S₁&quot; and &quot;S₂&quot;, %3 the rate&apos;s name &quot;c₁₂&quot;</extracomment>
+        <translation>Übergangsrate %1 → %2 %3</translation>
+    </message>
+    <message>
+        <source>Invalid parameters</source>
+        <translation>Ungültige Parameter</translation>
+    </message>
+    <message>
+        <source>About &quot;Tensigraph&quot;</source>
+        <translation>Über „Tensigraph“</translation>
+    </message>
+</context>
+<context>
+    <name>TfPresentation</name>
+    <message>
+        <source>Tensigraph presentation</source>
+        <translation>Tensigraph-Präsentation</translation>
+    </message>
+    <message>
+        <source>Presentation</source>
+        <translation>Präsentation</translation>
+    </message>
+    <message>
+        <source>&amp;Full screen</source>
+        <translation>&amp;Vollbild</translation>
+    </message>
+    <message>
+        <source>&amp;Title…</source>
+        <translation>&amp;Titel…</translation>
+    </message>
+    <message>
+        <source>&amp;Save picture as…</source>
+        <translation>Bild &amp;speichern unter…</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>Schl&amp;ießen</translation>
+    </message>
+    <message>
+        <source>Unable to write file &quot;%1&quot;: the name must end in .png, .svg or .pdf</source>
+        <translation>Datei „%1“ lässt sich nicht schreiben: der Name muss auf .png, .svg oder .pdf enden</translation>
+    </message>
+    <message>
+        <source>Save picture as</source>
+        <translation>Bild speichern unter</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)</source>
+        <translation>PNG-Bild (*.png);;SVG-Zeichnung (*.svg);;PDF-Dokument (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Title above the graph:</source>
+        <translation>Titel über dem Diagramm:</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Presentation</source>
+        <translation>&amp;Präsentation</translation>
+    </message>
+</context>
+</TS>

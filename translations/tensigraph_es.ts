@@ -1,0 +1,1367 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>About</name>
+    <message>
+        <source>Physiology:<byte value="xd"/>
+</source>
+        <translation>Fisiología:<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Tetanized Tensigraph graphs using Hill’s equation of muscle performance </source>
+        <translation>Tensigraph tetanizado traza gráficos según la ecuación de Hill del rendimiento muscular </translation>
+    </message>
+    <message>
+        <source>resp. two- or three-state cross-bridge kinetics models.<byte value="xd"/>
+<byte value="xd"/>
+</source>
+        <translation>o según modelos cinéticos de puentes cruzados de dos o tres estados.<byte value="xd"/>
+<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versión %1</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>not enough memory to finish the command.</source>
+        <translation>memoria insuficiente para terminar la orden.</translation>
+    </message>
+    <message>
+        <source>Try &apos;tensigraph --help&apos; for more information.</source>
+        <translation>Pruebe «tensigraph --help» para más información.</translation>
+    </message>
+    <message>
+        <source>-o: &quot;%1&quot; is the data file &quot;%2&quot;; choose another output file</source>
+        <translation>-o: «%1» es el archivo de datos «%2»; elija otro archivo de salida</translation>
+    </message>
+    <message>
+        <source>curve %1: %2</source>
+        <translation>curva %1: %2</translation>
+    </message>
+    <message>
+        <source>curve %1 (%2): parameter %3 is missing; %2 takes %4</source>
+        <translation>curva %1 (%2): falta el parámetro %3; %2 admite %4</translation>
+    </message>
+    <message>
+        <source>unknown model &quot;%1&quot;; the models are %2</source>
+        <translation>modelo desconocido «%1»; los modelos son %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; comes before any model; name the model first (%2)</source>
+        <translation>«%1» va antes de cualquier modelo; indique primero el modelo (%2)</translation>
+    </message>
+    <message>
+        <source>curve %1 (%2): unknown parameter &quot;%3&quot;; %2 takes %4</source>
+        <translation>curva %1 (%2): parámetro desconocido «%3»; %2 admite %4</translation>
+    </message>
+    <message>
+        <source>curve %1 (%2): parameter %3 is given twice</source>
+        <translation>curva %1 (%2): el parámetro %3 aparece dos veces</translation>
+    </message>
+    <message>
+        <source>curve %1 (%2): the value of %3 is longer than %4 characters</source>
+        <translation>curva %1 (%2): el valor de %3 tiene más de %4 caracteres</translation>
+    </message>
+    <message>
+        <source>Draws force-velocity and power curves of a tetanized muscle into a PNG, SVG or PDF file, or writes their points to a CSV file. Without options the window opens.</source>
+        <translation>Dibuja las curvas fuerza-velocidad y de potencia de un músculo tetanizado en un archivo PNG, SVG o PDF, o escribe sus puntos en un archivo CSV. Sin opciones se abre la ventana.</translation>
+    </message>
+    <message>
+        <source>The curve to draw: v (velocity), p (power) or vp (both, one model only). Default: vp.</source>
+        <translation>La curva a dibujar: v (velocidad), p (potencia) o vp (ambas, un solo modelo). Por omisión: vp.</translation>
+    </message>
+    <message>
+        <source>The screen density to draw for, %1 to %2. Default: 96 (932 x 480 pixels); 120 gives 1165 x 600.</source>
+        <translation>La densidad de pantalla para la que se dibuja, de %1 a %2. Por omisión: 96 (932 x 480 píxeles); 120 da 1165 x 600.</translation>
+    </message>
+    <message>
+        <source>The file to write; its extension (.png, .svg, .pdf or .csv) chooses the format.</source>
+        <translation>El archivo a escribir; su extensión (.png, .svg, .pdf o .csv) elige el formato.</translation>
+    </message>
+    <message>
+        <source>Fit Hill&apos;s equation to the measured loads and velocities in a CSV file and print a, b, c (each with its standard error), Fmax, Vmax, K, Pmax, sd, R2 and n, one per line, with a dash (-) for a value that cannot be computed (the standard errors and sd when there are only as many points as unknowns); with --output also draw the fitted curve with the points.</source>
+        <translation>Ajusta la ecuación de Hill a las cargas y velocidades medidas de un archivo CSV e imprime a, b, c (cada uno con su error estándar), Fmax, Vmax, K, Pmax, sd, R2 y n, uno por línea, con un guion (-) para un valor que no se puede calcular (los errores estándar y sd cuando hay solo tantos puntos como incógnitas); con --output dibuja también la curva ajustada con los puntos.</translation>
+    </message>
+    <message>
+        <source>With --fit: the separately measured isometric force; only a and b are fitted, and c = (Fmax + a) b.</source>
+        <translation>Con --fit: la fuerza isométrica medida por separado; solo se ajustan a y b, y c = (Fmax + a) b.</translation>
+    </message>
+    <message>
+        <source>hill1, hill2, kinetics1 or kinetics2 (any case); one to five models, each followed by its parameters by their names in the window, with a decimal point: a=, b=, c= (hill1); K= (hill2); fApp=, k= (kinetics1); c12=, c23=, k= (kinetics2).</source>
+        <translation>hill1, hill2, kinetics1 o kinetics2 (mayúsculas o minúsculas); de uno a cinco modelos, cada uno seguido de sus parámetros por sus nombres en la ventana, con punto decimal: a=, b=, c= (hill1); K= (hill2); fApp=, k= (kinetics1); c12=, c23=, k= (kinetics2).</translation>
+    </message>
+    <message>
+        <source>MODEL NAME=VALUE... [MODEL NAME=VALUE...]...</source>
+        <translation>MODELO NOMBRE=VALOR... [MODELO NOMBRE=VALOR...]...</translation>
+    </message>
+    <message>
+        <source>tensigraph %1
+</source>
+        <translation>tensigraph %1
+</translation>
+    </message>
+    <message>
+        <source>--curve: &quot;%1&quot; is not v, p or vp</source>
+        <translation>--curve: «%1» no es v, p ni vp</translation>
+    </message>
+    <message>
+        <source>--dpi: &quot;%1&quot; is not a whole number from %2 to %3</source>
+        <translation>--dpi: «%1» no es un número entero de %2 a %3</translation>
+    </message>
+    <message>
+        <source>--%1 is given %2 times; give it once</source>
+        <translation>--%1 aparece %2 veces; indíquelo una sola vez</translation>
+    </message>
+    <message>
+        <source>--fmax needs --fit DATA.csv: it fixes Fmax in the fit of measured data</source>
+        <translation>--fmax requiere --fit DATA.csv: fija Fmax en el ajuste de los datos medidos</translation>
+    </message>
+    <message>
+        <source>--fmax: &quot;%1&quot; is not a number</source>
+        <translation>--fmax: «%1» no es un número</translation>
+    </message>
+    <message>
+        <source>--output FILE is missing: name the file to write (.png, .svg, .pdf or .csv)</source>
+        <translation>falta --output FILE: indique el archivo a escribir (.png, .svg, .pdf o .csv)</translation>
+    </message>
+    <message>
+        <source>--output: &quot;%1&quot; does not end in .png, .svg, .pdf or .csv</source>
+        <translation>--output: «%1» no termina en .png, .svg, .pdf ni .csv</translation>
+    </message>
+    <message>
+        <source>--fit draws the fitted curve alone: &quot;%1&quot; is not wanted</source>
+        <translation>--fit dibuja solo la curva ajustada: «%1» sobra</translation>
+    </message>
+    <message>
+        <source>no model given: add MODEL NAME=VALUE..., e.g. hill1 a=10 b=1 c=110</source>
+        <translation>no se ha indicado ningún modelo: añada MODELO NOMBRE=VALOR..., p.&#xa0;ej. hill1 a=10 b=1 c=110</translation>
+    </message>
+    <message>
+        <source>Simulate afterloaded isotonic contractions of one model against these loads (commas between them, decimal points) and print one line per load: the load, the velocity, its standard error and the latent period in ms, separated by tabs, a dash (-) where a figure does not exist; with --output also write the chart of force and shortening (PNG, SVG, PDF) or every sample (CSV).</source>
+        <translation>Simula contracciones isotónicas con poscarga de un modelo frente a estas cargas (separadas por comas, con punto decimal) e imprime una línea por carga: la carga, la velocidad, su error estándar y el período de latencia en ms, separados por tabuladores, con un guion (-) donde una cifra no existe; con --output escribe también el registro de fuerza y acortamiento (PNG, SVG, PDF) o cada muestra (CSV).</translation>
+    </message>
+    <message>
+        <source>With --isotonic: the standard deviation of the noise on the recorded length, in micrometres (a fraction of the muscle length for hill2 and the kinetics models). Default: 0.</source>
+        <translation>Con --isotonic: la desviación estándar del ruido de la longitud registrada, en micrómetros (una fracción de la longitud del músculo para hill2 y los modelos cinéticos). Por omisión: 0.</translation>
+    </message>
+    <message>
+        <source>With --isotonic: the seed of the noise, a whole number. Default: 1.</source>
+        <translation>Con --isotonic: la semilla del ruido, un número entero. Por omisión: 1.</translation>
+    </message>
+    <message>
+        <source>--noise and --seed need --isotonic L1,L2,...: they set the noise of the simulated experiment</source>
+        <translation>--noise y --seed requieren --isotonic L1,L2,...: fijan el ruido del experimento simulado</translation>
+    </message>
+    <message>
+        <source>--isotonic and --fit cannot go together</source>
+        <translation>--isotonic y --fit no pueden ir juntos</translation>
+    </message>
+    <message>
+        <source>--isotonic: &quot;%1&quot; is not a load (a number of 0 or more)</source>
+        <translation>--isotonic: «%1» no es una carga (un número de 0 o más)</translation>
+    </message>
+    <message>
+        <source>--isotonic: at most 100 loads</source>
+        <translation>--isotonic: como máximo 100 cargas</translation>
+    </message>
+    <message>
+        <source>--noise: &quot;%1&quot; is not a number of 0 or more</source>
+        <translation>--noise: «%1» no es un número de 0 o más</translation>
+    </message>
+    <message>
+        <source>--seed: &quot;%1&quot; is not a whole number</source>
+        <translation>--seed: «%1» no es un número entero</translation>
+    </message>
+    <message>
+        <source>--isotonic takes one model, not %1</source>
+        <translation>--isotonic admite un modelo, no %1</translation>
+    </message>
+</context>
+<context>
+    <name>Compute</name>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>Desbordamiento de coma flotante</translation>
+    </message>
+    <message>
+        <source>Floating point underflow</source>
+        <translation>Subdesbordamiento de coma flotante</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Operación de coma flotante no válida</translation>
+    </message>
+</context>
+<context>
+    <name>CsvHeader</name>
+    <message>
+        <source>curve</source>
+        <translation>curva</translation>
+    </message>
+    <message>
+        <source>model</source>
+        <translation>modelo</translation>
+    </message>
+    <message>
+        <source>kind</source>
+        <translation>tipo</translation>
+    </message>
+    <message>
+        <source>parameter %1</source>
+        <translation>parámetro %1</translation>
+    </message>
+    <message>
+        <source>parameter %1 text</source>
+        <translation>parámetro %1 texto</translation>
+    </message>
+    <message>
+        <source>parameter %1 value</source>
+        <translation>parámetro %1 valor</translation>
+    </message>
+    <message>
+        <source>F at Pmax</source>
+        <translation>F en Pmax</translation>
+    </message>
+    <message>
+        <source>V at Pmax</source>
+        <translation>V en Pmax</translation>
+    </message>
+    <message>
+        <source>F unit</source>
+        <translation>unidad F</translation>
+    </message>
+    <message>
+        <source>V unit</source>
+        <translation>unidad V</translation>
+    </message>
+    <message>
+        <source>P unit</source>
+        <translation>unidad P</translation>
+    </message>
+    <message>
+        <source>point</source>
+        <translation>punto</translation>
+    </message>
+</context>
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to finish this command.</source>
+        <translation>No hay memoria suficiente para terminar esta orden.</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Error desconocido</translation>
+    </message>
+</context>
+<context>
+    <name>DrawRules</name>
+    <message>
+        <source>%1 models given; a graph holds one to five curves</source>
+        <translation>se indican %1 modelos; un gráfico admite de una a cinco curvas</translation>
+    </message>
+    <message>
+        <source>--curve vp draws one model only, and %1 models are given; choose --curve v or --curve p for several curves</source>
+        <translation>--curve vp dibuja un solo modelo y se indican %1 modelos; elija --curve v o --curve p para varias curvas</translation>
+    </message>
+</context>
+<context>
+    <name>Experiment</name>
+    <message>
+        <source>This muscle cannot be simulated: its Fmax, Vmax or the slope of its curve at Fmax lies outside the range of numbers!</source>
+        <translation>Este músculo no puede simularse: su Fmax, su Vmax o la pendiente de su curva en Fmax queda fuera del rango de los números!</translation>
+    </message>
+    <message>
+        <source>The simulation of this muscle needs more than %1 steps: its parameters lie too far apart!</source>
+        <translation>La simulación de este músculo necesita más de %1 pasos: sus parámetros están demasiado alejados entre sí!</translation>
+    </message>
+    <message>
+        <source>Enter a load!</source>
+        <translation>Escriba una carga!</translation>
+    </message>
+    <message>
+        <source>The load must not be negative!</source>
+        <translation>La carga no debe ser negativa!</translation>
+    </message>
+    <message>
+        <source>A series holds at most %1 loads!</source>
+        <translation>Una serie admite como máximo %1 cargas!</translation>
+    </message>
+    <message>
+        <source>stimulus</source>
+        <translation>estímulo</translation>
+    </message>
+    <message>
+        <source>Tensigraph experiment</source>
+        <translation>Experimento de Tensigraph</translation>
+    </message>
+    <message>
+        <source>Unable to write file &quot;%1&quot;: the name must end in .png, .svg, .pdf or .csv</source>
+        <translation>No se puede escribir el archivo «%1»: el nombre debe terminar en .png, .svg, .pdf o .csv</translation>
+    </message>
+    <message>
+        <source>Unable to make the PNG image: %1</source>
+        <translation>No se puede crear la imagen PNG: %1</translation>
+    </message>
+    <message>
+        <source>F = %1: not lifted</source>
+        <translation>F = %1: no levantada</translation>
+    </message>
+    <message>
+        <source> (before full activation)</source>
+        <translation> (antes de la activación completa)</translation>
+    </message>
+    <message>
+        <source>F = %1: latent period %2 ms, V = %3, shortening %4</source>
+        <translation>F = %1: período de latencia %2 ms, V = %3, acortamiento %4</translation>
+    </message>
+</context>
+<context>
+    <name>Export</name>
+    <message>
+        <source>Tensigraph graph</source>
+        <translation>Gráfico de Tensigraph</translation>
+    </message>
+    <message>
+        <source>Unable to make the PNG image: %1</source>
+        <translation>No se puede crear la imagen PNG: %1</translation>
+    </message>
+    <message>
+        <source>Unable to write file &quot;%1&quot;: the name must end in .png, .svg or .pdf</source>
+        <translation>No se puede escribir el archivo «%1»: el nombre debe terminar en .png, .svg o .pdf</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>Unable to open file &quot;%1&quot;: %2</source>
+        <translation>No se puede abrir el archivo «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Unable to read file &quot;%1&quot;: %2</source>
+        <translation>No se puede leer el archivo «%1»: %2</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1 KiB</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>Is a named pipe (FIFO), not an ordinary file</source>
+        <translation>Es una tubería con nombre (FIFO), no un archivo normal</translation>
+    </message>
+    <message>
+        <source>Is a device, not an ordinary file</source>
+        <translation>Es un dispositivo, no un archivo normal</translation>
+    </message>
+    <message>
+        <source>Is a folder, not an ordinary file</source>
+        <translation>Es una carpeta, no un archivo normal</translation>
+    </message>
+    <message>
+        <source>Is a socket, not an ordinary file</source>
+        <translation>Es un socket, no un archivo normal</translation>
+    </message>
+    <message>
+        <source>Is not an ordinary file</source>
+        <translation>No es un archivo normal</translation>
+    </message>
+    <message>
+        <source>File too large (more than %1)</source>
+        <translation>Archivo demasiado grande (más de %1)</translation>
+    </message>
+    <message>
+        <source>Unable to save file &quot;%1&quot;: %2</source>
+        <translation>No se puede guardar el archivo «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Unable to write file &quot;%1&quot;: %2</source>
+        <translation>No se puede escribir el archivo «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Unable to %1 file &quot;%2&quot;: %3</source>
+        <translation>Archivo «%2»: no se puede %1: %3</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>error desconocido</translation>
+    </message>
+    <message>
+        <source>the file takes no more bytes</source>
+        <translation>el archivo no admite más bytes</translation>
+    </message>
+    <message>
+        <source>/proc/self/fd/%1/%2</source>
+        <translation>/proc/self/fd/%1/%2</translation>
+    </message>
+    <message>
+        <source>no file name</source>
+        <translation>sin nombre de archivo</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+</context>
+<context>
+    <name>FitAxes</name>
+    <message>
+        <source>&amp;Fit axes to all curves</source>
+        <translation>&amp;Ajustar los ejes a todas las curvas</translation>
+    </message>
+    <message>
+        <source>Status line</source>
+        <translation>Línea de estado</translation>
+    </message>
+    <message>
+        <source>A curve reaches beyond the axes of the first curve; the part beyond them is not shown.</source>
+        <translation>Una curva sobrepasa los ejes de la primera curva; la parte que queda fuera no se muestra.</translation>
+    </message>
+    <message>
+        <source>Curves beyond the axes</source>
+        <translation>Curvas fuera de los ejes</translation>
+    </message>
+    <message>
+        <source>Fit axes to all curves</source>
+        <translation>Ajustar los ejes a todas las curvas</translation>
+    </message>
+</context>
+<context>
+    <name>Graph</name>
+    <message>
+        <source>  ← maximum power</source>
+        <translation>  ← potencia máxima</translation>
+    </message>
+</context>
+<context>
+    <name>Heading</name>
+    <message>
+        <source>Physiology: Tetanized Tensigraph.</source>
+        <translation>Fisiología: Tensigraph tetanizado.</translation>
+    </message>
+</context>
+<context>
+    <name>MeasuredData</name>
+    <message>
+        <source>Line %1 is not a load and a velocity: &quot;%2&quot;</source>
+        <translation>La línea %1 no es una carga y una velocidad: «%2»</translation>
+    </message>
+    <message>
+        <source>. The file is not in UTF-8; save it as UTF-8</source>
+        <translation>. El archivo no está en UTF-8; guárdelo como UTF-8</translation>
+    </message>
+    <message>
+        <source>There are no loads and velocities to read.</source>
+        <translation>No hay cargas ni velocidades que leer.</translation>
+    </message>
+    <message>
+        <source>The file is in %1; save it as UTF-8.</source>
+        <translation>El archivo está en %1; guárdelo como UTF-8.</translation>
+    </message>
+    <message>
+        <source>Unable to import file &quot;%1&quot;: %2</source>
+        <translation>No se puede importar el archivo «%1»: %2</translation>
+    </message>
+    <message>
+        <source>The isometric force Fmax must be greater than 0.</source>
+        <translation>La fuerza isométrica Fmax debe ser mayor que 0.</translation>
+    </message>
+    <message>
+        <source>Point %1 is not a finite number.</source>
+        <translation>El punto %1 no es un número finito.</translation>
+    </message>
+    <message>
+        <source>Point %1 has a negative load: loads cannot be negative.</source>
+        <translation>El punto %1 tiene una carga negativa: las cargas no pueden ser negativas.</translation>
+    </message>
+    <message>
+        <source>Point %1 has a negative velocity: shortening velocities cannot be negative.</source>
+        <translation>El punto %1 tiene una velocidad negativa: las velocidades de acortamiento no pueden ser negativas.</translation>
+    </message>
+    <message>
+        <source>All loads are equal: the fit needs at least two different loads.</source>
+        <translation>Todas las cargas son iguales: el ajuste necesita al menos dos cargas distintas.</translation>
+    </message>
+    <message>
+        <source>the isometric force Fmax must be greater than 0.</source>
+        <translation>la fuerza isométrica Fmax debe ser mayor que 0.</translation>
+    </message>
+    <message>
+        <source>There are more than 100,000 loads and velocities; at most 100,000 points can be read or fitted.</source>
+        <translation>Hay más de 100&#xa0;000 cargas y velocidades; se pueden leer o ajustar como máximo 100&#xa0;000 puntos.</translation>
+    </message>
+    <message>
+        <source>Row %1 has no velocity: fill it in or delete the row.</source>
+        <translation>La fila %1 no tiene velocidad: rellénela o elimine la fila.</translation>
+    </message>
+    <message>
+        <source>Row %1 has no load: fill it in or delete the row.</source>
+        <translation>La fila %1 no tiene carga: rellénela o elimine la fila.</translation>
+    </message>
+    <message>
+        <source>No Hill curve fits these points: the fit does not converge to a curve with a &gt; 0, b &gt; 0 and c &gt; a·b.</source>
+        <translation>Ninguna curva de Hill se ajusta a estos puntos: el ajuste no converge a una curva con a &gt; 0, b &gt; 0 y c &gt; a·b.</translation>
+    </message>
+    <message>
+        <source>Fitting Hill&apos;s equation needs at least %1 points, one for each unknown (%2); there is 1.</source>
+        <translation>El ajuste de la ecuación de Hill necesita al menos %1 puntos, uno por incógnita (%2); hay 1.</translation>
+    </message>
+    <message>
+        <source>Fitting Hill&apos;s equation needs at least %1 points, one for each unknown (%2); there are %3.</source>
+        <translation>El ajuste de la ecuación de Hill necesita al menos %1 puntos, uno por incógnita (%2); hay %3.</translation>
+    </message>
+</context>
+<context>
+    <name>Models</name>
+    <message>
+        <source>Hill&apos;s equation, full form</source>
+        <translation>Ecuación de Hill, forma completa</translation>
+    </message>
+    <message>
+        <source>Hill&apos;s equation, normalized form</source>
+        <translation>Ecuación de Hill, forma normalizada</translation>
+    </message>
+    <message>
+        <source>Cross-bridge kinetics, 2-state model</source>
+        <translation>Cinética de puentes cruzados, modelo de 2 estados</translation>
+    </message>
+    <message>
+        <source>Cross-bridge kinetics, 3-state model</source>
+        <translation>Cinética de puentes cruzados, modelo de 3 estados</translation>
+    </message>
+</context>
+<context>
+    <name>Numbers</name>
+    <message>
+        <source>&quot;%1&quot; is an invalid float</source>
+        <translation>«%1» no es un número decimal válido</translation>
+    </message>
+</context>
+<context>
+    <name>Parameters</name>
+    <message>
+        <source>%1 → %2 transition rate must be greater than 0</source>
+        <extracomment>%1 and %2 are the states, e.g. &quot;S₁&quot; and &quot;S₂&quot;</extracomment>
+        <translation>La tasa de transición %1 → %2 debe ser mayor que 0</translation>
+    </message>
+    <message>
+        <source>Parameter a must be greater than 0</source>
+        <translation>El parámetro a debe ser mayor que 0</translation>
+    </message>
+    <message>
+        <source>Parameter b must be greater than 0</source>
+        <translation>El parámetro b debe ser mayor que 0</translation>
+    </message>
+    <message>
+        <source>Parameter c must be greater than 0</source>
+        <translation>El parámetro c debe ser mayor que 0</translation>
+    </message>
+    <message>
+        <source>Parameter c must be greater than a × b</source>
+        <translation>El parámetro c debe ser mayor que a × b</translation>
+    </message>
+    <message>
+        <source>Constant K must be greater than 0</source>
+        <translation>La constante K debe ser mayor que 0</translation>
+    </message>
+    <message>
+        <source>Attachment rate fApp must be greater than 0</source>
+        <translation>La tasa de unión fApp debe ser mayor que 0</translation>
+    </message>
+    <message>
+        <source>Detachment rate constant must be greater than 0</source>
+        <translation>La tasa de disociación debe ser mayor que 0</translation>
+    </message>
+</context>
+<context>
+    <name>Presentation</name>
+    <message>
+        <source>(fit)</source>
+        <translation>(ajustada)</translation>
+    </message>
+</context>
+<context>
+    <name>PrintPage</name>
+    <message>
+        <source>Parameters: </source>
+        <translation>Parámetros: </translation>
+    </message>
+    <message>
+        <source>K = %1;  F%2max = %3%4;  V%2max = %5%6;  P%2max = %7%8 at F%2 = %9%10, V%2 = %11%12</source>
+        <translation>K = %1;  F%2max = %3%4;  V%2max = %5%6;  P%2max = %7%8 en F%2 = %9%10, V%2 = %11%12</translation>
+    </message>
+    <message>
+        <source>Curve %1: %2</source>
+        <translation>Curva %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TBackgroundWork</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>TDocument</name>
+    <message>
+        <source>Edit of the measured data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rows added to the measured data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rows deleted from the measured data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measured data replaced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change of model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compute</source>
+        <translation type="unfinished">Calcular</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation type="unfinished">Dibujar</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished">Borrar</translation>
+    </message>
+    <message>
+        <source>Measured points on the graph</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use in the model</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TGraphCommands</name>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>Imagen PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>Dibujo SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Documento PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>CSV table (*.csv)</source>
+        <translation>Tabla CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Copy graph</source>
+        <translation>Copiar el gráfico</translation>
+    </message>
+    <message>
+        <source>Save graph as…</source>
+        <translation>Guardar el gráfico como…</translation>
+    </message>
+    <message>
+        <source>Export data…</source>
+        <translation>Exportar los datos…</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Imprimir…</translation>
+    </message>
+    <message>
+        <source>Unable to write file &quot;%1&quot;: the name must end in .png, .svg or .pdf</source>
+        <translation>No se puede escribir el archivo «%1»: el nombre debe terminar en .png, .svg o .pdf</translation>
+    </message>
+    <message>
+        <source>Unable to print the graph</source>
+        <translation>No se puede imprimir el gráfico</translation>
+    </message>
+    <message>
+        <source>Save graph as</source>
+        <translation>Guardar el gráfico como</translation>
+    </message>
+    <message>
+        <source>Export data</source>
+        <translation>Exportar los datos</translation>
+    </message>
+    <message>
+        <source>Print graph</source>
+        <translation>Imprimir el gráfico</translation>
+    </message>
+    <message>
+        <source>PNG image, 2× (*.png)</source>
+        <translation>Imagen PNG, 2× (*.png)</translation>
+    </message>
+    <message>
+        <source>PNG image, 4× (*.png)</source>
+        <translation>Imagen PNG, 4× (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>TSessionCommands</name>
+    <message>
+        <source>Hill&apos;s equation: the worked example</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The four models at one K</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A family of K values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measured data and their fit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xamples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the new session</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the changes to %1 first?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tensigraph sessions (*.tensigraph);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save session</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open session</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No recent files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opens the example as a new session</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recover unsaved work</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tensigraph did not end properly last time. Restore the work that was not saved?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TfExperiment</name>
+    <message>
+        <source>%1 must not be negative!</source>
+        <translation>%1: el valor no debe ser negativo!</translation>
+    </message>
+    <message>
+        <source>Experiment</source>
+        <translation>Experimento</translation>
+    </message>
+    <message>
+        <source>Save chart as</source>
+        <translation>Guardar el registro como</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png);;SVG drawing (*.svg);;PDF document (*.pdf);;CSV table (*.csv)</source>
+        <translation>Imagen PNG (*.png);;Dibujo SVG (*.svg);;Documento PDF (*.pdf);;Tabla CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Print chart</source>
+        <translation>Imprimir el registro</translation>
+    </message>
+    <message>
+        <source>&amp;Chart</source>
+        <translation>&amp;Registro</translation>
+    </message>
+    <message>
+        <source>&amp;Copy chart</source>
+        <translation>&amp;Copiar el registro</translation>
+    </message>
+    <message>
+        <source>&amp;Save chart as…</source>
+        <translation>&amp;Guardar el registro como…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Imprimir…</translation>
+    </message>
+    <message>
+        <source>Afterload</source>
+        <translation>Poscarga</translation>
+    </message>
+    <message>
+        <source>S&amp;timulate</source>
+        <translation>Es&amp;timular</translation>
+    </message>
+    <message>
+        <source>&amp;Afterload:</source>
+        <translation>&amp;Poscarga:</translation>
+    </message>
+    <message>
+        <source>Loads of a series</source>
+        <translation>Cargas de una serie</translation>
+    </message>
+    <message>
+        <source>e.g. 10; 20; 40; 60</source>
+        <translation>p.&#xa0;ej. 10; 20; 40; 60</translation>
+    </message>
+    <message>
+        <source>Run a &amp;series</source>
+        <translation>Medir una &amp;serie</translation>
+    </message>
+    <message>
+        <source>&amp;Loads:</source>
+        <translation>&amp;Cargas:</translation>
+    </message>
+    <message>
+        <source>A&amp;dd to measured data</source>
+        <translation>Aña&amp;dir a los datos medidos</translation>
+    </message>
+    <message>
+        <source>Clea&amp;r chart</source>
+        <translation>Bo&amp;rrar el registro</translation>
+    </message>
+    <message>
+        <source>Tetanus</source>
+        <translation>Tétanos</translation>
+    </message>
+    <message>
+        <source>Activation time constant</source>
+        <translation>Constante de tiempo de activación</translation>
+    </message>
+    <message>
+        <source>Muscle length L0</source>
+        <translation>Longitud del músculo L0</translation>
+    </message>
+    <message>
+        <source>Series elastic stretch at Fmax</source>
+        <translation>Estiramiento elástico en serie en Fmax</translation>
+    </message>
+    <message>
+        <source>% of L0</source>
+        <translation>% de L0</translation>
+    </message>
+    <message>
+        <source>Maximum shortening</source>
+        <translation>Acortamiento máximo</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>Semilla</translation>
+    </message>
+    <message>
+        <source>Force noise SD</source>
+        <translation>DE del ruido de fuerza</translation>
+    </message>
+    <message>
+        <source>Length noise SD</source>
+        <translation>DE del ruido de longitud</translation>
+    </message>
+    <message>
+        <source>Trial scatter</source>
+        <translation>Dispersión entre ensayos</translation>
+    </message>
+    <message>
+        <source>Force and shortening against time</source>
+        <translation>Fuerza y acortamiento frente al tiempo</translation>
+    </message>
+    <message>
+        <source>Contractions measured</source>
+        <translation>Contracciones medidas</translation>
+    </message>
+    <message>
+        <source>Stimulate</source>
+        <translation>Estimular</translation>
+    </message>
+    <message>
+        <source>Run a series</source>
+        <translation>Medir una serie</translation>
+    </message>
+    <message>
+        <source>Add to measured data</source>
+        <translation>Añadir a los datos medidos</translation>
+    </message>
+    <message>
+        <source>Clear chart</source>
+        <translation>Borrar el registro</translation>
+    </message>
+    <message>
+        <source>The tetanus</source>
+        <translation>El tétanos</translation>
+    </message>
+    <message>
+        <source>The activation time constant</source>
+        <translation>La constante de tiempo de activación</translation>
+    </message>
+    <message>
+        <source>The series elastic stretch</source>
+        <translation>El estiramiento elástico en serie</translation>
+    </message>
+    <message>
+        <source>The maximum shortening</source>
+        <translation>El acortamiento máximo</translation>
+    </message>
+    <message>
+        <source>The muscle length</source>
+        <translation>La longitud del músculo</translation>
+    </message>
+    <message>
+        <source>The seed</source>
+        <translation>La semilla</translation>
+    </message>
+    <message>
+        <source>The seed must be a whole number of at most 16 digits!</source>
+        <translation>La semilla debe ser un número entero de 16 cifras como máximo!</translation>
+    </message>
+    <message>
+        <source>The force noise</source>
+        <translation>El ruido de fuerza</translation>
+    </message>
+    <message>
+        <source>The length noise</source>
+        <translation>El ruido de longitud</translation>
+    </message>
+    <message>
+        <source>The trial scatter</source>
+        <translation>La dispersión entre ensayos</translation>
+    </message>
+    <message>
+        <source>Muscle: %1; %2</source>
+        <translation>Músculo: %1; %2</translation>
+    </message>
+    <message>
+        <source>of Fmax</source>
+        <translation>de Fmax</translation>
+    </message>
+    <message>
+        <source>of L0</source>
+        <translation>de L0</translation>
+    </message>
+    <message>
+        <source>Unable to print the chart</source>
+        <translation>No se puede imprimir el registro</translation>
+    </message>
+    <message>
+        <source>E&amp;xperiment…</source>
+        <translation>E&amp;xperimento…</translation>
+    </message>
+</context>
+<context>
+    <name>TfHelp</name>
+    <message>
+        <source>Help text</source>
+        <translation>Texto de ayuda</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>TfMeasured</name>
+    <message>
+        <source>Measured data</source>
+        <translation>Datos medidos</translation>
+    </message>
+    <message>
+        <source>Loads and velocities</source>
+        <translation>Cargas y velocidades</translation>
+    </message>
+    <message>
+        <source>&amp;Add row</source>
+        <translation>&amp;Añadir fila</translation>
+    </message>
+    <message>
+        <source>&amp;Delete rows</source>
+        <translation>&amp;Eliminar filas</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Pegar</translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>&amp;Vaciar</translation>
+    </message>
+    <message>
+        <source>&amp;Import…</source>
+        <translation>&amp;Importar…</translation>
+    </message>
+    <message>
+        <source>&amp;Save…</source>
+        <translation>&amp;Guardar…</translation>
+    </message>
+    <message>
+        <source>Fix F&amp;max at</source>
+        <translation>Fijar F&amp;max en</translation>
+    </message>
+    <message>
+        <source>Fixed Fmax</source>
+        <translation>Fmax fijada</translation>
+    </message>
+    <message>
+        <source>&amp;Fit Hill&apos;s equation</source>
+        <translation>Ajus&amp;tar la ecuación de Hill</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Standard error</source>
+        <translation>Error estándar</translation>
+    </message>
+    <message>
+        <source>Residual SD</source>
+        <translation>DE residual</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Puntos</translation>
+    </message>
+    <message>
+        <source>&amp;Use in the model</source>
+        <translation>&amp;Usar en el modelo</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv *.txt);;All files (*)</source>
+        <translation>Archivos CSV (*.csv *.txt);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Save measured data</source>
+        <translation>Guardar los datos medidos</translation>
+    </message>
+    <message>
+        <source>Import measured data</source>
+        <translation>Importar datos medidos</translation>
+    </message>
+    <message>
+        <source>Importing measured data…</source>
+        <translation>Importando datos medidos…</translation>
+    </message>
+    <message>
+        <source>The table holds no loads and velocities to save.</source>
+        <translation>La tabla no contiene cargas ni velocidades que guardar.</translation>
+    </message>
+    <message>
+        <source>Fitting Hill&apos;s equation…</source>
+        <translation>Ajustando la ecuación de Hill…</translation>
+    </message>
+    <message>
+        <source>Measured data…</source>
+        <translation>Datos medidos…</translation>
+    </message>
+    <message>
+        <source>Standard error of %1</source>
+        <translation>Error estándar de %1</translation>
+    </message>
+</context>
+<context>
+    <name>TfMuscles</name>
+    <message>
+        <source>Model</source>
+        <translation>Modelo</translation>
+    </message>
+    <message>
+        <source>Hill&apos;s muscle model</source>
+        <translation>Modelo muscular de Hill</translation>
+    </message>
+    <message>
+        <source>Cross-bridge kinetics model</source>
+        <translation>Modelo cinético de puentes cruzados</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Curve to be drawn</source>
+        <translation>Curva a dibujar</translation>
+    </message>
+    <message>
+        <source>Shortening velocity</source>
+        <translation>Velocidad de acortamiento</translation>
+    </message>
+    <message>
+        <source>Output power</source>
+        <translation>Potencia desarrollada</translation>
+    </message>
+    <message>
+        <source>Velocity and power</source>
+        <translation>Velocidad y potencia</translation>
+    </message>
+    <message>
+        <source>Multiple curves graph</source>
+        <translation>Gráfico de varias curvas</translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <translation>Gráfico</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Physiology help</source>
+        <translation>Ayuda de fisiología</translation>
+    </message>
+    <message>
+        <source>Application help</source>
+        <translation>Ayuda del programa</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Hill&apos;s muscle model.</source>
+        <translation>Modelo muscular de Hill.</translation>
+    </message>
+    <message>
+        <source> Full equation</source>
+        <translation> Forma completa</translation>
+    </message>
+    <message>
+        <source> Normalized</source>
+        <translation> Normalizada</translation>
+    </message>
+    <message>
+        <source>Model equation</source>
+        <translation>Ecuación del modelo</translation>
+    </message>
+    <message>
+        <source>Parameter a</source>
+        <translation>Parámetro a</translation>
+    </message>
+    <message>
+        <source>Parameter b</source>
+        <translation>Parámetro b</translation>
+    </message>
+    <message>
+        <source>Parameter c</source>
+        <translation>Parámetro c</translation>
+    </message>
+    <message>
+        <source>Constant K</source>
+        <translation>Constante K</translation>
+    </message>
+    <message>
+        <source>Maximum load Fmax</source>
+        <translation>Carga máxima Fmax</translation>
+    </message>
+    <message>
+        <source>Maximum velocity Vmax</source>
+        <translation>Velocidad máxima Vmax</translation>
+    </message>
+    <message>
+        <source>Maximum power Pmax</source>
+        <translation>Potencia máxima Pmax</translation>
+    </message>
+    <message>
+        <source>Attachment rate fApp</source>
+        <translation>Tasa de unión fApp</translation>
+    </message>
+    <message>
+        <source>S2 → S3 transition rate c23</source>
+        <translation>Transición S2 → S3 c23</translation>
+    </message>
+    <message>
+        <source>Detachment rate costant k</source>
+        <translation>Tasa de disociación k</translation>
+    </message>
+    <message>
+        <source> 2-state model</source>
+        <translation> 2 estados</translation>
+    </message>
+    <message>
+        <source> 3-state model</source>
+        <translation> 3 estados</translation>
+    </message>
+    <message>
+        <source>Compute</source>
+        <translation>Calcular</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation>Dibujar</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Cross-bridge kinetics model.</source>
+        <translation>Modelo cinético de puentes cruzados.</translation>
+    </message>
+    <message>
+        <source>%1 → %2 transition rate %3</source>
+        <extracomment>%1 and %2 are the states &quot;S₁&quot; and &quot;S₂&quot;, %3 the rate&apos;s name &quot;c₁₂&quot;</extracomment>
+        <translation>Transición %1 → %2 %3</translation>
+    </message>
+    <message>
+        <source>Invalid parameters</source>
+        <translation>Parámetros no válidos</translation>
+    </message>
+    <message>
+        <source>About &quot;Tensigraph&quot;</source>
+        <translation>Acerca de «Tensigraph»</translation>
+    </message>
+</context>
+<context>
+    <name>TfPresentation</name>
+    <message>
+        <source>Tensigraph presentation</source>
+        <translation>Presentación de Tensigraph</translation>
+    </message>
+    <message>
+        <source>Presentation</source>
+        <translation>Presentación</translation>
+    </message>
+    <message>
+        <source>&amp;Full screen</source>
+        <translation>&amp;Pantalla completa</translation>
+    </message>
+    <message>
+        <source>&amp;Title…</source>
+        <translation>&amp;Título…</translation>
+    </message>
+    <message>
+        <source>&amp;Save picture as…</source>
+        <translation>&amp;Guardar la imagen como…</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Unable to write file &quot;%1&quot;: the name must end in .png, .svg or .pdf</source>
+        <translation>No se puede escribir el archivo «%1»: el nombre debe terminar en .png, .svg o .pdf</translation>
+    </message>
+    <message>
+        <source>Save picture as</source>
+        <translation>Guardar la imagen como</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)</source>
+        <translation>Imagen PNG (*.png);;Dibujo SVG (*.svg);;Documento PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Title above the graph:</source>
+        <translation>Título sobre el gráfico:</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>&amp;Presentation</source>
+        <translation>&amp;Presentación</translation>
+    </message>
+</context>
+</TS>

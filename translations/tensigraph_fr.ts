@@ -1,0 +1,1367 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>About</name>
+    <message>
+        <source>Physiology:<byte value="xd"/>
+</source>
+        <translation>Physiologie :<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Tetanized Tensigraph graphs using Hill’s equation of muscle performance </source>
+        <translation>Tensigraph tétanisé trace des graphiques selon l’équation de Hill de la performance musculaire </translation>
+    </message>
+    <message>
+        <source>resp. two- or three-state cross-bridge kinetics models.<byte value="xd"/>
+<byte value="xd"/>
+</source>
+        <translation>ou selon des modèles cinétiques des ponts transversaux à deux ou trois états.<byte value="xd"/>
+<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>not enough memory to finish the command.</source>
+        <translation>mémoire insuffisante pour terminer la commande.</translation>
+    </message>
+    <message>
+        <source>Try &apos;tensigraph --help&apos; for more information.</source>
+        <translation>Essayez «&#xa0;tensigraph --help&#xa0;» pour plus d’informations.</translation>
+    </message>
+    <message>
+        <source>-o: &quot;%1&quot; is the data file &quot;%2&quot;; choose another output file</source>
+        <translation>-o&#xa0;: «&#xa0;%1&#xa0;» est le fichier de données «&#xa0;%2&#xa0;»&#xa0;; choisissez un autre fichier de sortie</translation>
+    </message>
+    <message>
+        <source>curve %1: %2</source>
+        <translation>courbe %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>curve %1 (%2): parameter %3 is missing; %2 takes %4</source>
+        <translation>courbe %1 (%2)&#xa0;: le paramètre %3 manque&#xa0;; %2 prend %4</translation>
+    </message>
+    <message>
+        <source>unknown model &quot;%1&quot;; the models are %2</source>
+        <translation>modèle inconnu «&#xa0;%1&#xa0;»&#xa0;; les modèles sont %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; comes before any model; name the model first (%2)</source>
+        <translation>«&#xa0;%1&#xa0;» précède tout modèle&#xa0;; nommez d’abord le modèle (%2)</translation>
+    </message>
+    <message>
+        <source>curve %1 (%2): unknown parameter &quot;%3&quot;; %2 takes %4</source>
+        <translation>courbe %1 (%2)&#xa0;: paramètre inconnu «&#xa0;%3&#xa0;»&#xa0;; %2 prend %4</translation>
+    </message>
+    <message>
+        <source>curve %1 (%2): parameter %3 is given twice</source>
+        <translation>courbe %1 (%2)&#xa0;: le paramètre %3 est donné deux fois</translation>
+    </message>
+    <message>
+        <source>curve %1 (%2): the value of %3 is longer than %4 characters</source>
+        <translation>courbe %1 (%2)&#xa0;: la valeur de %3 dépasse %4 caractères</translation>
+    </message>
+    <message>
+        <source>Draws force-velocity and power curves of a tetanized muscle into a PNG, SVG or PDF file, or writes their points to a CSV file. Without options the window opens.</source>
+        <translation>Trace les courbes force-vitesse et de puissance d’un muscle tétanisé dans un fichier PNG, SVG ou PDF, ou écrit leurs points dans un fichier CSV. Sans option, la fenêtre s’ouvre.</translation>
+    </message>
+    <message>
+        <source>The curve to draw: v (velocity), p (power) or vp (both, one model only). Default: vp.</source>
+        <translation>La courbe à tracer&#xa0;: v (vitesse), p (puissance) ou vp (les deux, un seul modèle). Par défaut&#xa0;: vp.</translation>
+    </message>
+    <message>
+        <source>The screen density to draw for, %1 to %2. Default: 96 (932 x 480 pixels); 120 gives 1165 x 600.</source>
+        <translation>La densité d’écran visée, de %1 à %2. Par défaut&#xa0;: 96 (932 x 480 pixels)&#xa0;; 120 donne 1165 x 600.</translation>
+    </message>
+    <message>
+        <source>The file to write; its extension (.png, .svg, .pdf or .csv) chooses the format.</source>
+        <translation>Le fichier à écrire&#xa0;; son extension (.png, .svg, .pdf ou .csv) choisit le format.</translation>
+    </message>
+    <message>
+        <source>Fit Hill&apos;s equation to the measured loads and velocities in a CSV file and print a, b, c (each with its standard error), Fmax, Vmax, K, Pmax, sd, R2 and n, one per line, with a dash (-) for a value that cannot be computed (the standard errors and sd when there are only as many points as unknowns); with --output also draw the fitted curve with the points.</source>
+        <translation>Ajuste l’équation de Hill aux charges et vitesses mesurées d’un fichier CSV et affiche a, b, c (chacun avec son erreur type), Fmax, Vmax, K, Pmax, sd, R2 et n, un par ligne, avec un tiret (-) pour une valeur non calculable (les erreurs types et sd quand il y a seulement autant de points que d’inconnues)&#xa0;; avec --output, trace aussi la courbe ajustée avec les points.</translation>
+    </message>
+    <message>
+        <source>With --fit: the separately measured isometric force; only a and b are fitted, and c = (Fmax + a) b.</source>
+        <translation>Avec --fit&#xa0;: la force isométrique mesurée à part&#xa0;; seuls a et b sont ajustés, et c = (Fmax + a) b.</translation>
+    </message>
+    <message>
+        <source>hill1, hill2, kinetics1 or kinetics2 (any case); one to five models, each followed by its parameters by their names in the window, with a decimal point: a=, b=, c= (hill1); K= (hill2); fApp=, k= (kinetics1); c12=, c23=, k= (kinetics2).</source>
+        <translation>hill1, hill2, kinetics1 ou kinetics2 (majuscules ou minuscules)&#xa0;; un à cinq modèles, chacun suivi de ses paramètres sous leurs noms dans la fenêtre, avec un point décimal&#xa0;: a=, b=, c= (hill1)&#xa0;; K= (hill2)&#xa0;; fApp=, k= (kinetics1)&#xa0;; c12=, c23=, k= (kinetics2).</translation>
+    </message>
+    <message>
+        <source>MODEL NAME=VALUE... [MODEL NAME=VALUE...]...</source>
+        <translation>MODÈLE NOM=VALEUR... [MODÈLE NOM=VALEUR...]...</translation>
+    </message>
+    <message>
+        <source>tensigraph %1
+</source>
+        <translation>tensigraph %1
+</translation>
+    </message>
+    <message>
+        <source>--curve: &quot;%1&quot; is not v, p or vp</source>
+        <translation>--curve&#xa0;: «&#xa0;%1&#xa0;» n’est pas v, p ou vp</translation>
+    </message>
+    <message>
+        <source>--dpi: &quot;%1&quot; is not a whole number from %2 to %3</source>
+        <translation>--dpi&#xa0;: «&#xa0;%1&#xa0;» n’est pas un nombre entier de %2 à %3</translation>
+    </message>
+    <message>
+        <source>--%1 is given %2 times; give it once</source>
+        <translation>--%1 est donné %2 fois&#xa0;; donnez-le une seule fois</translation>
+    </message>
+    <message>
+        <source>--fmax needs --fit DATA.csv: it fixes Fmax in the fit of measured data</source>
+        <translation>--fmax demande --fit DATA.csv&#xa0;: il fixe Fmax dans l’ajustement des données mesurées</translation>
+    </message>
+    <message>
+        <source>--fmax: &quot;%1&quot; is not a number</source>
+        <translation>--fmax&#xa0;: «&#xa0;%1&#xa0;» n’est pas un nombre</translation>
+    </message>
+    <message>
+        <source>--output FILE is missing: name the file to write (.png, .svg, .pdf or .csv)</source>
+        <translation>--output FILE manque&#xa0;: nommez le fichier à écrire (.png, .svg, .pdf ou .csv)</translation>
+    </message>
+    <message>
+        <source>--output: &quot;%1&quot; does not end in .png, .svg, .pdf or .csv</source>
+        <translation>--output&#xa0;: «&#xa0;%1&#xa0;» ne se termine pas par .png, .svg, .pdf ou .csv</translation>
+    </message>
+    <message>
+        <source>--fit draws the fitted curve alone: &quot;%1&quot; is not wanted</source>
+        <translation>--fit trace seulement la courbe ajustée&#xa0;: «&#xa0;%1&#xa0;» est de trop</translation>
+    </message>
+    <message>
+        <source>no model given: add MODEL NAME=VALUE..., e.g. hill1 a=10 b=1 c=110</source>
+        <translation>aucun modèle donné&#xa0;: ajoutez MODÈLE NOM=VALEUR..., p.&#xa0;ex. hill1 a=10 b=1 c=110</translation>
+    </message>
+    <message>
+        <source>Simulate afterloaded isotonic contractions of one model against these loads (commas between them, decimal points) and print one line per load: the load, the velocity, its standard error and the latent period in ms, separated by tabs, a dash (-) where a figure does not exist; with --output also write the chart of force and shortening (PNG, SVG, PDF) or every sample (CSV).</source>
+        <translation>Simule des contractions isotoniques avec postcharge d’un modèle contre ces charges (séparées par des virgules, points décimaux) et affiche une ligne par charge&#xa0;: la charge, la vitesse, son erreur type et la période de latence en ms, séparées par des tabulations, un tiret (-) là où une valeur n’existe pas&#xa0;; avec --output, écrit aussi le tracé de la force et du raccourcissement (PNG, SVG, PDF) ou chaque échantillon (CSV).</translation>
+    </message>
+    <message>
+        <source>With --isotonic: the standard deviation of the noise on the recorded length, in micrometres (a fraction of the muscle length for hill2 and the kinetics models). Default: 0.</source>
+        <translation>Avec --isotonic&#xa0;: l’écart type du bruit sur la longueur enregistrée, en micromètres (une fraction de la longueur du muscle pour hill2 et les modèles cinétiques). Par défaut&#xa0;: 0.</translation>
+    </message>
+    <message>
+        <source>With --isotonic: the seed of the noise, a whole number. Default: 1.</source>
+        <translation>Avec --isotonic&#xa0;: la graine du bruit, un nombre entier. Par défaut&#xa0;: 1.</translation>
+    </message>
+    <message>
+        <source>--noise and --seed need --isotonic L1,L2,...: they set the noise of the simulated experiment</source>
+        <translation>--noise et --seed demandent --isotonic L1,L2,...&#xa0;: ils règlent le bruit de l’expérience simulée</translation>
+    </message>
+    <message>
+        <source>--isotonic and --fit cannot go together</source>
+        <translation>--isotonic et --fit ne vont pas ensemble</translation>
+    </message>
+    <message>
+        <source>--isotonic: &quot;%1&quot; is not a load (a number of 0 or more)</source>
+        <translation>--isotonic&#xa0;: «&#xa0;%1&#xa0;» n’est pas une charge (un nombre de 0 ou plus)</translation>
+    </message>
+    <message>
+        <source>--isotonic: at most 100 loads</source>
+        <translation>--isotonic&#xa0;: au plus 100 charges</translation>
+    </message>
+    <message>
+        <source>--noise: &quot;%1&quot; is not a number of 0 or more</source>
+        <translation>--noise&#xa0;: «&#xa0;%1&#xa0;» n’est pas un nombre de 0 ou plus</translation>
+    </message>
+    <message>
+        <source>--seed: &quot;%1&quot; is not a whole number</source>
+        <translation>--seed&#xa0;: «&#xa0;%1&#xa0;» n’est pas un nombre entier</translation>
+    </message>
+    <message>
+        <source>--isotonic takes one model, not %1</source>
+        <translation>--isotonic prend un seul modèle, pas %1</translation>
+    </message>
+</context>
+<context>
+    <name>Compute</name>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>Dépassement de capacité en virgule flottante</translation>
+    </message>
+    <message>
+        <source>Floating point underflow</source>
+        <translation>Soupassement de capacité en virgule flottante</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Opération en virgule flottante non valide</translation>
+    </message>
+</context>
+<context>
+    <name>CsvHeader</name>
+    <message>
+        <source>curve</source>
+        <translation>courbe</translation>
+    </message>
+    <message>
+        <source>model</source>
+        <translation>modèle</translation>
+    </message>
+    <message>
+        <source>kind</source>
+        <translation>type</translation>
+    </message>
+    <message>
+        <source>parameter %1</source>
+        <translation>paramètre %1</translation>
+    </message>
+    <message>
+        <source>parameter %1 text</source>
+        <translation>paramètre %1 texte</translation>
+    </message>
+    <message>
+        <source>parameter %1 value</source>
+        <translation>paramètre %1 valeur</translation>
+    </message>
+    <message>
+        <source>F at Pmax</source>
+        <translation>F à Pmax</translation>
+    </message>
+    <message>
+        <source>V at Pmax</source>
+        <translation>V à Pmax</translation>
+    </message>
+    <message>
+        <source>F unit</source>
+        <translation>unité F</translation>
+    </message>
+    <message>
+        <source>V unit</source>
+        <translation>unité V</translation>
+    </message>
+    <message>
+        <source>P unit</source>
+        <translation>unité P</translation>
+    </message>
+    <message>
+        <source>point</source>
+        <translation>point</translation>
+    </message>
+</context>
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to finish this command.</source>
+        <translation>La mémoire est insuffisante pour terminer cette commande.</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Erreur inconnue</translation>
+    </message>
+</context>
+<context>
+    <name>DrawRules</name>
+    <message>
+        <source>%1 models given; a graph holds one to five curves</source>
+        <translation>%1 modèles donnés&#xa0;; un graphique contient une à cinq courbes</translation>
+    </message>
+    <message>
+        <source>--curve vp draws one model only, and %1 models are given; choose --curve v or --curve p for several curves</source>
+        <translation>--curve vp ne trace qu’un modèle, et %1 modèles sont donnés&#xa0;; choisissez --curve v ou --curve p pour plusieurs courbes</translation>
+    </message>
+</context>
+<context>
+    <name>Experiment</name>
+    <message>
+        <source>This muscle cannot be simulated: its Fmax, Vmax or the slope of its curve at Fmax lies outside the range of numbers!</source>
+        <translation>Ce muscle ne peut pas être simulé&#xa0;: sa Fmax, sa Vmax ou la pente de sa courbe à Fmax sort du domaine des nombres!</translation>
+    </message>
+    <message>
+        <source>The simulation of this muscle needs more than %1 steps: its parameters lie too far apart!</source>
+        <translation>La simulation de ce muscle demande plus de %1 pas&#xa0;: ses paramètres sont trop éloignés les uns des autres!</translation>
+    </message>
+    <message>
+        <source>Enter a load!</source>
+        <translation>Saisissez une charge!</translation>
+    </message>
+    <message>
+        <source>The load must not be negative!</source>
+        <translation>La charge ne doit pas être négative!</translation>
+    </message>
+    <message>
+        <source>A series holds at most %1 loads!</source>
+        <translation>Une série contient au plus %1 charges!</translation>
+    </message>
+    <message>
+        <source>stimulus</source>
+        <translation>stimulus</translation>
+    </message>
+    <message>
+        <source>Tensigraph experiment</source>
+        <translation>Expérience Tensigraph</translation>
+    </message>
+    <message>
+        <source>Unable to write file &quot;%1&quot;: the name must end in .png, .svg, .pdf or .csv</source>
+        <translation>Impossible d’écrire le fichier «&#xa0;%1&#xa0;»&#xa0;: le nom doit se terminer par .png, .svg, .pdf ou .csv</translation>
+    </message>
+    <message>
+        <source>Unable to make the PNG image: %1</source>
+        <translation>Impossible de créer l’image PNG&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>F = %1: not lifted</source>
+        <translation>F = %1&#xa0;: non soulevée</translation>
+    </message>
+    <message>
+        <source> (before full activation)</source>
+        <translation> (avant l’activation complète)</translation>
+    </message>
+    <message>
+        <source>F = %1: latent period %2 ms, V = %3, shortening %4</source>
+        <translation>F = %1&#xa0;: période de latence %2 ms, V = %3, raccourcissement %4</translation>
+    </message>
+</context>
+<context>
+    <name>Export</name>
+    <message>
+        <source>Tensigraph graph</source>
+        <translation>Graphique Tensigraph</translation>
+    </message>
+    <message>
+        <source>Unable to make the PNG image: %1</source>
+        <translation>Impossible de créer l’image PNG&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Unable to write file &quot;%1&quot;: the name must end in .png, .svg or .pdf</source>
+        <translation>Impossible d’écrire le fichier «&#xa0;%1&#xa0;»&#xa0;: le nom doit se terminer par .png, .svg ou .pdf</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>Unable to open file &quot;%1&quot;: %2</source>
+        <translation>Impossible d’ouvrir le fichier «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Unable to read file &quot;%1&quot;: %2</source>
+        <translation>Impossible de lire le fichier «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 Mio</translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1 Kio</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 octets</translation>
+    </message>
+    <message>
+        <source>Is a named pipe (FIFO), not an ordinary file</source>
+        <translation>Est un tube nommé (FIFO), pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>Is a device, not an ordinary file</source>
+        <translation>Est un périphérique, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>Is a folder, not an ordinary file</source>
+        <translation>Est un dossier, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>Is a socket, not an ordinary file</source>
+        <translation>Est un socket, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>Is not an ordinary file</source>
+        <translation>N’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>File too large (more than %1)</source>
+        <translation>Fichier trop volumineux (plus de %1)</translation>
+    </message>
+    <message>
+        <source>Unable to save file &quot;%1&quot;: %2</source>
+        <translation>Impossible d’enregistrer le fichier «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Unable to write file &quot;%1&quot;: %2</source>
+        <translation>Impossible d’écrire le fichier «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Unable to %1 file &quot;%2&quot;: %3</source>
+        <translation>Fichier «&#xa0;%2&#xa0;»&#xa0;: %1 impossible&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>erreur inconnue</translation>
+    </message>
+    <message>
+        <source>the file takes no more bytes</source>
+        <translation>le fichier n’accepte plus d’octets</translation>
+    </message>
+    <message>
+        <source>/proc/self/fd/%1/%2</source>
+        <translation>/proc/self/fd/%1/%2</translation>
+    </message>
+    <message>
+        <source>no file name</source>
+        <translation>aucun nom de fichier</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>c’est un dossier</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n’est pas un fichier ordinaire</translation>
+    </message>
+</context>
+<context>
+    <name>FitAxes</name>
+    <message>
+        <source>&amp;Fit axes to all curves</source>
+        <translation>&amp;Ajuster les axes à toutes les courbes</translation>
+    </message>
+    <message>
+        <source>Status line</source>
+        <translation>Ligne d’état</translation>
+    </message>
+    <message>
+        <source>A curve reaches beyond the axes of the first curve; the part beyond them is not shown.</source>
+        <translation>Une courbe dépasse les axes de la première courbe&#xa0;; la partie au-delà n’est pas affichée.</translation>
+    </message>
+    <message>
+        <source>Curves beyond the axes</source>
+        <translation>Courbes au-delà des axes</translation>
+    </message>
+    <message>
+        <source>Fit axes to all curves</source>
+        <translation>Ajuster les axes à toutes les courbes</translation>
+    </message>
+</context>
+<context>
+    <name>Graph</name>
+    <message>
+        <source>  ← maximum power</source>
+        <translation>  ← puissance maximale</translation>
+    </message>
+</context>
+<context>
+    <name>Heading</name>
+    <message>
+        <source>Physiology: Tetanized Tensigraph.</source>
+        <translation>Physiologie&#xa0;: Tensigraph tétanisé.</translation>
+    </message>
+</context>
+<context>
+    <name>MeasuredData</name>
+    <message>
+        <source>Line %1 is not a load and a velocity: &quot;%2&quot;</source>
+        <translation>La ligne %1 n’est pas une charge et une vitesse&#xa0;: «&#xa0;%2&#xa0;»</translation>
+    </message>
+    <message>
+        <source>. The file is not in UTF-8; save it as UTF-8</source>
+        <translation>. Le fichier n’est pas en UTF-8&#xa0;; enregistrez-le en UTF-8</translation>
+    </message>
+    <message>
+        <source>There are no loads and velocities to read.</source>
+        <translation>Il n’y a aucune charge ni vitesse à lire.</translation>
+    </message>
+    <message>
+        <source>The file is in %1; save it as UTF-8.</source>
+        <translation>Le fichier est en %1&#xa0;; enregistrez-le en UTF-8.</translation>
+    </message>
+    <message>
+        <source>Unable to import file &quot;%1&quot;: %2</source>
+        <translation>Impossible d’importer le fichier «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The isometric force Fmax must be greater than 0.</source>
+        <translation>La force isométrique Fmax doit être supérieure à 0.</translation>
+    </message>
+    <message>
+        <source>Point %1 is not a finite number.</source>
+        <translation>Le point %1 n’est pas un nombre fini.</translation>
+    </message>
+    <message>
+        <source>Point %1 has a negative load: loads cannot be negative.</source>
+        <translation>Le point %1 a une charge négative&#xa0;: les charges ne peuvent pas être négatives.</translation>
+    </message>
+    <message>
+        <source>Point %1 has a negative velocity: shortening velocities cannot be negative.</source>
+        <translation>Le point %1 a une vitesse négative&#xa0;: les vitesses de raccourcissement ne peuvent pas être négatives.</translation>
+    </message>
+    <message>
+        <source>All loads are equal: the fit needs at least two different loads.</source>
+        <translation>Toutes les charges sont égales&#xa0;: l’ajustement demande au moins deux charges différentes.</translation>
+    </message>
+    <message>
+        <source>the isometric force Fmax must be greater than 0.</source>
+        <translation>la force isométrique Fmax doit être supérieure à 0.</translation>
+    </message>
+    <message>
+        <source>There are more than 100,000 loads and velocities; at most 100,000 points can be read or fitted.</source>
+        <translation>Il y a plus de 100&#xa0;000 charges et vitesses&#xa0;; au plus 100&#xa0;000 points peuvent être lus ou ajustés.</translation>
+    </message>
+    <message>
+        <source>Row %1 has no velocity: fill it in or delete the row.</source>
+        <translation>La ligne %1 n’a pas de vitesse&#xa0;: complétez-la ou supprimez la ligne.</translation>
+    </message>
+    <message>
+        <source>Row %1 has no load: fill it in or delete the row.</source>
+        <translation>La ligne %1 n’a pas de charge&#xa0;: complétez-la ou supprimez la ligne.</translation>
+    </message>
+    <message>
+        <source>No Hill curve fits these points: the fit does not converge to a curve with a &gt; 0, b &gt; 0 and c &gt; a·b.</source>
+        <translation>Aucune courbe de Hill ne s’ajuste à ces points&#xa0;: l’ajustement ne converge pas vers une courbe avec a &gt; 0, b &gt; 0 et c &gt; a·b.</translation>
+    </message>
+    <message>
+        <source>Fitting Hill&apos;s equation needs at least %1 points, one for each unknown (%2); there is 1.</source>
+        <translation>L’ajustement de l’équation de Hill demande au moins %1 points, un par inconnue (%2)&#xa0;; il y en a 1.</translation>
+    </message>
+    <message>
+        <source>Fitting Hill&apos;s equation needs at least %1 points, one for each unknown (%2); there are %3.</source>
+        <translation>L’ajustement de l’équation de Hill demande au moins %1 points, un par inconnue (%2)&#xa0;; il y en a %3.</translation>
+    </message>
+</context>
+<context>
+    <name>Models</name>
+    <message>
+        <source>Hill&apos;s equation, full form</source>
+        <translation>Équation de Hill, forme complète</translation>
+    </message>
+    <message>
+        <source>Hill&apos;s equation, normalized form</source>
+        <translation>Équation de Hill, forme normalisée</translation>
+    </message>
+    <message>
+        <source>Cross-bridge kinetics, 2-state model</source>
+        <translation>Cinétique des ponts transversaux, modèle à 2 états</translation>
+    </message>
+    <message>
+        <source>Cross-bridge kinetics, 3-state model</source>
+        <translation>Cinétique des ponts transversaux, modèle à 3 états</translation>
+    </message>
+</context>
+<context>
+    <name>Numbers</name>
+    <message>
+        <source>&quot;%1&quot; is an invalid float</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un nombre à virgule valide</translation>
+    </message>
+</context>
+<context>
+    <name>Parameters</name>
+    <message>
+        <source>%1 → %2 transition rate must be greater than 0</source>
+        <extracomment>%1 and %2 are the states, e.g. &quot;S₁&quot; and &quot;S₂&quot;</extracomment>
+        <translation>Le taux de transition %1 → %2 doit être supérieur à 0</translation>
+    </message>
+    <message>
+        <source>Parameter a must be greater than 0</source>
+        <translation>Le paramètre a doit être supérieur à 0</translation>
+    </message>
+    <message>
+        <source>Parameter b must be greater than 0</source>
+        <translation>Le paramètre b doit être supérieur à 0</translation>
+    </message>
+    <message>
+        <source>Parameter c must be greater than 0</source>
+        <translation>Le paramètre c doit être supérieur à 0</translation>
+    </message>
+    <message>
+        <source>Parameter c must be greater than a × b</source>
+        <translation>Le paramètre c doit être supérieur à a × b</translation>
+    </message>
+    <message>
+        <source>Constant K must be greater than 0</source>
+        <translation>La constante K doit être supérieure à 0</translation>
+    </message>
+    <message>
+        <source>Attachment rate fApp must be greater than 0</source>
+        <translation>Le taux d’attachement fApp doit être supérieur à 0</translation>
+    </message>
+    <message>
+        <source>Detachment rate constant must be greater than 0</source>
+        <translation>Le taux de détachement doit être supérieur à 0</translation>
+    </message>
+</context>
+<context>
+    <name>Presentation</name>
+    <message>
+        <source>(fit)</source>
+        <translation>(ajustée)</translation>
+    </message>
+</context>
+<context>
+    <name>PrintPage</name>
+    <message>
+        <source>Parameters: </source>
+        <translation>Paramètres&#xa0;: </translation>
+    </message>
+    <message>
+        <source>K = %1;  F%2max = %3%4;  V%2max = %5%6;  P%2max = %7%8 at F%2 = %9%10, V%2 = %11%12</source>
+        <translation>K = %1;  F%2max = %3%4;  V%2max = %5%6;  P%2max = %7%8 à F%2 = %9%10, V%2 = %11%12</translation>
+    </message>
+    <message>
+        <source>Curve %1: %2</source>
+        <translation>Courbe %1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TBackgroundWork</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>TDocument</name>
+    <message>
+        <source>Edit of the measured data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rows added to the measured data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rows deleted from the measured data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measured data replaced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change of model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compute</source>
+        <translation type="unfinished">Calculer</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation type="unfinished">Tracer</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished">Effacer</translation>
+    </message>
+    <message>
+        <source>Measured points on the graph</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use in the model</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TGraphCommands</name>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>Image PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>Dessin SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Document PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>CSV table (*.csv)</source>
+        <translation>Tableau CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Copy graph</source>
+        <translation>Copier le graphique</translation>
+    </message>
+    <message>
+        <source>Save graph as…</source>
+        <translation>Enregistrer le graphique sous…</translation>
+    </message>
+    <message>
+        <source>Export data…</source>
+        <translation>Exporter les données…</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Imprimer…</translation>
+    </message>
+    <message>
+        <source>Unable to write file &quot;%1&quot;: the name must end in .png, .svg or .pdf</source>
+        <translation>Impossible d’écrire le fichier «&#xa0;%1&#xa0;»&#xa0;: le nom doit se terminer par .png, .svg ou .pdf</translation>
+    </message>
+    <message>
+        <source>Unable to print the graph</source>
+        <translation>Impossible d’imprimer le graphique</translation>
+    </message>
+    <message>
+        <source>Save graph as</source>
+        <translation>Enregistrer le graphique sous</translation>
+    </message>
+    <message>
+        <source>Export data</source>
+        <translation>Exporter les données</translation>
+    </message>
+    <message>
+        <source>Print graph</source>
+        <translation>Imprimer le graphique</translation>
+    </message>
+    <message>
+        <source>PNG image, 2× (*.png)</source>
+        <translation>Image PNG, 2× (*.png)</translation>
+    </message>
+    <message>
+        <source>PNG image, 4× (*.png)</source>
+        <translation>Image PNG, 4× (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>TSessionCommands</name>
+    <message>
+        <source>Hill&apos;s equation: the worked example</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The four models at one K</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A family of K values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measured data and their fit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xamples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the new session</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the changes to %1 first?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tensigraph sessions (*.tensigraph);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save session</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open session</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No recent files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opens the example as a new session</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recover unsaved work</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tensigraph did not end properly last time. Restore the work that was not saved?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TfExperiment</name>
+    <message>
+        <source>%1 must not be negative!</source>
+        <translation>%1&#xa0;: la valeur ne doit pas être négative!</translation>
+    </message>
+    <message>
+        <source>Experiment</source>
+        <translation>Expérience</translation>
+    </message>
+    <message>
+        <source>Save chart as</source>
+        <translation>Enregistrer le tracé sous</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png);;SVG drawing (*.svg);;PDF document (*.pdf);;CSV table (*.csv)</source>
+        <translation>Image PNG (*.png);;Dessin SVG (*.svg);;Document PDF (*.pdf);;Tableau CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Print chart</source>
+        <translation>Imprimer le tracé</translation>
+    </message>
+    <message>
+        <source>&amp;Chart</source>
+        <translation>&amp;Tracé</translation>
+    </message>
+    <message>
+        <source>&amp;Copy chart</source>
+        <translation>&amp;Copier le tracé</translation>
+    </message>
+    <message>
+        <source>&amp;Save chart as…</source>
+        <translation>&amp;Enregistrer le tracé sous…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Imprimer…</translation>
+    </message>
+    <message>
+        <source>Afterload</source>
+        <translation>Postcharge</translation>
+    </message>
+    <message>
+        <source>S&amp;timulate</source>
+        <translation>S&amp;timuler</translation>
+    </message>
+    <message>
+        <source>&amp;Afterload:</source>
+        <translation>&amp;Postcharge&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Loads of a series</source>
+        <translation>Charges d’une série</translation>
+    </message>
+    <message>
+        <source>e.g. 10; 20; 40; 60</source>
+        <translation>p.&#xa0;ex. 10; 20; 40; 60</translation>
+    </message>
+    <message>
+        <source>Run a &amp;series</source>
+        <translation>Lancer une &amp;série</translation>
+    </message>
+    <message>
+        <source>&amp;Loads:</source>
+        <translation>&amp;Charges&#xa0;:</translation>
+    </message>
+    <message>
+        <source>A&amp;dd to measured data</source>
+        <translation>A&amp;jouter aux données mesurées</translation>
+    </message>
+    <message>
+        <source>Clea&amp;r chart</source>
+        <translation>Effacer le t&amp;racé</translation>
+    </message>
+    <message>
+        <source>Tetanus</source>
+        <translation>Tétanos</translation>
+    </message>
+    <message>
+        <source>Activation time constant</source>
+        <translation>Constante de temps d’activation</translation>
+    </message>
+    <message>
+        <source>Muscle length L0</source>
+        <translation>Longueur du muscle L0</translation>
+    </message>
+    <message>
+        <source>Series elastic stretch at Fmax</source>
+        <translation>Étirement de l’élasticité série à Fmax</translation>
+    </message>
+    <message>
+        <source>% of L0</source>
+        <translation>% de L0</translation>
+    </message>
+    <message>
+        <source>Maximum shortening</source>
+        <translation>Raccourcissement maximal</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>Graine</translation>
+    </message>
+    <message>
+        <source>Force noise SD</source>
+        <translation>ÉT du bruit de force</translation>
+    </message>
+    <message>
+        <source>Length noise SD</source>
+        <translation>ÉT du bruit de longueur</translation>
+    </message>
+    <message>
+        <source>Trial scatter</source>
+        <translation>Dispersion entre essais</translation>
+    </message>
+    <message>
+        <source>Force and shortening against time</source>
+        <translation>Force et raccourcissement en fonction du temps</translation>
+    </message>
+    <message>
+        <source>Contractions measured</source>
+        <translation>Contractions mesurées</translation>
+    </message>
+    <message>
+        <source>Stimulate</source>
+        <translation>Stimuler</translation>
+    </message>
+    <message>
+        <source>Run a series</source>
+        <translation>Lancer une série</translation>
+    </message>
+    <message>
+        <source>Add to measured data</source>
+        <translation>Ajouter aux données mesurées</translation>
+    </message>
+    <message>
+        <source>Clear chart</source>
+        <translation>Effacer le tracé</translation>
+    </message>
+    <message>
+        <source>The tetanus</source>
+        <translation>Le tétanos</translation>
+    </message>
+    <message>
+        <source>The activation time constant</source>
+        <translation>La constante de temps d’activation</translation>
+    </message>
+    <message>
+        <source>The series elastic stretch</source>
+        <translation>L’étirement de l’élasticité série</translation>
+    </message>
+    <message>
+        <source>The maximum shortening</source>
+        <translation>Le raccourcissement maximal</translation>
+    </message>
+    <message>
+        <source>The muscle length</source>
+        <translation>La longueur du muscle</translation>
+    </message>
+    <message>
+        <source>The seed</source>
+        <translation>La graine</translation>
+    </message>
+    <message>
+        <source>The seed must be a whole number of at most 16 digits!</source>
+        <translation>La graine doit être un nombre entier d’au plus 16 chiffres!</translation>
+    </message>
+    <message>
+        <source>The force noise</source>
+        <translation>Le bruit de force</translation>
+    </message>
+    <message>
+        <source>The length noise</source>
+        <translation>Le bruit de longueur</translation>
+    </message>
+    <message>
+        <source>The trial scatter</source>
+        <translation>La dispersion entre essais</translation>
+    </message>
+    <message>
+        <source>Muscle: %1; %2</source>
+        <translation>Muscle&#xa0;: %1&#xa0;; %2</translation>
+    </message>
+    <message>
+        <source>of Fmax</source>
+        <translation>de Fmax</translation>
+    </message>
+    <message>
+        <source>of L0</source>
+        <translation>de L0</translation>
+    </message>
+    <message>
+        <source>Unable to print the chart</source>
+        <translation>Impossible d’imprimer le tracé</translation>
+    </message>
+    <message>
+        <source>E&amp;xperiment…</source>
+        <translation>E&amp;xpérience…</translation>
+    </message>
+</context>
+<context>
+    <name>TfHelp</name>
+    <message>
+        <source>Help text</source>
+        <translation>Texte d’aide</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>TfMeasured</name>
+    <message>
+        <source>Measured data</source>
+        <translation>Données mesurées</translation>
+    </message>
+    <message>
+        <source>Loads and velocities</source>
+        <translation>Charges et vitesses</translation>
+    </message>
+    <message>
+        <source>&amp;Add row</source>
+        <translation>&amp;Ajouter une ligne</translation>
+    </message>
+    <message>
+        <source>&amp;Delete rows</source>
+        <translation>&amp;Supprimer les lignes</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Coller</translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>&amp;Vider</translation>
+    </message>
+    <message>
+        <source>&amp;Import…</source>
+        <translation>&amp;Importer…</translation>
+    </message>
+    <message>
+        <source>&amp;Save…</source>
+        <translation>&amp;Enregistrer…</translation>
+    </message>
+    <message>
+        <source>Fix F&amp;max at</source>
+        <translation>Fixer F&amp;max à</translation>
+    </message>
+    <message>
+        <source>Fixed Fmax</source>
+        <translation>Fmax fixée</translation>
+    </message>
+    <message>
+        <source>&amp;Fit Hill&apos;s equation</source>
+        <translation>Ajus&amp;ter l’équation de Hill</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>Standard error</source>
+        <translation>Erreur type</translation>
+    </message>
+    <message>
+        <source>Residual SD</source>
+        <translation>ÉT résiduel</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>&amp;Use in the model</source>
+        <translation>&amp;Utiliser dans le modèle</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv *.txt);;All files (*)</source>
+        <translation>Fichiers CSV (*.csv *.txt);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Save measured data</source>
+        <translation>Enregistrer les données mesurées</translation>
+    </message>
+    <message>
+        <source>Import measured data</source>
+        <translation>Importer des données mesurées</translation>
+    </message>
+    <message>
+        <source>Importing measured data…</source>
+        <translation>Importation des données mesurées…</translation>
+    </message>
+    <message>
+        <source>The table holds no loads and velocities to save.</source>
+        <translation>Le tableau ne contient aucune charge ni vitesse à enregistrer.</translation>
+    </message>
+    <message>
+        <source>Fitting Hill&apos;s equation…</source>
+        <translation>Ajustement de l’équation de Hill…</translation>
+    </message>
+    <message>
+        <source>Measured data…</source>
+        <translation>Données mesurées…</translation>
+    </message>
+    <message>
+        <source>Standard error of %1</source>
+        <translation>Erreur type de %1</translation>
+    </message>
+</context>
+<context>
+    <name>TfMuscles</name>
+    <message>
+        <source>Model</source>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <source>Hill&apos;s muscle model</source>
+        <translation>Modèle musculaire de Hill</translation>
+    </message>
+    <message>
+        <source>Cross-bridge kinetics model</source>
+        <translation>Modèle cinétique des ponts transversaux</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>Curve to be drawn</source>
+        <translation>Courbe à tracer</translation>
+    </message>
+    <message>
+        <source>Shortening velocity</source>
+        <translation>Vitesse de raccourcissement</translation>
+    </message>
+    <message>
+        <source>Output power</source>
+        <translation>Puissance développée</translation>
+    </message>
+    <message>
+        <source>Velocity and power</source>
+        <translation>Vitesse et puissance</translation>
+    </message>
+    <message>
+        <source>Multiple curves graph</source>
+        <translation>Graphique à plusieurs courbes</translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <translation>Graphique</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Physiology help</source>
+        <translation>Aide sur la physiologie</translation>
+    </message>
+    <message>
+        <source>Application help</source>
+        <translation>Aide sur le programme</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Hill&apos;s muscle model.</source>
+        <translation>Modèle musculaire de Hill.</translation>
+    </message>
+    <message>
+        <source> Full equation</source>
+        <translation> Forme complète</translation>
+    </message>
+    <message>
+        <source> Normalized</source>
+        <translation> Normalisée</translation>
+    </message>
+    <message>
+        <source>Model equation</source>
+        <translation>Équation du modèle</translation>
+    </message>
+    <message>
+        <source>Parameter a</source>
+        <translation>Paramètre a</translation>
+    </message>
+    <message>
+        <source>Parameter b</source>
+        <translation>Paramètre b</translation>
+    </message>
+    <message>
+        <source>Parameter c</source>
+        <translation>Paramètre c</translation>
+    </message>
+    <message>
+        <source>Constant K</source>
+        <translation>Constante K</translation>
+    </message>
+    <message>
+        <source>Maximum load Fmax</source>
+        <translation>Charge maximale Fmax</translation>
+    </message>
+    <message>
+        <source>Maximum velocity Vmax</source>
+        <translation>Vitesse maximale Vmax</translation>
+    </message>
+    <message>
+        <source>Maximum power Pmax</source>
+        <translation>Puissance maximale Pmax</translation>
+    </message>
+    <message>
+        <source>Attachment rate fApp</source>
+        <translation>Taux d’attachement fApp</translation>
+    </message>
+    <message>
+        <source>S2 → S3 transition rate c23</source>
+        <translation>Transition S2 → S3 c23</translation>
+    </message>
+    <message>
+        <source>Detachment rate costant k</source>
+        <translation>Taux de détachement k</translation>
+    </message>
+    <message>
+        <source> 2-state model</source>
+        <translation> 2 états</translation>
+    </message>
+    <message>
+        <source> 3-state model</source>
+        <translation> 3 états</translation>
+    </message>
+    <message>
+        <source>Compute</source>
+        <translation>Calculer</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation>Tracer</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Cross-bridge kinetics model.</source>
+        <translation>Modèle cinétique des ponts transversaux.</translation>
+    </message>
+    <message>
+        <source>%1 → %2 transition rate %3</source>
+        <extracomment>%1 and %2 are the states &quot;S₁&quot; and &quot;S₂&quot;, %3 the rate&apos;s name &quot;c₁₂&quot;</extracomment>
+        <translation>Transition %1 → %2 %3</translation>
+    </message>
+    <message>
+        <source>Invalid parameters</source>
+        <translation>Paramètres non valides</translation>
+    </message>
+    <message>
+        <source>About &quot;Tensigraph&quot;</source>
+        <translation>À propos de «&#xa0;Tensigraph&#xa0;»</translation>
+    </message>
+</context>
+<context>
+    <name>TfPresentation</name>
+    <message>
+        <source>Tensigraph presentation</source>
+        <translation>Présentation Tensigraph</translation>
+    </message>
+    <message>
+        <source>Presentation</source>
+        <translation>Présentation</translation>
+    </message>
+    <message>
+        <source>&amp;Full screen</source>
+        <translation>&amp;Plein écran</translation>
+    </message>
+    <message>
+        <source>&amp;Title…</source>
+        <translation>&amp;Titre…</translation>
+    </message>
+    <message>
+        <source>&amp;Save picture as…</source>
+        <translation>&amp;Enregistrer l’image sous…</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Unable to write file &quot;%1&quot;: the name must end in .png, .svg or .pdf</source>
+        <translation>Impossible d’écrire le fichier «&#xa0;%1&#xa0;»&#xa0;: le nom doit se terminer par .png, .svg ou .pdf</translation>
+    </message>
+    <message>
+        <source>Save picture as</source>
+        <translation>Enregistrer l’image sous</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)</source>
+        <translation>Image PNG (*.png);;Dessin SVG (*.svg);;Document PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>Title above the graph:</source>
+        <translation>Titre au-dessus du graphique&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <source>&amp;Presentation</source>
+        <translation>&amp;Présentation</translation>
+    </message>
+</context>
+</TS>
