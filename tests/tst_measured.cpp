@@ -13,6 +13,7 @@
 #include "data/dataerror.h"
 #include "data/fit.h"
 #include "data/measuredtable.h"
+#include "document/document.h"
 #include "graph/graph.h"
 #include "graph/render.h"
 #include "support/recording_dialogs.h"
@@ -366,7 +367,9 @@ void TestMeasured::failedFitTouchesNothing()
     m->Table()->SetPoints({{0, 10, 20, 30}, {1, 2, 3, 4}});
     QTest::mouseClick(m->btFit, Qt::LeftButton);
     WaitForWork(m);
-    QCOMPARE(dialogs.Texts(), QStringList{sNoHillCurve});
+    QCOMPARE(dialogs.Texts().size(), 1);
+    QVERIFY2(dialogs.Texts()[0].contains(QStringLiteral("the velocities do not fall as the load rises")),
+             qPrintable(dialogs.Texts()[0]));
     QVERIFY(!m->Fit());
     QVERIFY(!m->btUse->isEnabled());
     QCOMPARE(w->edParamA->text(), QStringLiteral("2"));
@@ -445,9 +448,12 @@ void TestMeasured::useInModel()
     QVERIFY(w->rbHillFull->isChecked());
     QLocale regional;
     regional.setNumberOptions(QLocale::OmitGroupSeparator);
-    QCOMPARE(w->edParamA->text(), regional.toString(fit.a, 'g', 17));
-    QCOMPARE(regional.toDouble(w->edParamB->text()), fit.b);
-    QCOMPARE(regional.toDouble(w->edParamC->text()), fit.c);
+    // The narrow fields show six significant digits; the curve is the exact
+    // fit's.
+    QCOMPARE(w->edParamA->text(), regional.toString(fit.a, 'g', 6));
+    QCOMPARE(w->edParamB->text(), regional.toString(fit.b, 'g', 6));
+    QCOMPARE(w->edParamC->text(), regional.toString(fit.c, 'g', 6));
+    QVERIFY(regional.toDouble(w->edParamA->text()) != fit.a);
 
     const TGraphRecord& record = w->GraphRecord();
     const bool multiple = before == QLatin1String("multiple");
@@ -476,6 +482,20 @@ void TestMeasured::useInModel()
         QCOMPARE(bitmap.pixel(x - 3, y) & 0xFFFFFF, colour);
         QCOMPARE(bitmap.pixel(x + 3, y) & 0xFFFFFF, colour);
     }
+
+    // Compute without an edit computes the exact fitted values again; once a
+    // field is edited, what the fields say.
+    QTest::mouseClick(w->btCompute, Qt::LeftButton);
+    QCOMPARE(dialogs.Texts(), QStringList());
+    QCOMPARE(w->Document().Computed()->params.at(0).rValue, fit.a);
+    QCOMPARE(w->Document().Computed()->params.at(2).rValue, fit.c);
+    QCOMPARE(w->Document().Computed()->curve.rFMax, fit.c / fit.b - fit.a);
+    const QString shownB = w->edParamB->text();
+    QTest::keyClick(w->edParamA, Qt::Key_End);
+    QTest::keyClicks(w->edParamA, QStringLiteral("1"));
+    QTest::mouseClick(w->btCompute, Qt::LeftButton);
+    QCOMPARE(w->Document().Computed()->params.at(0).rValue, regional.toDouble(w->edParamA->text()));
+    QCOMPARE(w->Document().Computed()->params.at(1).rValue, regional.toDouble(shownB));
 
     // A new graph takes the markers away.
     QTest::mouseClick(w->btClear, Qt::LeftButton);

@@ -32,6 +32,7 @@ struct TCliRequest {
     std::vector<double> isotonicLoads;
     double rNoise = 0.0;
     quint64 seed = 1;
+    bool bRelativeWeights = false;     // --weights relative: the fit weighs each point by 1 / V²
 };
 
 // What the parser made of the arguments: a request, a text to print on
@@ -46,7 +47,7 @@ struct TCliParse {
 
 // Reads the arguments (the program's name first, Qt's own options already
 // taken out): [--curve v|p|vp] [--dpi N] --output FILE MODEL NAME=VALUE...,
-// or --fit DATA.csv [--fmax F] [--curve ...] [--dpi N] [--output FILE].
+// or --fit DATA.csv [--fmax F] [--weights equal|relative] [--curve ...] [--dpi N] [--output FILE].
 // Checks every option, model and parameter name and that each model has all
 // its parameters; the values themselves are read when the curves are
 // computed. Writes nothing.

@@ -31,6 +31,7 @@ void TDocument::SetModel(TModel newModel)
     else
         bKinetics2 = model == TModel::Kinetics1;
     texts = {};
+    usedFit.reset();
     rules.Restart();
     graph.Clear();
     SetCanDraw(false);
@@ -92,6 +93,12 @@ void TDocument::CommitComputation(TComputation result, const QLocale& locale)
 
 TParamFailure TDocument::Compute(const QLocale& locale)
 {
+    // The fields of a used fit show its numbers rounded; unedited, they
+    // stand for the exact fitted values.
+    if (usedFit && model == TModel::Hill1 && texts.sParamA == usedFit->shown.sParamA
+        && texts.sParamB == usedFit->shown.sParamB && texts.sParamC == usedFit->shown.sParamC) {
+        return ComputeValues(usedFit->params, ModelTexts(TModel::Hill1, usedFit->shown), locale);
+    }
     StartNewGraphIfWanted();
     TParamFailure failure;
     std::optional<TComputation> result = ComputeModel(model, ModelTexts(model, texts), failure, locale);
@@ -166,10 +173,11 @@ void TDocument::AttachMeasuredToLastCurve(const TMeasuredPoints& points)
 void TDocument::UseFit(const THillFit& fit, const TMeasuredPoints& points, const QLocale& locale)
 {
     const TParamTexts shown = FittedHillTexts(fit, locale);
-    const TParamFailure failure
-        = ComputeValues(THill1Params{fit.a, fit.b, fit.c}, ModelTexts(TModel::Hill1, shown), locale);
+    const THill1Params exact{fit.a, fit.b, fit.c};
+    const TParamFailure failure = ComputeValues(exact, ModelTexts(TModel::Hill1, shown), locale);
     if (failure.Failed())
         throw TAppError(failure.sMessage + QLatin1Char('!'));
+    usedFit = TUsedFit{exact, shown};
     Draw(locale);
     AttachMeasuredToLastCurve(points);
 }
