@@ -1049,6 +1049,29 @@ void TestFit::helpWorkedExample()
     says(QStringLiteral("Pmax %1 cm\u00B7g/s residual SD %2 cm/s R\u00B2 %3")
              .arg(shown(fit.rPMax), shown(fit.rSd), shown(fit.rR2)));
 
+    // The errors and intervals of what a physiologist reports, and the
+    // correlations, as the window shows them.
+    says(QStringLiteral("t = %1 for 6 - 3 = 3 degrees of freedom").arg(shown(fit.rT95, 3)));
+    const std::pair<TFitQuantity, QString> reported[] = {{TFitQuantity::FMax, QStringLiteral("Fmax %1 g")},
+                                                         {TFitQuantity::VMax, QStringLiteral("Vmax %1 cm/s")},
+                                                         {TFitQuantity::K, QStringLiteral("K %1")},
+                                                         {TFitQuantity::PMax, QStringLiteral("Pmax %1 cm\u00B7g/s")}};
+    for (const auto& [quantity, name] : reported) {
+        const TEstimate e = EstimateOf(fit, quantity);
+        says(name.arg(shown(e.rValue))
+             + QStringLiteral(" standard error %1 95 % interval %2 to %3")
+                   .arg(shown(e.rSe), shown(e.rLow), shown(e.rHigh)));
+    }
+    auto correlation = [&](int i, int j) { return QLocale::c().toString(fit.Correlation(i, j), 'f', 3); };
+    says(QStringLiteral("Correlation: a and b %1, a and c %2, b and c %3.")
+             .arg(correlation(0, 1), correlation(0, 2), correlation(1, 2)));
+    says(QStringLiteral("The standard error of a is %1 % of a, that of K %2 % of K: the six points fix Vmax to "
+                        "%3 %, Fmax to %4 %.")
+             .arg(std::lround(100 * fit.seA / fit.a))
+             .arg(std::lround(100 * fit.seK / fit.rK))
+             .arg(std::lround(100 * fit.seVMax / fit.rVMax))
+             .arg(std::lround(100 * fit.seFMax / fit.rFMax)));
+
     const THillFit fixed = FitHill(points, 60.0);
     says(
         QStringLiteral("With Fmax fixed at 60 g: a = %1 (%2), b = %3 (%4), c = %5 (%6).")
