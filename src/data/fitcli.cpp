@@ -5,6 +5,7 @@
 #include "core/errors.h"
 #include "graph/drawrules.h"
 #include "core/modelid.h"
+#include "core/units.h"
 #include "data/csv.h"
 #include "data/dataerror.h"
 
@@ -50,6 +51,19 @@ TParamTexts FittedHillTexts(const THillFit& fit, const QLocale& regional)
     return texts;
 }
 
+std::vector<TFittedValue> FittedValues(const THillFit& fit)
+{
+    const QString units[] = {UnitOf(TQuantity::Load),  UnitOf(TQuantity::Velocity), UnitOf(TQuantity::HillC),
+                             UnitOf(TQuantity::Load),  UnitOf(TQuantity::Velocity), QString(),
+                             UnitOf(TQuantity::Power)};
+    std::vector<TFittedValue> values;
+    for (size_t i = 0; i < aFitQuantities.size(); ++i) {
+        const TEstimate e = EstimateOf(fit, aFitQuantities[i]);
+        values.push_back({FitQuantityName(aFitQuantities[i]), units[i], e.rValue, e.rSe, e.rLow, e.rHigh, e.bFixed});
+    }
+    return values;
+}
+
 bool BuildFitRecord(const THillFit& fit, const TMeasuredPoints& points, TCurveKind kind, const TGraphSize& size,
                     const QLocale& locale, TGraphRecord& record, TRecordFailure& failure)
 {
@@ -73,6 +87,7 @@ bool BuildFitRecord(const THillFit& fit, const TMeasuredPoints& points, TCurveKi
     TDrawRules rules;
     rules.AddCurve(built, *result, kind, false, locale);
     built.curves.front().measured = points;
+    built.curves.front().fitted = FittedValues(fit);
     record = std::move(built);
     return true;
 }

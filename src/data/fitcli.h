@@ -29,6 +29,10 @@ QStringList FitReportLines(const THillFit& fit);
 // narrow fields can show. The curve is computed from the fitted doubles.
 TParamTexts FittedHillTexts(const THillFit& fit, const QLocale& locale = QLocale());
 
+// a, b, c, Fmax, Vmax, K and Pmax with their standard errors and 95 %
+// intervals, as a graph's record keeps them for the printed page and the CSV.
+std::vector<TFittedValue> FittedValues(const THillFit& fit);
+
 // A graph of the fitted curve with the measured points as its markers, laid
 // out as one Draw of Hill's full equation would lay it out on a graph of this
 // kind and size, from the fitted doubles themselves. Returns false and

@@ -179,5 +179,7 @@ void TDocument::UseFit(const THillFit& fit, const TMeasuredPoints& points, const
         throw TAppError(failure.sMessage + QLatin1Char('!'));
     usedFit = TUsedFit{exact, shown};
     Draw(locale);
+    if (!graph.curves.empty())
+        graph.curves.back().fitted = FittedValues(fit);
     AttachMeasuredToLastCurve(points);
 }
