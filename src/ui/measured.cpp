@@ -184,26 +184,33 @@ void TfMeasured::CreateControls()
     right->addLayout(results);
     lbCorrelation = new QLabel(this);
     lbCorrelation->setAccessibleName(tr("Correlations of a, b and c"));
-    lbCorrelation->setToolTip(tr("How closely the errors of a, b and c go together: near \u00B11 they can trade "
-                                 "off against one another, and their standard errors overstate how little is known "
-                                 "of Fmax, Vmax and K."));
-    right->addWidget(lbCorrelation);
+    lbCorrelation->setWordWrap(true);
+    lbCorrelation->setToolTip(tr("How closely the errors of a, b and c go together: near \u00B11 they trade off "
+                                 "against one another, and their standard errors say little about how well Fmax, "
+                                 "Vmax and K are known; those have standard errors of their own."));
+    // The correlations, the warnings and the residual plot stand in a column
+    // of their own, so the window stays no taller than before.
+    auto* beside = new QVBoxLayout;
+    beside->addWidget(lbCorrelation);
     lbWarnings = new QLabel(this);
     lbWarnings->setWordWrap(true);
     lbWarnings->setAccessibleName(tr("Warnings of the fit"));
     lbWarnings->setVisible(false);
-    right->addWidget(lbWarnings);
+    beside->addWidget(lbWarnings);
     auto* residualTitle = new QLabel(tr("Residuals: measured \u2212 fitted velocity [%1] against the load [%2]")
                                          .arg(UnitOf(TQuantity::Velocity), UnitOf(TQuantity::Load)),
                                      this);
-    right->addWidget(residualTitle);
+    residualTitle->setWordWrap(true);
+    beside->addWidget(residualTitle);
     pvResiduals = new TResidualView(this);
     pvResiduals->setAccessibleName(tr("Residual plot"));
-    right->addWidget(pvResiduals);
+    beside->addWidget(pvResiduals);
+    beside->addStretch(1);
     btUse = new QPushButton(tr("&Use in the model"), this);
     right->addWidget(btUse);
     right->addStretch(1);
     top->addLayout(right);
+    top->addLayout(beside, 1);
 
     // Ctrl+V in the table pastes as the Paste button does.
     tvPoints->installEventFilter(new TPasteKey(this, [this] { Guard(&TfMeasured::btPasteClick); }));
