@@ -25,21 +25,27 @@ struct TDesign {
     const char* name;
     double a, b, c;
     std::vector<double> loads;
-    double noise;     // the scatter's standard deviation, in cm/s, or a fraction of V
-    bool relative;    // noise a fraction of each velocity, fitted with weights 1 / V²
-    bool fixFMax;     // Fmax given exactly
+    double noise;  // the scatter's standard deviation, in cm/s, or a fraction of V
+    bool relative; // noise a fraction of each velocity, fitted with weights 1 / V²
+    bool fixFMax;  // Fmax given exactly
 };
 
 double Truth(const TDesign& d, TFitQuantity q)
 {
     const double fmax = d.c / d.b - d.a;
     switch (q) {
-    case TFitQuantity::A: return d.a;
-    case TFitQuantity::B: return d.b;
-    case TFitQuantity::C: return d.c;
-    case TFitQuantity::FMax: return fmax;
-    case TFitQuantity::VMax: return d.c / d.a - d.b;
-    case TFitQuantity::K: return d.a / fmax;
+    case TFitQuantity::A:
+        return d.a;
+    case TFitQuantity::B:
+        return d.b;
+    case TFitQuantity::C:
+        return d.c;
+    case TFitQuantity::FMax:
+        return fmax;
+    case TFitQuantity::VMax:
+        return d.c / d.a - d.b;
+    case TFitQuantity::K:
+        return d.a / fmax;
     case TFitQuantity::PMax: {
         const double root = std::sqrt(d.c) - std::sqrt(d.a * d.b);
         return root * root;
@@ -104,14 +110,18 @@ int main(int argc, char** argv)
     // loads only.
     const TDesign designs[] = {
         {"The help's six loads", 15.4125, 1.24069, 92.874, {0, 10, 20, 30, 40, 50}, 0.0405679, false, false},
-        {"Twelve loads", 15.4125, 1.24069, 92.874, {0, 5, 10, 15, 20, 25, 30, 35, 40, 45, 50, 55}, 0.0405679, false,
+        {"Twelve loads",
+         15.4125,
+         1.24069,
+         92.874,
+         {0, 5, 10, 15, 20, 25, 30, 35, 40, 45, 50, 55},
+         0.0405679,
+         false,
          false},
-        {"The help's six loads, Fmax fixed", 15.4125, 1.24069, 92.874, {0, 10, 20, 30, 40, 50}, 0.0405679, false,
-         true},
+        {"The help's six loads, Fmax fixed", 15.4125, 1.24069, 92.874, {0, 10, 20, 30, 40, 50}, 0.0405679, false, true},
         {"Eight loads, 3 % errors", 15.4125, 1.24069, 92.874, {0, 7, 14, 21, 28, 35, 42, 49}, 0.03, true, false},
         {"Light loads only", 15.4125, 1.24069, 92.874, {0, 4, 8, 12, 16}, 0.0405679, false, false},
-        {"Light loads only, three times the scatter", 15.4125, 1.24069, 92.874, {0, 4, 8, 12, 16}, 0.12, false,
-         false},
+        {"Light loads only, three times the scatter", 15.4125, 1.24069, 92.874, {0, 4, 8, 12, 16}, 0.12, false, false},
     };
     std::printf("Coverage of the fit's 95 %% intervals, %d seeded data sets per design\n", sets);
     for (const TDesign& d : designs)

@@ -173,8 +173,8 @@ void TestCli::statusAndMessage_data()
                                        << "--fmax: \"9x\"";
     QTest::newRow("weights without fit") << QStringList{"--weights", "relative"} + out + hill1 << 2
                                          << "--weights needs --fit";
-    QTest::newRow("weights neither equal nor relative")
-        << QStringList{"--fit", "points.csv", "--weights", "1/V"} + out << 2 << "--weights: \"1/V\" is not equal or relative";
+    QTest::newRow("weights neither equal nor relative") << QStringList{"--fit", "points.csv", "--weights", "1/V"} + out
+                                                        << 2 << "--weights: \"1/V\" is not equal or relative";
     QTest::newRow("fit of a missing file")
         << QStringList{"--fit", "none.csv"} + out << 1 << "Unable to open file \"none.csv\"";
     QTest::newRow("fit of a folder") << QStringList{"--fit", "folder.png"} + out << 1

@@ -617,9 +617,8 @@ void TestFit::physiologyErrorsOfTheHelpExample()
 {
     const TMeasuredPoints points{{0, 10, 20, 30, 40, 50}, {4.78, 2.45, 1.33, 0.82, 0.42, 0.20}};
     const THillFit fit = FitHill(points);
-    auto near = [](double actual, double expected, double halfDigit) {
-        return std::abs(actual - expected) <= halfDigit;
-    };
+    auto near
+        = [](double actual, double expected, double halfDigit) { return std::abs(actual - expected) <= halfDigit; };
     QVERIFY2(near(fit.rFMax, 59.4, 0.05), qPrintable(QString::number(fit.rFMax)));
     QVERIFY2(near(fit.seFMax, 2.1, 0.05), qPrintable(QString::number(fit.seFMax)));
     QVERIFY2(near(fit.rVMax, 4.785, 0.0005), qPrintable(QString::number(fit.rVMax)));

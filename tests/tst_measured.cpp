@@ -355,10 +355,10 @@ void TestMeasured::fitShowsResults()
     QCOMPARE(m->edCiK->text(), QStringLiteral("%1 to %2").arg(shown(k.rLow), shown(k.rHigh)));
     const TEstimate a = EstimateOf(fit, TFitQuantity::A);
     QCOMPARE(m->edCiA->text(), QStringLiteral("%1 to %2").arg(shown(a.rLow), shown(a.rHigh)));
-    QCOMPARE(m->lbCorrelation->text(), QStringLiteral("Correlation: a and b %1, a and c %2, b and c %3")
-                                           .arg(de.toString(fit.Correlation(0, 1), 'f', 3),
-                                                de.toString(fit.Correlation(0, 2), 'f', 3),
-                                                de.toString(fit.Correlation(1, 2), 'f', 3)));
+    QCOMPARE(m->lbCorrelation->text(),
+             QStringLiteral("Correlation: a and b %1, a and c %2, b and c %3")
+                 .arg(de.toString(fit.Correlation(0, 1), 'f', 3), de.toString(fit.Correlation(0, 2), 'f', 3),
+                      de.toString(fit.Correlation(1, 2), 'f', 3)));
     QVERIFY(!m->edR2->toolTip().isEmpty());
     QVERIFY(m->lbWarnings->isHidden());
     QCOMPARE(m->pvResiduals->Residuals(), fit.aResidual);

@@ -216,14 +216,14 @@ QString NoCurveMessage(const TScaled& s, bool fmaxFixed)
         if (!(bend[2] * fRange * fRange / 4.0 > 0.01 * vRange)) {
             return fmaxFixed
                 ? QCoreApplication::translate(
-                      "MeasuredData",
-                      "No Hill curve fits these points: they lie on a straight line or bend the wrong way, without "
-                      "the hollow bend of Hill's curve. Measure more loads over the whole range.")
+                    "MeasuredData",
+                    "No Hill curve fits these points: they lie on a straight line or bend the wrong way, without "
+                    "the hollow bend of Hill's curve. Measure more loads over the whole range.")
                 : QCoreApplication::translate(
-                      "MeasuredData",
-                      "No Hill curve fits these points: they lie on a straight line or bend the wrong way, without "
-                      "the hollow bend of Hill's curve, so a, b and c cannot be told apart. Measure more loads over "
-                      "the whole range, or fix Fmax at the isometric force measured on the same muscle.");
+                    "MeasuredData",
+                    "No Hill curve fits these points: they lie on a straight line or bend the wrong way, without "
+                    "the hollow bend of Hill's curve, so a, b and c cannot be told apart. Measure more loads over "
+                    "the whole range, or fix Fmax at the isometric force measured on the same muscle.");
         }
     }
     const double slowest = s.V.minCoeff();
@@ -293,13 +293,27 @@ TEstimate EstimateOf(const THillFit& fit, TFitQuantity quantity)
 {
     TEstimate e;
     switch (quantity) {
-    case TFitQuantity::A: e = {fit.a, fit.seA}; break;
-    case TFitQuantity::B: e = {fit.b, fit.seB}; break;
-    case TFitQuantity::C: e = {fit.c, fit.seC}; break;
-    case TFitQuantity::FMax: e = {fit.rFMax, fit.seFMax}; break;
-    case TFitQuantity::VMax: e = {fit.rVMax, fit.seVMax}; break;
-    case TFitQuantity::K: e = {fit.rK, fit.seK}; break;
-    case TFitQuantity::PMax: e = {fit.rPMax, fit.sePMax}; break;
+    case TFitQuantity::A:
+        e = {fit.a, fit.seA};
+        break;
+    case TFitQuantity::B:
+        e = {fit.b, fit.seB};
+        break;
+    case TFitQuantity::C:
+        e = {fit.c, fit.seC};
+        break;
+    case TFitQuantity::FMax:
+        e = {fit.rFMax, fit.seFMax};
+        break;
+    case TFitQuantity::VMax:
+        e = {fit.rVMax, fit.seVMax};
+        break;
+    case TFitQuantity::K:
+        e = {fit.rK, fit.seK};
+        break;
+    case TFitQuantity::PMax:
+        e = {fit.rPMax, fit.sePMax};
+        break;
     }
     if (quantity == TFitQuantity::FMax && fit.FMaxFixed()) {
         e.rSe = e.rLow = e.rHigh = rNaN;
@@ -389,8 +403,8 @@ THillFit FitHill(const TMeasuredPoints& points, std::optional<double> fmax, TFit
     fit.rRss = rss;
     const double s2 = n > p ? weightedRss / double(n - p) : rNaN;
     fit.rSd = weights == TFitWeights::Relative ? std::sqrt(s2) : std::sqrt(s2) * s.rVScale;
-    fit.rT95 = n > p ? boost::math::quantile(boost::math::complement(boost::math::students_t(double(n - p)), 0.025))
-                     : rNaN;
+    fit.rT95
+        = n > p ? boost::math::quantile(boost::math::complement(boost::math::students_t(double(n - p)), 0.025)) : rNaN;
     const TMatrix covScaled = (J.transpose() * J).inverse() * s2;
     // The covariance of the scaled a, b, c; with Fmax fixed, c = (Fmax + a) b
     // carries that of a and b through its gradient (b, Fmax + a).
@@ -425,10 +439,10 @@ THillFit FitHill(const TMeasuredPoints& points, std::optional<double> fmax, TFit
         throw noCurve();
     fit.seFMax = fmax ? 0.0 : std::sqrt(DeltaVariance(fit.aCov, {-1.0, -c / (b * b), 1.0 / b}));
     fit.seVMax = std::sqrt(DeltaVariance(fit.aCov, {-c / (a * a), -1.0, 1.0 / a}));
-    fit.seK = std::sqrt(DeltaVariance(
-        fit.aCov, {b * c / (free * free), a * c / (free * free), -a * b / (free * free)}));
-    fit.sePMax = std::sqrt(DeltaVariance(
-        fit.aCov, {-root * std::sqrt(b / a), -root * std::sqrt(a / b), root / std::sqrt(c)}));
+    fit.seK
+        = std::sqrt(DeltaVariance(fit.aCov, {b * c / (free * free), a * c / (free * free), -a * b / (free * free)}));
+    fit.sePMax
+        = std::sqrt(DeltaVariance(fit.aCov, {-root * std::sqrt(b / a), -root * std::sqrt(a / b), root / std::sqrt(c)}));
 
     const double mean = s.V.mean() * s.rVScale;
     double tss = 0.0;

@@ -43,14 +43,14 @@ struct THillFit {
     // The 97.5 % quantile of Student's t with n - p degrees of freedom: a
     // 95 % interval is the value ± rT95 × its standard error. NaN for n = p.
     double rT95 = 0.0;
-    double rRss = 0.0;  // the residual sum of squares of the velocities, unweighted
+    double rRss = 0.0; // the residual sum of squares of the velocities, unweighted
     // sqrt(weighted RSS / (n - p)), the residual standard deviation: in the
     // velocity's unit for equal weights, a fraction of the velocity for
     // relative weights.
     double rSd = 0.0;
-    double rR2 = 0.0;   // 1 - RSS / (the sum of squares of V about its mean)
-    int iN = 0;         // the number of points
-    int iUnknowns = 3;  // 3, or 2 with Fmax fixed
+    double rR2 = 0.0;  // 1 - RSS / (the sum of squares of V about its mean)
+    int iN = 0;        // the number of points
+    int iUnknowns = 3; // 3, or 2 with Fmax fixed
     TFitWeights weights = TFitWeights::Equal;
     // The measured minus the fitted velocity at each point, in table order.
     std::vector<double> aResidual;

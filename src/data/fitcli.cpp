@@ -53,8 +53,8 @@ TParamTexts FittedHillTexts(const THillFit& fit, const QLocale& regional)
 
 std::vector<TFittedValue> FittedValues(const THillFit& fit)
 {
-    const QString units[] = {UnitOf(TQuantity::Load),  UnitOf(TQuantity::Velocity), UnitOf(TQuantity::HillC),
-                             UnitOf(TQuantity::Load),  UnitOf(TQuantity::Velocity), QString(),
+    const QString units[] = {UnitOf(TQuantity::Load), UnitOf(TQuantity::Velocity), UnitOf(TQuantity::HillC),
+                             UnitOf(TQuantity::Load), UnitOf(TQuantity::Velocity), QString(),
                              UnitOf(TQuantity::Power)};
     std::vector<TFittedValue> values;
     for (size_t i = 0; i < aFitQuantities.size(); ++i) {

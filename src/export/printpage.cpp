@@ -129,8 +129,9 @@ void PrintGraphPage(QPagedPaintDevice& device, const TGraphRecord& record, const
         write(plain, ParametersLine(curve.computation, model));
         write(plain, ResultsLine(curve, model, locale));
         if (!curve.fitted.empty()) {
-            write(plain, QCoreApplication::translate("PrintPage", "Fitted to %n measured points:", nullptr,
-                                                     int(curve.measured.aF.size())));
+            write(plain,
+                  QCoreApplication::translate("PrintPage", "Fitted to %n measured points:", nullptr,
+                                              int(curve.measured.aF.size())));
             for (const QString& fitted : FittedLines(curve, locale))
                 write(plain, QStringLiteral("    ") + fitted);
         }

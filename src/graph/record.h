@@ -40,10 +40,10 @@ struct TFittedValue {
 // One curve on a graph: what it was computed from and with, its K legend
 // text and its place among the colours.
 struct TCurveRecord {
-    TComputation computation; // model, parameters as typed and read, K, maxima, points
-    QString sKText;           // the text after "K = " in the legend
-    int iCurve = 0;           // 0: a single-curve graph; 1 to 5: its place in a multiple-curve graph
-    TMeasuredPoints measured; // empty unless the curve was fitted to measured data
+    TComputation computation;         // model, parameters as typed and read, K, maxima, points
+    QString sKText;                   // the text after "K = " in the legend
+    int iCurve = 0;                   // 0: a single-curve graph; 1 to 5: its place in a multiple-curve graph
+    TMeasuredPoints measured;         // empty unless the curve was fitted to measured data
     std::vector<TFittedValue> fitted; // likewise: the fit's results with their uncertainty
 };
 

@@ -148,25 +148,25 @@ void TfMeasured::CreateControls()
     results->addWidget(new QLabel(tr("95 % interval"), this), 0, 3);
     int row = 1;
     QLabel* unitLabel = nullptr;
-    auto line = [&](const QString& name, const QString& unit, QLineEdit*& value, QLineEdit** error,
-                    QLineEdit** interval) {
-        results->addWidget(new QLabel(name, this), row, 0);
-        value = NewResult(this, name);
-        results->addWidget(value, row, 1);
-        if (error) {
-            *error = NewResult(this, tr("Standard error of ") + name);
-            results->addWidget(*error, row, 2);
-        }
-        if (interval) {
-            *interval = NewResult(this, tr("95 % interval of ") + name);
-            (*interval)->setAlignment(Qt::AlignCenter);
-            (*interval)->setMinimumWidth(150);
-            results->addWidget(*interval, row, 3);
-        }
-        unitLabel = new QLabel(unit, this);
-        results->addWidget(unitLabel, row, 4);
-        ++row;
-    };
+    auto line
+        = [&](const QString& name, const QString& unit, QLineEdit*& value, QLineEdit** error, QLineEdit** interval) {
+              results->addWidget(new QLabel(name, this), row, 0);
+              value = NewResult(this, name);
+              results->addWidget(value, row, 1);
+              if (error) {
+                  *error = NewResult(this, tr("Standard error of ") + name);
+                  results->addWidget(*error, row, 2);
+              }
+              if (interval) {
+                  *interval = NewResult(this, tr("95 % interval of ") + name);
+                  (*interval)->setAlignment(Qt::AlignCenter);
+                  (*interval)->setMinimumWidth(150);
+                  results->addWidget(*interval, row, 3);
+              }
+              unitLabel = new QLabel(unit, this);
+              results->addWidget(unitLabel, row, 4);
+              ++row;
+          };
     line(QStringLiteral("a"), UnitOf(TQuantity::Load), edA, &edSeA, &edCiA);
     line(QStringLiteral("b"), UnitOf(TQuantity::Velocity), edB, &edSeB, &edCiB);
     line(QStringLiteral("c"), UnitOf(TQuantity::HillC), edC, &edSeC, &edCiC);
@@ -248,8 +248,9 @@ void TfMeasured::TableChanged()
 {
     fit.reset();
     fitted = {};
-    for (QLineEdit* e : {edA, edSeA, edB, edSeB, edC, edSeC, edFMax, edSeFMax, edVMax, edSeVMax, edK, edSeK, edPMax,
-                         edSePMax, edSd, edR2, edN, edCiA, edCiB, edCiC, edCiFMax, edCiVMax, edCiK, edCiPMax})
+    for (QLineEdit* e :
+         {edA,    edSeA,    edB,  edSeB, edC, edSeC, edFMax, edSeFMax, edVMax,   edSeVMax, edK,   edSeK,
+          edPMax, edSePMax, edSd, edR2,  edN, edCiA, edCiB,  edCiC,    edCiFMax, edCiVMax, edCiK, edCiPMax})
         e->clear();
     lbCorrelation->clear();
     lbWarnings->clear();
@@ -265,9 +266,12 @@ void TfMeasured::ShowFit()
         TFitQuantity quantity;
         QLineEdit *value, *error, *interval;
     };
-    const TRow rows[] = {{TFitQuantity::A, edA, edSeA, edCiA},           {TFitQuantity::B, edB, edSeB, edCiB},
-                         {TFitQuantity::C, edC, edSeC, edCiC},           {TFitQuantity::FMax, edFMax, edSeFMax, edCiFMax},
-                         {TFitQuantity::VMax, edVMax, edSeVMax, edCiVMax}, {TFitQuantity::K, edK, edSeK, edCiK},
+    const TRow rows[] = {{TFitQuantity::A, edA, edSeA, edCiA},
+                         {TFitQuantity::B, edB, edSeB, edCiB},
+                         {TFitQuantity::C, edC, edSeC, edCiC},
+                         {TFitQuantity::FMax, edFMax, edSeFMax, edCiFMax},
+                         {TFitQuantity::VMax, edVMax, edSeVMax, edCiVMax},
+                         {TFitQuantity::K, edK, edSeK, edCiK},
                          {TFitQuantity::PMax, edPMax, edSePMax, edCiPMax}};
     for (const TRow& row : rows) {
         const TEstimate e = EstimateOf(r, row.quantity);
