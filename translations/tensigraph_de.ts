@@ -627,43 +627,43 @@
     <name>TDocument</name>
     <message>
         <source>Edit of the measured data</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeitung der Messdaten</translation>
     </message>
     <message>
         <source>Rows added to the measured data</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilen zu den Messdaten hinzugefügt</translation>
     </message>
     <message>
         <source>Rows deleted from the measured data</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilen aus den Messdaten gelöscht</translation>
     </message>
     <message>
         <source>Measured data replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>Messdaten ersetzt</translation>
     </message>
     <message>
         <source>Change of model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modellwechsel</translation>
     </message>
     <message>
         <source>Compute</source>
-        <translation type="unfinished">Berechnen</translation>
+        <translation>Berechnen</translation>
     </message>
     <message>
         <source>Draw</source>
-        <translation type="unfinished">Zeichnen</translation>
+        <translation>Zeichnen</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished">Löschen</translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Measured points on the graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Messpunkte im Diagramm</translation>
     </message>
     <message>
         <source>Use in the model</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Modell verwenden</translation>
     </message>
 </context>
 <context>
@@ -733,115 +733,115 @@
     <name>TSessionCommands</name>
     <message>
         <source>Hill&apos;s equation: the worked example</source>
-        <translation type="unfinished"></translation>
+        <translation>Hill-Gleichung: das durchgerechnete Beispiel</translation>
     </message>
     <message>
         <source>The four models at one K</source>
-        <translation type="unfinished"></translation>
+        <translation>Die vier Modelle bei einem K</translation>
     </message>
     <message>
         <source>A family of K values</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Kurvenschar für K</translation>
     </message>
     <message>
         <source>Measured data and their fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Messdaten und ihre Anpassung</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neu</translation>
     </message>
     <message>
         <source>&amp;Open…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ö&amp;ffnen…</translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zuletzt geöffnet</translation>
     </message>
     <message>
         <source>E&amp;xamples</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beispiele</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Speichern</translation>
     </message>
     <message>
         <source>Save &amp;As…</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern &amp;unter…</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederholen</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig: %1</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholen</translation>
     </message>
     <message>
         <source>Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholen: %1</translation>
     </message>
     <message>
         <source>the new session</source>
-        <translation type="unfinished"></translation>
+        <translation>der neuen Sitzung</translation>
     </message>
     <message>
         <source>Unsaved changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungespeicherte Änderungen</translation>
     </message>
     <message>
         <source>Save the changes to %1 first?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuerst die Änderungen an %1 speichern?</translation>
     </message>
     <message>
         <source>Tensigraph sessions (*.tensigraph);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tensigraph-Sitzungen (*.tensigraph);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Save session</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitzung speichern</translation>
     </message>
     <message>
         <source>Open session</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitzung öffnen</translation>
     </message>
     <message>
         <source>No recent files</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine zuletzt geöffneten Dateien</translation>
     </message>
     <message>
         <source>Opens the example as a new session</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnet das Beispiel als neue Sitzung</translation>
     </message>
     <message>
         <source>Recover unsaved work</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungespeicherte Arbeit wiederherstellen</translation>
     </message>
     <message>
         <source>Tensigraph did not end properly last time. Restore the work that was not saved?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tensigraph wurde beim letzten Mal nicht ordnungsgemäß beendet. Die nicht gespeicherte Arbeit wiederherstellen?</translation>
     </message>
 </context>
 <context>

@@ -627,43 +627,43 @@
     <name>TDocument</name>
     <message>
         <source>Edit of the measured data</source>
-        <translation type="unfinished"></translation>
+        <translation>Modification des données mesurées</translation>
     </message>
     <message>
         <source>Rows added to the measured data</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes ajoutées aux données mesurées</translation>
     </message>
     <message>
         <source>Rows deleted from the measured data</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes supprimées des données mesurées</translation>
     </message>
     <message>
         <source>Measured data replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>Données mesurées remplacées</translation>
     </message>
     <message>
         <source>Change of model</source>
-        <translation type="unfinished"></translation>
+        <translation>Changement de modèle</translation>
     </message>
     <message>
         <source>Compute</source>
-        <translation type="unfinished">Calculer</translation>
+        <translation>Calculer</translation>
     </message>
     <message>
         <source>Draw</source>
-        <translation type="unfinished">Tracer</translation>
+        <translation>Tracer</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished">Effacer</translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <source>Measured points on the graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Points mesurés sur le graphique</translation>
     </message>
     <message>
         <source>Use in the model</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser dans le modèle</translation>
     </message>
 </context>
 <context>
@@ -733,115 +733,115 @@
     <name>TSessionCommands</name>
     <message>
         <source>Hill&apos;s equation: the worked example</source>
-        <translation type="unfinished"></translation>
+        <translation>Équation de Hill : l’exemple détaillé</translation>
     </message>
     <message>
         <source>The four models at one K</source>
-        <translation type="unfinished"></translation>
+        <translation>Les quatre modèles pour un même K</translation>
     </message>
     <message>
         <source>A family of K values</source>
-        <translation type="unfinished"></translation>
+        <translation>Une famille de valeurs de K</translation>
     </message>
     <message>
         <source>Measured data and their fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Données mesurées et leur ajustement</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;dition</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouveau</translation>
     </message>
     <message>
         <source>&amp;Open…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir…</translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers &amp;récents</translation>
     </message>
     <message>
         <source>E&amp;xamples</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xemples</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer</translation>
     </message>
     <message>
         <source>Save &amp;As…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer &amp;sous…</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rétablir</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler : %1</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir</translation>
     </message>
     <message>
         <source>Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir : %1</translation>
     </message>
     <message>
         <source>the new session</source>
-        <translation type="unfinished"></translation>
+        <translation>la nouvelle session</translation>
     </message>
     <message>
         <source>Unsaved changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifications non enregistrées</translation>
     </message>
     <message>
         <source>Save the changes to %1 first?</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer d’abord les modifications de %1 ?</translation>
     </message>
     <message>
         <source>Tensigraph sessions (*.tensigraph);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessions Tensigraph (*.tensigraph);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Save session</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la session</translation>
     </message>
     <message>
         <source>Open session</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir une session</translation>
     </message>
     <message>
         <source>No recent files</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fichier récent</translation>
     </message>
     <message>
         <source>Opens the example as a new session</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvre l’exemple comme nouvelle session</translation>
     </message>
     <message>
         <source>Recover unsaved work</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupérer le travail non enregistré</translation>
     </message>
     <message>
         <source>Tensigraph did not end properly last time. Restore the work that was not saved?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tensigraph ne s’est pas fermé correctement la dernière fois. Restaurer le travail non enregistré ?</translation>
     </message>
 </context>
 <context>
