@@ -38,10 +38,10 @@ e2e_start_xvfb 1400x700x24
 #   Compute | message caption | message | OK | physiology help's first line |
 #   help text | Close | Exit
 rows=(
-    "-u LC_ALL -u LC_MESSAGES LANG=de_DE.UTF-8 LANGUAGE=en|Model,Settings,Graph,View,Help|Graph|Parameter a,Parameter b,Parameter c|Maximum load Fmax|100,000|Compute|Invalid parameters|Parameter a must be greater than 0!|OK|THE FORCE-VELOCITY RELATION OF SKELETAL MUSCLE|Help text|Close|Model,Physiology help,Help,Exit"
-    "-u LC_MESSAGES LANGUAGE=de|Modell,Einstellungen,Diagramm,Ansicht,Hilfe|Diagramm|Parameter a,Parameter b,Parameter c|Maximale Last Fmax|100.000|Berechnen|Ungültige Parameter|Parameter a muss größer als 0 sein!|OK|DIE KRAFT-GESCHWINDIGKEITS-BEZIEHUNG DES SKELETTMUSKELS|Hilfetext|Schließen|Modell,Hilfe zur Physiologie,Hilfe,Beenden"
-    "-u LC_MESSAGES LANGUAGE=it:fr|Modèle,Réglages,Graphique,Affichage,Aide|Graphique|Paramètre a,Paramètre b,Paramètre c|Charge maximale Fmax|100.000|Calculer|Paramètres non valides|Le paramètre a doit être supérieur à 0!|OK|LA RELATION FORCE-VITESSE DU MUSCLE SQUELETTIQUE|Texte d’aide|Fermer|Modèle,Aide sur la physiologie,Aide,Quitter"
-    "-u LC_ALL -u LANGUAGE LANG=en_US.UTF-8 LC_MESSAGES=es_ES.UTF-8|Modelo,Ajustes,Gráfico,Ver,Ayuda|Gráfico|Parámetro a,Parámetro b,Parámetro c|Carga máxima Fmax|100.000|Calcular|Parámetros no válidos|El parámetro a debe ser mayor que 0!|Aceptar|LA RELACIÓN FUERZA-VELOCIDAD DEL MÚSCULO ESQUELÉTICO|Texto de ayuda|Cerrar|Modelo,Ayuda de fisiología,Ayuda,Salir"
+    "-u LC_ALL -u LC_MESSAGES LANG=de_DE.UTF-8 LANGUAGE=en|File,Edit,Model,Settings,Graph,View,Help|Graph|Parameter a,Parameter b,Parameter c|Maximum load Fmax|100,000|Compute|Invalid parameters|Parameter a must be greater than 0!|OK|THE FORCE-VELOCITY RELATION OF SKELETAL MUSCLE|Help text|Close|Model,Physiology help,Help,Exit"
+    "-u LC_MESSAGES LANGUAGE=de|Datei,Bearbeiten,Modell,Einstellungen,Diagramm,Ansicht,Hilfe|Diagramm|Parameter a,Parameter b,Parameter c|Maximale Last Fmax|100.000|Berechnen|Ungültige Parameter|Parameter a muss größer als 0 sein!|OK|DIE KRAFT-GESCHWINDIGKEITS-BEZIEHUNG DES SKELETTMUSKELS|Hilfetext|Schließen|Modell,Hilfe zur Physiologie,Hilfe,Beenden"
+    "-u LC_MESSAGES LANGUAGE=it:fr|Fichier,Édition,Modèle,Réglages,Graphique,Affichage,Aide|Graphique|Paramètre a,Paramètre b,Paramètre c|Charge maximale Fmax|100.000|Calculer|Paramètres non valides|Le paramètre a doit être supérieur à 0!|OK|LA RELATION FORCE-VITESSE DU MUSCLE SQUELETTIQUE|Texte d’aide|Fermer|Modèle,Aide sur la physiologie,Aide,Quitter"
+    "-u LC_ALL -u LANGUAGE LANG=en_US.UTF-8 LC_MESSAGES=es_ES.UTF-8|Archivo,Edición,Modelo,Ajustes,Gráfico,Ver,Ayuda|Gráfico|Parámetro a,Parámetro b,Parámetro c|Carga máxima Fmax|100.000|Calcular|Parámetros no válidos|El parámetro a debe ser mayor que 0!|Aceptar|LA RELACIÓN FUERZA-VELOCIDAD DEL MÚSCULO ESQUELÉTICO|Texto de ayuda|Cerrar|Modelo,Ayuda de fisiología,Ayuda,Salir"
 )
 
 app_ended() {
