@@ -325,6 +325,34 @@
         <source>F = %1: latent period %2 ms, V = %3, shortening %4</source>
         <translation>F = %1: Latenzzeit %2 ms, V = %3, Verkürzung %4</translation>
     </message>
+    <message>
+        <source>The muscle length must be greater than 0</source>
+        <translation>Die Muskellänge muss größer als 0 sein</translation>
+    </message>
+    <message>
+        <source>The stretch of the series elastic element must lie above 0 and at most 100 % of the muscle length</source>
+        <translation>Die Dehnung der Serienelastizität muss über 0 und höchstens bei 100 % der Muskellänge liegen</translation>
+    </message>
+    <message>
+        <source>The maximum shortening must lie above 0 and at most 100 % of the muscle length</source>
+        <translation>Die maximale Verkürzung muss über 0 und höchstens bei 100 % der Muskellänge liegen</translation>
+    </message>
+    <message>
+        <source>The time constants must be greater than 0</source>
+        <translation>Die Zeitkonstanten müssen größer als 0 sein</translation>
+    </message>
+    <message>
+        <source>The stimulus and the recording after it must last more than 0 and at most 60 s in all</source>
+        <translation>Reiz und anschließende Aufzeichnung müssen zusammen länger als 0 und höchstens 60 s dauern</translation>
+    </message>
+    <message>
+        <source>The sampling interval must be greater than 0 and give at most 200,000 samples</source>
+        <translation>Das Abtastintervall muss größer als 0 sein und darf höchstens 200.000 Abtastwerte ergeben</translation>
+    </message>
+    <message>
+        <source>The noise must not be negative and the scatter at most 50 %</source>
+        <translation>Das Rauschen darf nicht negativ sein und die Streuung höchstens 50 % betragen</translation>
+    </message>
 </context>
 <context>
     <name>Export</name>

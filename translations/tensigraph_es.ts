@@ -325,6 +325,34 @@
         <source>F = %1: latent period %2 ms, V = %3, shortening %4</source>
         <translation>F = %1: período de latencia %2 ms, V = %3, acortamiento %4</translation>
     </message>
+    <message>
+        <source>The muscle length must be greater than 0</source>
+        <translation>La longitud del músculo debe ser mayor que 0</translation>
+    </message>
+    <message>
+        <source>The stretch of the series elastic element must lie above 0 and at most 100 % of the muscle length</source>
+        <translation>El estiramiento elástico en serie debe ser mayor que 0 y como máximo el 100 % de la longitud del músculo</translation>
+    </message>
+    <message>
+        <source>The maximum shortening must lie above 0 and at most 100 % of the muscle length</source>
+        <translation>El acortamiento máximo debe ser mayor que 0 y como máximo el 100 % de la longitud del músculo</translation>
+    </message>
+    <message>
+        <source>The time constants must be greater than 0</source>
+        <translation>Las constantes de tiempo deben ser mayores que 0</translation>
+    </message>
+    <message>
+        <source>The stimulus and the recording after it must last more than 0 and at most 60 s in all</source>
+        <translation>El estímulo y el registro posterior deben durar más de 0 y como máximo 60 s en total</translation>
+    </message>
+    <message>
+        <source>The sampling interval must be greater than 0 and give at most 200,000 samples</source>
+        <translation>El intervalo de muestreo debe ser mayor que 0 y dar como máximo 200.000 muestras</translation>
+    </message>
+    <message>
+        <source>The noise must not be negative and the scatter at most 50 %</source>
+        <translation>El ruido no debe ser negativo y la dispersión como máximo del 50 %</translation>
+    </message>
 </context>
 <context>
     <name>Export</name>

@@ -325,6 +325,34 @@
         <source>F = %1: latent period %2 ms, V = %3, shortening %4</source>
         <translation>F = %1&#xa0;: période de latence %2 ms, V = %3, raccourcissement %4</translation>
     </message>
+    <message>
+        <source>The muscle length must be greater than 0</source>
+        <translation>La longueur du muscle doit être supérieure à 0</translation>
+    </message>
+    <message>
+        <source>The stretch of the series elastic element must lie above 0 and at most 100 % of the muscle length</source>
+        <translation>L’étirement de l’élasticité série doit être supérieur à 0 et au plus égal à 100 % de la longueur du muscle</translation>
+    </message>
+    <message>
+        <source>The maximum shortening must lie above 0 and at most 100 % of the muscle length</source>
+        <translation>Le raccourcissement maximal doit être supérieur à 0 et au plus égal à 100 % de la longueur du muscle</translation>
+    </message>
+    <message>
+        <source>The time constants must be greater than 0</source>
+        <translation>Les constantes de temps doivent être supérieures à 0</translation>
+    </message>
+    <message>
+        <source>The stimulus and the recording after it must last more than 0 and at most 60 s in all</source>
+        <translation>Le stimulus et l’enregistrement qui le suit doivent durer plus de 0 et au plus 60 s en tout</translation>
+    </message>
+    <message>
+        <source>The sampling interval must be greater than 0 and give at most 200,000 samples</source>
+        <translation>L’intervalle d’échantillonnage doit être supérieur à 0 et donner au plus 200 000 échantillons</translation>
+    </message>
+    <message>
+        <source>The noise must not be negative and the scatter at most 50 %</source>
+        <translation>Le bruit ne doit pas être négatif et la dispersion au plus de 50 %</translation>
+    </message>
 </context>
 <context>
     <name>Export</name>
@@ -733,7 +761,7 @@
     <name>TSessionCommands</name>
     <message>
         <source>Hill&apos;s equation: the worked example</source>
-        <translation>Équation de Hill : l’exemple détaillé</translation>
+        <translation>Équation de Hill&#xa0;: l’exemple détaillé</translation>
     </message>
     <message>
         <source>The four models at one K</source>
@@ -793,7 +821,7 @@
     </message>
     <message>
         <source>Undo %1</source>
-        <translation>Annuler : %1</translation>
+        <translation>Annuler&#xa0;: %1</translation>
     </message>
     <message>
         <source>Redo</source>
@@ -801,7 +829,7 @@
     </message>
     <message>
         <source>Redo %1</source>
-        <translation>Rétablir : %1</translation>
+        <translation>Rétablir&#xa0;: %1</translation>
     </message>
     <message>
         <source>the new session</source>
@@ -813,7 +841,7 @@
     </message>
     <message>
         <source>Save the changes to %1 first?</source>
-        <translation>Enregistrer d’abord les modifications de %1 ?</translation>
+        <translation>Enregistrer d’abord les modifications de %1&#xa0;?</translation>
     </message>
     <message>
         <source>Tensigraph sessions (*.tensigraph);;All files (*)</source>
@@ -841,7 +869,7 @@
     </message>
     <message>
         <source>Tensigraph did not end properly last time. Restore the work that was not saved?</source>
-        <translation>Tensigraph ne s’est pas fermé correctement la dernière fois. Restaurer le travail non enregistré ?</translation>
+        <translation>Tensigraph ne s’est pas fermé correctement la dernière fois. Restaurer le travail non enregistré&#xa0;?</translation>
     </message>
 </context>
 <context>
