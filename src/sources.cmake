@@ -24,6 +24,7 @@ set(TENSI_GRAPH_SOURCES
   graph/render.h graph/render.cpp
   graph/presentation.h graph/presentation.cpp
   graph/readout.h graph/readout.cpp
+  graph/residualplot.h graph/residualplot.cpp
 )
 # Writing a file whole or not at all: the graph's exports and the measured
 # data both write through it.

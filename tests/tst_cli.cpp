@@ -173,6 +173,10 @@ void TestCli::statusAndMessage_data()
                                << "--fit is given 2 times";
     QTest::newRow("fmax not a number") << QStringList{"--fit", "points.csv", "--fmax", "9x"} + out << 2
                                        << "--fmax: \"9x\"";
+    QTest::newRow("weights without fit") << QStringList{"--weights", "relative"} + out + hill1 << 2
+                                         << "--weights needs --fit";
+    QTest::newRow("weights neither equal nor relative") << QStringList{"--fit", "points.csv", "--weights", "1/V"} + out
+                                                        << 2 << "--weights: \"1/V\" is not equal or relative";
     QTest::newRow("fit of a missing file")
         << QStringList{"--fit", "none.csv"} + out << 1 << "Unable to open file \"none.csv\"";
     QTest::newRow("fit of a folder") << QStringList{"--fit", "folder.png"} + out << 1
@@ -417,6 +421,7 @@ void TestCli::fitReport_data()
     QTest::addColumn<QStringList>("options");
     QTest::newRow("a, b and c fitted") << QStringList{};
     QTest::newRow("Fmax fixed at 100") << QStringList{"--fmax", "100"};
+    QTest::newRow("relative weights") << QStringList{"--weights", "relative"};
 }
 
 // --fit reads the points, fits Hill's equation and prints one line per
@@ -443,7 +448,10 @@ void TestCli::fitReport()
     for (int i = 0; i < names.size(); ++i) {
         const QStringList fields = lines[i].split(QLatin1Char('\t'));
         QCOMPARE(fields.value(0), names[i]);
-        QCOMPARE(fields.size(), i < 3 ? 3 : 2);
+        // a to Pmax: value, standard error and the 95 % interval's ends; a
+        // fixed Fmax, sd, R2 and n: the value alone.
+        const bool fixedFMax = options.contains(QLatin1String("--fmax")) && names[i] == QLatin1String("Fmax");
+        QCOMPARE(fields.size(), i < 7 && !fixedFMax ? 5 : 2);
         bool ok = false;
         const double value = fields[1].toDouble(&ok);
         QVERIFY(ok);

@@ -7,6 +7,8 @@
 #include "support/recording_dialogs.h"
 #include "core/errors.h"
 #include "core/modelid.h"
+#include "data/fit.h"
+#include "data/fitcli.h"
 #include "export/export.h"
 #include "export/printpage.h"
 #include "core/outsidetext.h"
@@ -124,6 +126,8 @@ class TestExport : public QObject {
 
 private slots:
     void initTestCase();
+    void fittedCurveCarriesItsErrors_data();
+    void fittedCurveCarriesItsErrors();
 
     void formatOfFileName_data();
     void formatOfFileName();
@@ -398,6 +402,64 @@ void TestExport::printedPage()
         QCOMPARE(lower, 0);
         QVERIFY2(right - left > page.width() / 2, "the graph is not scaled to the page width");
     }
+}
+
+void TestExport::fittedCurveCarriesItsErrors_data()
+{
+    QTest::addColumn<double>("fmax"); // NaN: free
+    QTest::newRow("Fmax free") << std::nan("");
+    QTest::newRow("Fmax fixed at 60 g") << 60.0;
+}
+
+// A curve fitted to measured data: the printed page lists each fitted
+// quantity with its standard error and 95 % interval, and the CSV gains
+// their columns; a fixed Fmax has its value alone.
+void TestExport::fittedCurveCarriesItsErrors()
+{
+    QFETCH(double, fmax);
+    const std::optional<double> fixed = std::isnan(fmax) ? std::nullopt : std::optional(fmax);
+    const TMeasuredPoints points{{0, 10, 20, 30, 40, 50}, {4.78, 2.45, 1.33, 0.82, 0.42, 0.20}};
+    const THillFit fit = FitHill(points, fixed);
+    TGraphRecord record;
+    TRecordFailure failure;
+    QVERIFY(BuildFitRecord(fit, points, TCurveKind::VP, GraphSizeForDpi(96), QLocale::c(), record, failure));
+
+    const QString fileName = dir.filePath(QStringLiteral("fitted.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(fileName);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    PrintGraphPage(printer, record, QLocale::c());
+    // pdftotext gives the "fi" ligature as one character.
+    const QString text = PdfText(fileName).simplified().replace(QChar(0xFB01), QLatin1String("fi"));
+    auto shown = [](double value) { return QLocale::c().toString(value, 'g', 6); };
+    QStringList expected{QStringLiteral("Fitted to 6 measured points:")};
+    const TEstimate k = EstimateOf(fit, TFitQuantity::K);
+    expected << QStringLiteral("K = %1, standard error %2, 95 % interval %3 to %4")
+                    .arg(shown(k.rValue), shown(k.rSe), shown(k.rLow), shown(k.rHigh));
+    const TEstimate f = EstimateOf(fit, TFitQuantity::FMax);
+    expected << (fixed ? QStringLiteral("Fmax = 60 g (fixed)")
+                       : QStringLiteral("Fmax = %1 g, standard error %2, 95 % interval %3 to %4")
+                             .arg(shown(f.rValue), shown(f.rSe), shown(f.rLow), shown(f.rHigh)));
+    for (const QString& line : expected)
+        QVERIFY2(text.contains(line), qPrintable(line + QStringLiteral(" not in:\n") + text));
+
+    const QStringList lines = QString::fromUtf8(GraphCsv(record)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    const QStringList header = lines.front().split(QLatin1Char(','));
+    QCOMPARE(header.mid(header.indexOf(QStringLiteral("P")) + 1).size(), 21);
+    QVERIFY(header.endsWith(QStringLiteral("Pmax high")));
+    const QStringList row = lines[1].split(QLatin1Char(','));
+    QCOMPARE(row.size(), header.size());
+    auto field = [&](const char* name) { return row[header.indexOf(QLatin1String(name))]; };
+    QCOMPARE(field("K SE").toDouble(), k.rSe);
+    QCOMPARE(field("K low").toDouble(), k.rLow);
+    QCOMPARE(field("Vmax high").toDouble(), EstimateOf(fit, TFitQuantity::VMax).rHigh);
+    if (fixed)
+        QVERIFY(field("Fmax SE").isEmpty() && field("Fmax low").isEmpty() && field("Fmax high").isEmpty());
+    else
+        QCOMPARE(field("Fmax SE").toDouble(), f.rSe);
+    // A graph without a fit keeps its columns.
+    QVERIFY(!QString::fromUtf8(GraphCsv(Build({OneOfEach()[0]}, TCurveKind::VP))).contains(QLatin1String(" SE")));
 }
 
 void TestExport::failedWrites_data()

@@ -52,19 +52,46 @@ double FMaxOf(const THill& h)
 }
 
 // n loads spread evenly over 0 to 0.95 Fmax, with the velocities of h, plus
-// normal noise of standard deviation `noise` from a fixed seed.
-TMeasuredPoints MakePoints(const THill& h, int n, double noise = 0.0, unsigned seed = 7)
+// normal noise of standard deviation `noise` from a fixed seed (with
+// `relative`, a fraction `noise` of each velocity).
+TMeasuredPoints MakePoints(const THill& h, int n, double noise = 0.0, unsigned seed = 7, bool relative = false)
 {
     std::mt19937_64 generator(seed);
-    std::normal_distribution<double> normal(0.0, noise > 0.0 ? noise : 1.0);
+    std::normal_distribution<double> normal(0.0, 1.0);
     TMeasuredPoints p;
     const double fmax = FMaxOf(h);
     for (int i = 0; i < n; ++i) {
         const double F = 0.95 * fmax * i / (n - 1);
+        const double V = Velocity(h, F);
+        const double error = noise > 0.0 ? noise * normal(generator) : 0.0;
         p.aF.push_back(F);
-        p.aV.push_back(Velocity(h, F) + (noise > 0.0 ? noise * normal(generator) : 0.0));
+        p.aV.push_back(relative ? V * (1.0 + error) : V + error);
     }
     return p;
+}
+
+// The largest power on the curve, found by golden-section search over the
+// loads from 0 to Fmax.
+double PMaxOf(const THill& h)
+{
+    const double ratio = (std::sqrt(5.0) - 1.0) / 2.0;
+    double lo = 0.0, hi = FMaxOf(h);
+    auto power = [&](double F) { return F * Velocity(h, F); };
+    for (int i = 0; i < 200; ++i) {
+        const double x1 = hi - ratio * (hi - lo), x2 = lo + ratio * (hi - lo);
+        if (power(x1) < power(x2))
+            lo = x1;
+        else
+            hi = x2;
+    }
+    return power((lo + hi) / 2.0);
+}
+
+// Hill's a, b, c from what a physiologist reports: a = K Fmax, b = K Vmax,
+// c = (Fmax + a) b.
+THill FromPhysiology(double fmax, double vmax, double k)
+{
+    return {k * fmax, k * vmax, (fmax + k * fmax) * k * vmax};
 }
 
 double Rss(const TMeasuredPoints& p, const THill& h)
@@ -72,6 +99,16 @@ double Rss(const TMeasuredPoints& p, const THill& h)
     double sum = 0.0;
     for (size_t i = 0; i < p.aF.size(); ++i) {
         const double r = Velocity(h, p.aF[i]) - p.aV[i];
+        sum += r * r;
+    }
+    return sum;
+}
+
+double WeightedRss(const TMeasuredPoints& p, const THill& h, bool relative)
+{
+    double sum = 0.0;
+    for (size_t i = 0; i < p.aF.size(); ++i) {
+        const double r = (Velocity(h, p.aF[i]) - p.aV[i]) / (relative ? p.aV[i] : 1.0);
         sum += r * r;
     }
     return sum;
@@ -96,6 +133,33 @@ std::vector<std::array<double, 3>> NumericJacobian(const TMeasuredPoints& p, con
             J[i][k] = (Velocity(at(up), p.aF[i]) - Velocity(at(down), p.aF[i])) / (2 * step);
     }
     return J;
+}
+
+// The same in any parametrisation q of m values (2 or 3) that `at` turns into
+// Hill's a, b, c.
+std::vector<std::array<double, 3>> NumericJacobianOf(const TMeasuredPoints& p,
+                                                     const std::function<THill(std::array<double, 3>)>& at,
+                                                     const std::array<double, 3>& q0, int m)
+{
+    std::vector<std::array<double, 3>> J(p.aF.size(), std::array<double, 3>{0, 0, 0});
+    for (int k = 0; k < m; ++k) {
+        const double step = 1e-6 * std::abs(q0[k]);
+        std::array<double, 3> up = q0, down = q0;
+        up[k] += step;
+        down[k] -= step;
+        for (size_t i = 0; i < p.aF.size(); ++i)
+            J[i][k] = (Velocity(at(up), p.aF[i]) - Velocity(at(down), p.aF[i])) / (2 * step);
+    }
+    return J;
+}
+
+// Each row of J divided by the velocity it belongs to: the Jacobian of the
+// relative differences.
+void DivideRowsByVelocity(std::vector<std::array<double, 3>>& J, const TMeasuredPoints& p)
+{
+    for (size_t i = 0; i < J.size(); ++i)
+        for (double& x : J[i])
+            x /= p.aV[i];
 }
 
 // (JᵀJ)⁻¹ by cofactors, for 2 × 2 or 3 × 3.
@@ -172,6 +236,9 @@ private slots:
     void noisyPoints();
     void failures_data();
     void failures();
+    void warnings_data();
+    void warnings();
+    void physiologyErrorsOfTheHelpExample();
     void csvDialects_data();
     void csvDialects();
     void csvBadLines_data();
@@ -245,12 +312,19 @@ void TestFit::noisyPoints_data()
     QTest::addColumn<double>("noise");
     QTest::addColumn<bool>("fixFMax");
     QTest::addColumn<unsigned>("seed");
-    QTest::newRow("frog, 12 points, sd 0.05") << 15.0 << 1.2 << 90.0 << 12 << 0.05 << false << 1u;
-    QTest::newRow("frog, 40 points, sd 0.2") << 15.0 << 1.2 << 90.0 << 40 << 0.2 << false << 2u;
-    QTest::newRow("normalized, 10 points, sd 0.01") << 0.25 << 0.25 << 0.3125 << 10 << 0.01 << false << 3u;
-    QTest::newRow("1000 points") << 40.0 << 0.3 << 132.0 << 1000 << 0.02 << false << 4u;
-    QTest::newRow("Fmax fixed, 12 points") << 15.0 << 1.2 << 90.0 << 12 << 0.05 << true << 5u;
-    QTest::newRow("Fmax fixed, 5 points") << 0.25 << 0.25 << 0.3125 << 5 << 0.01 << true << 6u;
+    QTest::addColumn<bool>("relative"); // weights 1 / V², noise a fraction of V
+    QTest::addColumn<double>("t");      // Student's t, 97.5 %, n - p degrees of freedom, from printed tables
+    QTest::newRow("frog, 12 points, sd 0.05") << 15.0 << 1.2 << 90.0 << 12 << 0.05 << false << 1u << false << 2.262157;
+    QTest::newRow("frog, 40 points, sd 0.2") << 15.0 << 1.2 << 90.0 << 40 << 0.2 << false << 2u << false << 2.026192;
+    QTest::newRow("normalized, 10 points, sd 0.01")
+        << 0.25 << 0.25 << 0.3125 << 10 << 0.01 << false << 3u << false << 2.364624;
+    QTest::newRow("1000 points") << 40.0 << 0.3 << 132.0 << 1000 << 0.02 << false << 4u << false << 1.962346;
+    QTest::newRow("Fmax fixed, 12 points") << 15.0 << 1.2 << 90.0 << 12 << 0.05 << true << 5u << false << 2.228139;
+    QTest::newRow("Fmax fixed, 5 points") << 0.25 << 0.25 << 0.3125 << 5 << 0.01 << true << 6u << false << 3.182446;
+    QTest::newRow("relative weights, 12 points, 3 %")
+        << 15.0 << 1.2 << 90.0 << 12 << 0.03 << false << 7u << true << 2.262157;
+    QTest::newRow("relative weights, Fmax fixed, 8 points, 5 %")
+        << 0.25 << 0.25 << 0.3125 << 8 << 0.05 << true << 8u << true << 2.446912;
 }
 
 void TestFit::noisyPoints()
@@ -262,22 +336,27 @@ void TestFit::noisyPoints()
     QFETCH(double, noise);
     QFETCH(bool, fixFMax);
     QFETCH(unsigned, seed);
+    QFETCH(bool, relative);
+    QFETCH(double, t);
     const THill truth{a, b, c};
-    const TMeasuredPoints p = MakePoints(truth, n, noise, seed);
+    const TMeasuredPoints p = MakePoints(truth, n, noise, seed, relative);
     const std::optional<double> fmax = fixFMax ? std::optional<double>(FMaxOf(truth)) : std::nullopt;
-    const THillFit fit = FitHill(p, fmax);
+    const THillFit fit = FitHill(p, fmax, relative ? TFitWeights::Relative : TFitWeights::Equal);
     const THill h{fit.a, fit.b, fit.c};
     if (fmax)
         QVERIFY(Close(fit.c, (*fmax + fit.a) * fit.b, 1e-14));
     const int m = fmax ? 2 : 3;
+    QCOMPARE(fit.FMaxFixed(), fixFMax);
 
-    // The gradient of the sum of squares, Jᵀr, vanishes at the optimum,
-    // measured against the size of its terms.
-    const auto J = NumericJacobian(p, h, fmax);
+    // The gradient of the (weighted) sum of squares, JᵀWr, vanishes at the
+    // optimum, measured against the size of its terms.
+    auto J = NumericJacobian(p, h, fmax);
+    if (relative)
+        DivideRowsByVelocity(J, p);
     double scale = 0.0;
     std::array<double, 3> gradient{0, 0, 0};
     for (size_t i = 0; i < p.aF.size(); ++i) {
-        const double r = Velocity(h, p.aF[i]) - p.aV[i];
+        const double r = (Velocity(h, p.aF[i]) - p.aV[i]) / (relative ? p.aV[i] : 1.0);
         for (int k = 0; k < m; ++k) {
             gradient[k] += J[i][k] * r;
             scale += std::abs(J[i][k] * r);
@@ -288,17 +367,23 @@ void TestFit::noisyPoints()
 
     // No nearby point is better.
     const double rss = Rss(p, h);
+    const double wrss = WeightedRss(p, h, relative);
     QVERIFY(Close(fit.rRss, rss, 1e-9));
     for (double f : {0.999, 1.001}) {
-        QVERIFY(rss <= Rss(p, {h.a * f, h.b, fmax ? (*fmax + h.a * f) * h.b : h.c}));
-        QVERIFY(rss <= Rss(p, {h.a, h.b * f, fmax ? (*fmax + h.a) * h.b * f : h.c}));
+        QVERIFY(wrss <= WeightedRss(p, {h.a * f, h.b, fmax ? (*fmax + h.a * f) * h.b : h.c}, relative));
+        QVERIFY(wrss <= WeightedRss(p, {h.a, h.b * f, fmax ? (*fmax + h.a) * h.b * f : h.c}, relative));
         if (!fmax)
-            QVERIFY(rss <= Rss(p, {h.a, h.b, h.c * f}));
+            QVERIFY(wrss <= WeightedRss(p, {h.a, h.b, h.c * f}, relative));
     }
 
-    // Standard errors: s² (JᵀJ)⁻¹ with s² = RSS / (n - p); c's by the delta
-    // method when Fmax is fixed.
-    const double s2 = rss / (n - m);
+    // The residuals, measured minus fitted, point by point.
+    QCOMPARE(int(fit.aResidual.size()), n);
+    for (int i = 0; i < n; ++i)
+        QVERIFY(std::abs(fit.aResidual[size_t(i)] - (p.aV[size_t(i)] - Velocity(h, p.aF[size_t(i)]))) < 1e-12 * c / a);
+
+    // Standard errors: s² (JᵀWJ)⁻¹ with s² = weighted RSS / (n - p); c's by
+    // the delta method when Fmax is fixed.
+    const double s2 = wrss / (n - m);
     const auto inv = InverseNormal(J, m);
     QVERIFY(Close(fit.rSd, std::sqrt(s2), 1e-9));
     QVERIFY2(Close(fit.seA, std::sqrt(s2 * inv[0][0]), 1e-5), qPrintable(QString::number(fit.seA)));
@@ -312,12 +397,74 @@ void TestFit::noisyPoints()
         varC *= s2;
     } else {
         varC = s2 * inv[2][2];
+        QVERIFY(std::abs(fit.Correlation(0, 1) - inv[0][1] / std::sqrt(inv[0][0] * inv[1][1])) < 1e-5);
+        QVERIFY(std::abs(fit.Correlation(0, 2) - inv[0][2] / std::sqrt(inv[0][0] * inv[2][2])) < 1e-5);
+        QVERIFY(std::abs(fit.Correlation(1, 2) - inv[1][2] / std::sqrt(inv[1][1] * inv[2][2])) < 1e-5);
     }
     QVERIFY2(Close(fit.seC, std::sqrt(varC), 1e-5), qPrintable(QString::number(fit.seC)));
+
+    // Fmax, Vmax and K: the same fit written in them (a = K Fmax, b = K Vmax),
+    // its standard errors from the Jacobian in those parameters. With Fmax
+    // fixed, Vmax and K are the unknowns.
+    const std::array<double, 3> physiology{FMaxOf(h), h.c / h.a - h.b, h.a / FMaxOf(h)};
+    std::vector<std::array<double, 3>> Jp;
+    if (fmax) {
+        Jp = NumericJacobianOf(
+            p, [&](std::array<double, 3> q) { return FromPhysiology(*fmax, q[0], q[1]); },
+            {physiology[1], physiology[2], 0}, 2);
+    } else {
+        Jp = NumericJacobianOf(
+            p, [](std::array<double, 3> q) { return FromPhysiology(q[0], q[1], q[2]); }, physiology, 3);
+    }
+    if (relative)
+        DivideRowsByVelocity(Jp, p);
+    const auto invP = InverseNormal(Jp, m);
+    const int first = fmax ? 0 : 1; // where Vmax stands in the parameters
+    if (!fmax)
+        QVERIFY2(Close(fit.seFMax, std::sqrt(s2 * invP[0][0]), 1e-5), qPrintable(QString::number(fit.seFMax)));
+    QVERIFY2(Close(fit.seVMax, std::sqrt(s2 * invP[first][first]), 1e-5), qPrintable(QString::number(fit.seVMax)));
+    QVERIFY2(Close(fit.seK, std::sqrt(s2 * invP[first + 1][first + 1]), 1e-5), qPrintable(QString::number(fit.seK)));
+
+    // Pmax: its gradient by central differences of the searched maximum,
+    // through the covariance of a, b (and c).
+    std::array<double, 3> g{0, 0, 0};
+    const std::array<double, 3> q0{h.a, h.b, h.c};
+    for (int k = 0; k < m; ++k) {
+        std::array<double, 3> up = q0, down = q0;
+        const double step = 1e-5 * q0[k];
+        up[k] += step;
+        down[k] -= step;
+        if (fmax) {
+            up[2] = (*fmax + up[0]) * up[1];
+            down[2] = (*fmax + down[0]) * down[1];
+        }
+        g[k] = (PMaxOf({up[0], up[1], up[2]}) - PMaxOf({down[0], down[1], down[2]})) / (2 * step);
+    }
+    double varP = 0.0;
+    for (int i = 0; i < m; ++i)
+        for (int j = 0; j < m; ++j)
+            varP += g[i] * inv[i][j] * g[j];
+    QVERIFY2(Close(fit.sePMax, std::sqrt(s2 * varP), 1e-4), qPrintable(QString::number(fit.sePMax)));
+
+    // 95 % intervals: the value ± t(n - p) × SE; Fmax fixed has none.
+    QVERIFY(Close(fit.rT95, t, 1e-6));
+    for (TFitQuantity quantity : aFitQuantities) {
+        const TEstimate e = EstimateOf(fit, quantity);
+        if (quantity == TFitQuantity::FMax && fmax) {
+            QVERIFY(e.bFixed);
+            QCOMPARE(e.rValue, *fmax);
+            continue;
+        }
+        QVERIFY(!e.bFixed);
+        QVERIFY(e.rSe > 0.0);
+        QVERIFY(Close(e.rHigh - e.rValue, t * e.rSe, 1e-6));
+        QVERIFY(Close(e.rValue - e.rLow, t * e.rSe, 1e-6));
+    }
 
     // The generating values lie within a few standard errors.
     QVERIFY(std::abs(fit.a - a) < 5 * fit.seA);
     QVERIFY(std::abs(fit.b - b) < 5 * fit.seB);
+    QVERIFY(std::abs(fit.rVMax - (c / a - b)) < 5 * fit.seVMax);
 
     // The derived values, from the fitted a, b, c.
     double mean = 0.0, tss = 0.0;
@@ -342,46 +489,151 @@ void TestFit::failures_data()
 {
     QTest::addColumn<TMeasuredPoints>("points");
     QTest::addColumn<double>("fmax"); // NaN: not fixed
+    QTest::addColumn<bool>("relative");
     QTest::addColumn<QString>("message");
     const double free = std::nan("");
+    auto row = [](const char* name, const TMeasuredPoints& points, double fmax, const QString& message,
+                  bool relative = false) { QTest::newRow(name) << points << fmax << relative << message; };
     const QString tooFew3 = QStringLiteral("needs at least 3 points, one for each unknown (a, b, c)");
     const QString tooFew2 = QStringLiteral("needs at least 2 points, one for each unknown (a, b)");
-    QTest::newRow("no points") << TMeasuredPoints{} << free << tooFew3 + QStringLiteral("; there are 0.");
-    QTest::newRow("2 points for 3 unknowns")
-        << TMeasuredPoints{{0, 10}, {5, 2}} << free << tooFew3 + QStringLiteral("; there are 2.");
-    QTest::newRow("1 point for 2 unknowns")
-        << TMeasuredPoints{{0}, {5}} << 20.0 << tooFew2 + QStringLiteral("; there is 1.");
-    QTest::newRow("negative load") << TMeasuredPoints{{0, -1, 10}, {5, 4, 1}} << free
-                                   << QStringLiteral("Point 2 has a negative load: loads cannot be negative.");
-    QTest::newRow("negative velocity")
-        << TMeasuredPoints{{0, 5, 10}, {5, 4, -0.1}} << free
-        << QStringLiteral("Point 3 has a negative velocity: shortening velocities cannot be negative.");
-    QTest::newRow("all loads equal") << TMeasuredPoints{{5, 5, 5, 5}, {4, 3, 2, 1}} << free
-                                     << QStringLiteral(
-                                            "All loads are equal: the fit needs at least two different loads.");
-    QTest::newRow("all loads equal, Fmax fixed")
-        << TMeasuredPoints{{5, 5}, {4, 3}} << 20.0
-        << QStringLiteral("All loads are equal: the fit needs at least two different loads.");
-    QTest::newRow("velocities rise with the load")
-        << TMeasuredPoints{{0, 10, 20, 30, 40}, {1, 2, 3, 4, 5}} << free << sNoHillCurve;
-    QTest::newRow("velocities all equal")
-        << TMeasuredPoints{{0, 10, 20, 30, 40}, {3, 3, 3, 3, 3}} << free << sNoHillCurve;
-    QTest::newRow("velocities all zero") << TMeasuredPoints{{0, 10, 20, 30}, {0, 0, 0, 0}} << free << sNoHillCurve;
-    QTest::newRow("rising, Fmax fixed") << TMeasuredPoints{{0, 10, 20, 30, 40}, {1, 2, 3, 4, 5}} << 50.0
-                                        << sNoHillCurve;
-    QTest::newRow("Fmax 0") << TMeasuredPoints{{0, 10, 20}, {5, 3, 1}} << 0.0
-                            << QStringLiteral("The isometric force Fmax must be greater than 0.");
-    QTest::newRow("Fmax negative") << TMeasuredPoints{{0, 10, 20}, {5, 3, 1}} << -3.0
-                                   << QStringLiteral("The isometric force Fmax must be greater than 0.");
+    const QString rising = QStringLiteral(
+        "No Hill curve fits these points: the velocities do not fall as the load rises, while Hill's curve falls "
+        "from Vmax at no load to 0 at Fmax. Check that the first column holds the loads and the second the "
+        "velocities.");
+    const QString straight = QStringLiteral(
+        "No Hill curve fits these points: they lie on a straight line or bend the wrong way, without the hollow "
+        "bend of Hill's curve, so a, b and c cannot be told apart. Measure more loads over the whole range, or fix "
+        "Fmax at the isometric force measured on the same muscle.");
+    const QString fmaxMessage = QStringLiteral("The isometric force Fmax must be greater than 0.");
+    row("no points", {}, free, tooFew3 + QStringLiteral("; there are 0."));
+    row("2 points for 3 unknowns", {{0, 10}, {5, 2}}, free, tooFew3 + QStringLiteral("; there are 2."));
+    row("1 point for 2 unknowns", {{0}, {5}}, 20.0, tooFew2 + QStringLiteral("; there is 1."));
+    row("negative load", {{0, -1, 10}, {5, 4, 1}}, free,
+        QStringLiteral("Point 2 has a negative load: loads cannot be negative."));
+    row("velocity below -5 % of the largest", {{0, 5, 10, 15}, {5, 3, 1, -0.26}}, free,
+        QStringLiteral("Point 4 has a velocity of -0.26, below -5 % of the largest velocity (5): a small negative "
+                       "velocity near Fmax is taken as measurement error, but this one is a lengthening muscle, "
+                       "outside Hill's equation for shortening. Leave the point out, or check its sign."));
+    row("all loads equal", {{5, 5, 5, 5}, {4, 3, 2, 1}}, free,
+        QStringLiteral("All loads are equal: the fit needs at least two different loads."));
+    row("all loads equal, Fmax fixed", {{5, 5}, {4, 3}}, 20.0,
+        QStringLiteral("All loads are equal: the fit needs at least two different loads."));
+    row("two different loads", {{0, 0, 20, 20, 20}, {5, 5.1, 1, 1.1, 0.9}}, free,
+        QStringLiteral("There are only two different loads: the three unknowns a, b and c need at least three. "
+                       "Measure at a third load, or fix Fmax at the isometric force measured on the same muscle."));
+    row("velocities rise with the load", {{0, 10, 20, 30, 40}, {1, 2, 3, 4, 5}}, free, rising);
+    row("velocities all equal", {{0, 10, 20, 30, 40}, {3, 3, 3, 3, 3}}, free, rising);
+    row("rising, Fmax fixed", {{0, 10, 20, 30, 40}, {1, 2, 3, 4, 5}}, 50.0, rising);
+    row("velocities all zero", {{0, 10, 20, 30}, {0, 0, 0, 0}}, free,
+        QStringLiteral("No Hill curve fits these points: no velocity is above 0, and Hill's curve needs shortening "
+                       "velocities. Check that the second column holds the velocities."));
+    row("points on a straight line", {{0, 10, 20, 30, 40}, {5, 4, 3, 2, 1}}, free, straight);
+    row("bent the wrong way", {{0, 10, 20, 30, 40}, {5, 4.8, 4.2, 3.2, 1.8}}, free, straight);
+    row("straight line, Fmax fixed", {{0, 10, 20, 30, 40}, {5, 4, 3, 2, 1}}, 50.0,
+        QStringLiteral("No Hill curve fits these points: they lie on a straight line or bend the wrong way, without "
+                       "the hollow bend of Hill's curve. Measure more loads over the whole range."));
+    // Light loads only, flattening towards a velocity far above 0: the
+    // curve's end lies beyond the data.
+    row("light loads only", {{0, 5, 10, 15, 20}, {7, 5, 13.0 / 3.0, 4, 3.8}}, free,
+        QStringLiteral("No Hill curve fits these points: they stop well short of Fmax (the slowest velocity is still "
+                       "54 % of the fastest), so where the curve meets the load axis cannot be found from them. Fix "
+                       "Fmax at the isometric force measured on the same muscle, or measure heavier loads."));
+    row("load above the fixed Fmax", {{0, 10, 20, 30, 40, 50}, {4.78, 2.45, 1.33, 0.82, 0.42, 0.2}}, 30.0,
+        QStringLiteral("Point 5 has a load of 40 g, above the fixed Fmax of 30 g: no muscle shortens under a load "
+                       "above its isometric force. Fix Fmax at the isometric force measured on the same muscle, or "
+                       "leave it free."));
+    row("relative weights, a velocity of 0", {{0, 10, 20, 30}, {5, 2, 1, 0}}, free,
+        QStringLiteral("Point 4 has a velocity of 0: relative errors (weights 1/V\u00B2) need every velocity above 0. "
+                       "Fit with equal weights, or leave the point out."),
+        true);
+    row("Fmax 0", {{0, 10, 20}, {5, 3, 1}}, 0.0, fmaxMessage);
+    row("Fmax negative", {{0, 10, 20}, {5, 3, 1}}, -3.0, fmaxMessage);
 }
 
 void TestFit::failures()
 {
     QFETCH(TMeasuredPoints, points);
     QFETCH(double, fmax);
+    QFETCH(bool, relative);
     QFETCH(QString, message);
-    const QString got = MessageOf([&] { FitHill(points, std::isnan(fmax) ? std::nullopt : std::optional(fmax)); });
+    const QString got = MessageOf([&] {
+        FitHill(points, std::isnan(fmax) ? std::nullopt : std::optional(fmax),
+                relative ? TFitWeights::Relative : TFitWeights::Equal);
+    });
     QVERIFY2(got.contains(message), qPrintable(got));
+}
+
+// What a fit that succeeds says about doubtful data, and what it accepts.
+void TestFit::warnings_data()
+{
+    QTest::addColumn<TMeasuredPoints>("points");
+    QTest::addColumn<double>("fmax"); // NaN: not fixed
+    QTest::addColumn<QStringList>("warnings");
+    const double free = std::nan("");
+    const THill frog{15, 1.2, 90}; // Fmax 60 g
+    auto at = [&](std::initializer_list<double> loads) {
+        TMeasuredPoints p;
+        for (double F : loads) {
+            p.aF.push_back(F);
+            p.aV.push_back(Velocity(frog, F));
+        }
+        return p;
+    };
+    QTest::newRow("loads over the whole range") << at({0, 10, 20, 30, 40, 50, 57}) << free << QStringList{};
+    QTest::newRow("loads up to 38 % of Fmax")
+        << at({0, 4, 8, 12, 16, 20, 22.8}) << free
+        << QStringList{QStringLiteral(
+               "The heaviest load is 38 % of the fitted Fmax: Fmax and K are extrapolated beyond the measurements and "
+               "uncertain. Measure heavier loads, or fix Fmax at the isometric force measured on the same muscle.")};
+    QTest::newRow("light loads with Fmax fixed") << at({0, 4, 8, 12, 16, 20, 22.8}) << 60.0 << QStringList{};
+    // A point at 58 g whose velocity came out slightly negative: fitted as a
+    // measurement.
+    TMeasuredPoints negative = at({0, 10, 20, 30, 40, 50});
+    negative.aF.push_back(58);
+    negative.aV.push_back(-0.02);
+    QTest::newRow("a velocity of -0.02 near Fmax") << negative << free << QStringList{};
+    QTest::newRow("a velocity of -0.02, Fmax fixed") << negative << 60.0 << QStringList{};
+}
+
+void TestFit::warnings()
+{
+    QFETCH(TMeasuredPoints, points);
+    QFETCH(double, fmax);
+    QFETCH(QStringList, warnings);
+    const std::optional<double> fixed = std::isnan(fmax) ? std::nullopt : std::optional(fmax);
+    const QString error = MessageOf([&] {
+        const THillFit fit = FitHill(points, fixed);
+        QCOMPARE(fit.asWarnings, warnings);
+        QVERIFY2(std::abs(fit.rFMax - 60.0) <= 3.0 * fit.seFMax + 1e-9, qPrintable(QString::number(fit.rFMax)));
+    });
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+}
+
+// The help's six points against values computed independently of this
+// program (a general least-squares routine, and a refit in Fmax, Vmax and
+// K), to the digits given: Fmax 59.4 ± 2.1 g, Vmax 4.785 ± 0.040 cm/s,
+// K 0.259 ± 0.021, with a, b and c correlated by 0.93 to 0.99.
+void TestFit::physiologyErrorsOfTheHelpExample()
+{
+    const TMeasuredPoints points{{0, 10, 20, 30, 40, 50}, {4.78, 2.45, 1.33, 0.82, 0.42, 0.20}};
+    const THillFit fit = FitHill(points);
+    auto near
+        = [](double actual, double expected, double halfDigit) { return std::abs(actual - expected) <= halfDigit; };
+    QVERIFY2(near(fit.rFMax, 59.4, 0.05), qPrintable(QString::number(fit.rFMax)));
+    QVERIFY2(near(fit.seFMax, 2.1, 0.05), qPrintable(QString::number(fit.seFMax)));
+    QVERIFY2(near(fit.rVMax, 4.785, 0.0005), qPrintable(QString::number(fit.rVMax)));
+    QVERIFY2(near(fit.seVMax, 0.040, 0.0005), qPrintable(QString::number(fit.seVMax)));
+    QVERIFY2(near(fit.rK, 0.259, 0.0005), qPrintable(QString::number(fit.rK)));
+    QVERIFY2(near(fit.seK, 0.021, 0.0005), qPrintable(QString::number(fit.seK)));
+    for (auto [i, j] : {std::pair{0, 1}, std::pair{0, 2}, std::pair{1, 2}}) {
+        const double r = std::abs(fit.Correlation(i, j));
+        QVERIFY2(r >= 0.925 && r < 0.995, qPrintable(QString::number(r)));
+    }
+    // Six points, three unknowns: t(3) = 3.182 in the tables.
+    QVERIFY(near(fit.rT95, 3.182, 0.0005));
+    const TEstimate fmax = EstimateOf(fit, TFitQuantity::FMax);
+    QVERIFY(near(fmax.rLow, 59.4 - 3.182 * 2.1, 0.3));
+    QVERIFY(near(fmax.rHigh, 59.4 + 3.182 * 2.1, 0.3));
 }
 
 void TestFit::csvDialects_data()
@@ -653,7 +905,8 @@ void TestFit::fitCommand_data()
     QTest::newRow("no file") << QByteArray() << none << 1 << "Unable to open file";
     QTest::newRow("bad line") << QByteArray("1,2\n3;4\n") << none << 1
                               << "Line 2 is not a load and a velocity: \"3;4\"";
-    QTest::newRow("no Hill curve") << QByteArray("0,1\n10,2\n20,3\n30,4\n") << none << 1 << sNoHillCurve + "\n";
+    QTest::newRow("no Hill curve") << QByteArray("0,1\n10,2\n20,3\n30,4\n") << none << 1
+                                   << "the velocities do not fall as the load rises";
     QTest::newRow("too few points") << QByteArray("0,1\n10,2\n") << none << 1 << "needs at least 3 points";
 }
 
@@ -680,26 +933,30 @@ void TestFit::fitCommand()
         return;
     }
     QVERIFY(errText.isEmpty());
-    // Name, tab, value (and a tab and the standard error for a, b, c); each
-    // value reads back to the fit's own double.
+    // Name, tab, value, and for a to Pmax a tab and the standard error and
+    // the ends of the 95 % interval (a fixed Fmax: its value alone); each
+    // number reads back to the fit's own double.
     const THillFit fit = FitHill(ParseMeasuredCsv(file), fixed);
     const QStringList lines = outText.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     const QStringList names = {"a", "b", "c", "Fmax", "Vmax", "K", "Pmax", "sd", "R2", "n"};
     const double values[]
         = {fit.a, fit.b, fit.c, fit.rFMax, fit.rVMax, fit.rK, fit.rPMax, fit.rSd, fit.rR2, double(fit.iN)};
-    const double errors[] = {fit.seA, fit.seB, fit.seC};
+    const double errors[] = {fit.seA, fit.seB, fit.seC, fit.seFMax, fit.seVMax, fit.seK, fit.sePMax};
     QCOMPARE(lines.size(), names.size());
     QVERIFY(outText.endsWith(QLatin1Char('\n')));
     for (int i = 0; i < lines.size(); ++i) {
         const QStringList fields = lines[i].split(QLatin1Char('\t'));
-        QCOMPARE(fields.size(), i < 3 ? 3 : 2);
+        const bool fixedValue = i == 3 && fixed;
+        QCOMPARE(fields.size(), i < 7 && !fixedValue ? 5 : 2);
         QCOMPARE(fields[0], names[i]);
         bool ok = false;
         const double value = fields[1].toDouble(&ok);
         QVERIFY(ok);
         QCOMPARE(value, values[i]);
-        if (i < 3) {
+        if (fields.size() == 5) {
             QCOMPARE(fields[2].toDouble(), errors[i]);
+            QCOMPARE(fields[3].toDouble(), values[i] - fit.rT95 * errors[i]);
+            QCOMPARE(fields[4].toDouble(), values[i] + fit.rT95 * errors[i]);
         }
     }
     // And the values are those the points were made from.
@@ -715,7 +972,7 @@ void TestFit::fitCommandPicture()
     QTemporaryDir dir;
     const QString name = dir.filePath(QStringLiteral("data.csv"));
     const THill h{15, 1.2, 90};
-    const TMeasuredPoints points = MakePoints(h, 6, 0.1, 9);
+    const TMeasuredPoints points = MakePoints(h, 6, 0.01, 9);
     SaveMeasuredFile(name, points);
     QString outText, errText;
     QTextStream out(&outText), err(&errText);
@@ -791,6 +1048,29 @@ void TestFit::helpWorkedExample()
     says(QStringLiteral("Pmax %1 cm\u00B7g/s residual SD %2 cm/s R\u00B2 %3")
              .arg(shown(fit.rPMax), shown(fit.rSd), shown(fit.rR2)));
 
+    // The errors and intervals of what a physiologist reports, and the
+    // correlations, as the window shows them.
+    says(QStringLiteral("t = %1 for 6 - 3 = 3 degrees of freedom").arg(shown(fit.rT95, 3)));
+    const std::pair<TFitQuantity, QString> reported[] = {{TFitQuantity::FMax, QStringLiteral("Fmax %1 g")},
+                                                         {TFitQuantity::VMax, QStringLiteral("Vmax %1 cm/s")},
+                                                         {TFitQuantity::K, QStringLiteral("K %1")},
+                                                         {TFitQuantity::PMax, QStringLiteral("Pmax %1 cm\u00B7g/s")}};
+    for (const auto& [quantity, name] : reported) {
+        const TEstimate e = EstimateOf(fit, quantity);
+        says(name.arg(shown(e.rValue))
+             + QStringLiteral(" standard error %1 95 % interval %2 to %3")
+                   .arg(shown(e.rSe), shown(e.rLow), shown(e.rHigh)));
+    }
+    auto correlation = [&](int i, int j) { return QLocale::c().toString(fit.Correlation(i, j), 'f', 3); };
+    says(QStringLiteral("Correlation: a and b %1, a and c %2, b and c %3.")
+             .arg(correlation(0, 1), correlation(0, 2), correlation(1, 2)));
+    says(QStringLiteral("The standard error of a is %1 % of a, that of K %2 % of K: the six points fix Vmax to "
+                        "%3 %, Fmax to %4 %.")
+             .arg(std::lround(100 * fit.seA / fit.a))
+             .arg(std::lround(100 * fit.seK / fit.rK))
+             .arg(std::lround(100 * fit.seVMax / fit.rVMax))
+             .arg(std::lround(100 * fit.seFMax / fit.rFMax)));
+
     const THillFit fixed = FitHill(points, 60.0);
     says(
         QStringLiteral("With Fmax fixed at 60 g: a = %1 (%2), b = %3 (%4), c = %5 (%6).")
@@ -837,9 +1117,11 @@ void TestFit::fitCommandDashes_data()
         return bytes;
     };
     // As many points as unknowns: no residual degrees of freedom, so no
-    // standard error and no sd; everything else is a number.
-    QTest::newRow("3 points, a b c free") << points({0, 20, 40}) << none << QStringList{"a", "b", "c", "sd"};
-    QTest::newRow("2 points, Fmax fixed") << points({10, 30}) << 60.0 << QStringList{"a", "b", "c", "sd"};
+    // standard error, interval or sd; everything else is a number.
+    QTest::newRow("3 points, a b c free")
+        << points({0, 20, 40}) << none << QStringList{"a", "b", "c", "Fmax", "Vmax", "K", "Pmax", "sd"};
+    QTest::newRow("2 points, Fmax fixed")
+        << points({10, 30}) << 60.0 << QStringList{"a", "b", "c", "Vmax", "K", "Pmax", "sd"};
     QTest::newRow("4 points: no dash") << points({0, 20, 40, 50}) << none << QStringList{};
 }
 
@@ -862,16 +1144,19 @@ void TestFit::fitCommandDashes()
     QCOMPARE(lines.size(), 10);
     for (const QString& line : lines) {
         const QStringList fields = line.split(QLatin1Char('\t'));
-        // a, b and c: the value is always a number; the standard error is a
-        // dash where it cannot be computed. sd: its value is.
-        const bool withError = fields.size() == 3;
+        // a to Pmax: the value is always a number; the standard error and
+        // the interval's ends are dashes where they cannot be computed. sd:
+        // its value is.
+        const bool withError = fields.size() == 5;
         const bool dash = dashed.contains(fields[0]);
         bool ok = false;
         fields[1].toDouble(&ok);
         QVERIFY2(ok != (dash && !withError), qPrintable(line));
         if (withError) {
-            fields[2].toDouble(&ok);
-            QVERIFY2(dash ? fields[2] == QLatin1String("-") : ok, qPrintable(line));
+            for (int k = 2; k < 5; ++k) {
+                fields[k].toDouble(&ok);
+                QVERIFY2(dash ? fields[k] == QLatin1String("-") : ok, qPrintable(line));
+            }
         } else if (dash) {
             QCOMPARE(fields[1], QStringLiteral("-"));
         }

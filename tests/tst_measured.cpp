@@ -13,12 +13,16 @@
 #include "data/dataerror.h"
 #include "data/fit.h"
 #include "data/measuredtable.h"
+#include "document/document.h"
+#include "graph/canvas.h"
 #include "graph/graph.h"
+#include "graph/residualplot.h"
 #include "graph/render.h"
 #include "support/recording_dialogs.h"
 #include "ui/dialogs.h"
 #include "ui/backgroundwork.h"
 #include "ui/measured.h"
+#include "ui/residualview.h"
 #include "ui/muscles.h"
 
 #include <QAction>
@@ -80,6 +84,9 @@ private slots:
     void fitShowsResults();
     void failedFitTouchesNothing();
     void fixedFMax();
+    void relativeWeights();
+    void warningShown();
+    void residualPlot();
     void useInModel_data();
     void useInModel();
     void pointsBeyondTheAxes_data();
@@ -339,6 +346,22 @@ void TestMeasured::fitShowsResults()
     QCOMPARE(m->edSeA->text(), shown(fit.seA));
     QCOMPARE(m->edB->text(), shown(fit.b));
     QCOMPARE(m->edSeC->text(), shown(fit.seC));
+    // What a physiologist reports, with its error and its 95 % interval.
+    QCOMPARE(m->edSeFMax->text(), shown(fit.seFMax));
+    QCOMPARE(m->edSeVMax->text(), shown(fit.seVMax));
+    QCOMPARE(m->edSeK->text(), shown(fit.seK));
+    QCOMPARE(m->edSePMax->text(), shown(fit.sePMax));
+    const TEstimate k = EstimateOf(fit, TFitQuantity::K);
+    QCOMPARE(m->edCiK->text(), QStringLiteral("%1 to %2").arg(shown(k.rLow), shown(k.rHigh)));
+    const TEstimate a = EstimateOf(fit, TFitQuantity::A);
+    QCOMPARE(m->edCiA->text(), QStringLiteral("%1 to %2").arg(shown(a.rLow), shown(a.rHigh)));
+    QCOMPARE(m->lbCorrelation->text(),
+             QStringLiteral("Correlation: a and b %1, a and c %2, b and c %3")
+                 .arg(de.toString(fit.Correlation(0, 1), 'f', 3), de.toString(fit.Correlation(0, 2), 'f', 3),
+                      de.toString(fit.Correlation(1, 2), 'f', 3)));
+    QVERIFY(!m->edR2->toolTip().isEmpty());
+    QVERIFY(m->lbWarnings->isHidden());
+    QCOMPARE(m->pvResiduals->Residuals(), fit.aResidual);
     QCOMPARE(m->edFMax->text(), shown(fit.rFMax));
     QCOMPARE(m->edVMax->text(), shown(fit.rVMax));
     QCOMPARE(m->edK->text(), shown(fit.rK));
@@ -351,6 +374,9 @@ void TestMeasured::fitShowsResults()
     QVERIFY(m->Table()->setData(m->Table()->index(0, 1), QStringLiteral("5")));
     QVERIFY(!m->Fit());
     QVERIFY(m->edA->text().isEmpty());
+    QVERIFY(m->edCiK->text().isEmpty());
+    QVERIFY(m->lbCorrelation->text().isEmpty());
+    QVERIFY(m->pvResiduals->Residuals().empty());
     QVERIFY(!m->btUse->isEnabled());
 }
 
@@ -366,7 +392,9 @@ void TestMeasured::failedFitTouchesNothing()
     m->Table()->SetPoints({{0, 10, 20, 30}, {1, 2, 3, 4}});
     QTest::mouseClick(m->btFit, Qt::LeftButton);
     WaitForWork(m);
-    QCOMPARE(dialogs.Texts(), QStringList{sNoHillCurve});
+    QCOMPARE(dialogs.Texts().size(), 1);
+    QVERIFY2(dialogs.Texts()[0].contains(QStringLiteral("the velocities do not fall as the load rises")),
+             qPrintable(dialogs.Texts()[0]));
     QVERIFY(!m->Fit());
     QVERIFY(!m->btUse->isEnabled());
     QCOMPARE(w->edParamA->text(), QStringLiteral("2"));
@@ -397,6 +425,100 @@ void TestMeasured::fixedFMax()
     const THillFit fit = FitHill(sFrog, 60.5);
     QCOMPARE(m->Fit()->a, fit.a);
     QCOMPARE(m->Fit()->c, (60.5 + fit.a) * fit.b);
+    QCOMPARE(m->edSeFMax->text(), QStringLiteral("fixed"));
+    QVERIFY(m->edCiFMax->text().isEmpty());
+    QVERIFY(!m->edCiVMax->text().isEmpty());
+}
+
+// Relative weights reach the fit; the residual SD is then a fraction.
+void TestMeasured::relativeWeights()
+{
+    TfMeasured* m = Open();
+    m->Table()->SetPoints(sFrog);
+    m->cbRelativeWeights->setChecked(true);
+    QTest::mouseClick(m->btFit, Qt::LeftButton);
+    WaitForWork(m);
+    QCOMPARE(dialogs.Texts(), QStringList());
+    QVERIFY(m->Fit());
+    const THillFit fit = FitHill(sFrog, std::nullopt, TFitWeights::Relative);
+    QCOMPARE(m->Fit()->weights, TFitWeights::Relative);
+    QCOMPARE(m->Fit()->a, fit.a);
+    QCOMPARE(m->edSd->text(), QLocale::c().toString(fit.rSd, 'g', 6));
+    QVERIFY(fit.a != FitHill(sFrog).a);
+}
+
+// A design of light loads only: the fit succeeds with its warning shown.
+void TestMeasured::warningShown()
+{
+    TfMeasured* m = Open();
+    m->Table()->SetPoints({{0, 4, 8, 12, 16, 20}, {4.8, 3.77, 3.1, 2.62, 2.26, 1.98}});
+    QTest::mouseClick(m->btFit, Qt::LeftButton);
+    WaitForWork(m);
+    QCOMPARE(dialogs.Texts(), QStringList());
+    QVERIFY(m->Fit());
+    QCOMPARE(m->Fit()->asWarnings.size(), 1);
+    QVERIFY(!m->lbWarnings->isHidden());
+    QCOMPARE(m->lbWarnings->text(), m->Fit()->asWarnings.front());
+    QVERIFY(m->lbWarnings->text().startsWith(QStringLiteral("The heaviest load is ")));
+    m->Table()->Clear();
+    QVERIFY(m->lbWarnings->isHidden());
+}
+
+// The residual plot from the design's numbers: on 320 × 140 the frame runs
+// from (60, 10) to (308, 112), the zero line on row 10 + 102 / 2 = 61. Six
+// loads up to 50 g and residuals up to 0.04 in size (so R = 0.05) stand at
+// column 60 + F / 50 × 248 and row 61 - r / 0.05 × 51, rounded.
+void TestMeasured::residualPlot()
+{
+    const std::vector<double> loads{0, 10, 20, 30, 40, 50};
+    const std::vector<double> residuals{0.02, -0.04, 0.01, 0, 0.03, -0.01};
+    const int columns[] = {60, 110, 159, 209, 258, 308};
+    const int rows[] = {41, 102, 51, 61, 30, 71};
+    QImage image(320, 140, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    {
+        TCanvas canvas(&image);
+        DrawResidualPlot(canvas, image.width(), image.height(), loads, residuals, QLocale::c());
+    }
+    const QRgb blue = VelocityColour(0).rgb() & 0xFFFFFF;
+    auto at = [&](int x, int y) { return image.pixel(x, y) & 0xFFFFFF; };
+    for (int i = 0; i < 6; ++i) {
+        const int x = columns[i], y = rows[i];
+        QCOMPARE(at(x, y), 0xFFFFFFu);
+        QCOMPARE(at(x - 3, y), blue);
+        QCOMPARE(at(x + 3, y), blue);
+        QCOMPARE(at(x, y - 3), blue);
+        QCOMPARE(at(x, y + 3), blue);
+        QCOMPARE(at(x - 4, y + 4), 0xFFFFFFu); // just outside the square
+    }
+    const QRgb grey = ResidualZeroColour().rgb() & 0xFFFFFF;
+    QCOMPARE(at(85, 61), grey);
+    QCOMPARE(at(185, 61), grey);
+    QCOMPARE(at(85, 60), 0xFFFFFFu);
+    QCOMPARE(at(85, 62), 0xFFFFFFu);
+    QCOMPARE(at(60, 90), 0u);
+    QCOMPARE(at(308, 20), 0u);
+    QCOMPARE(at(200, 10), 0u);
+    QCOMPARE(at(200, 112), 0u);
+    QCOMPARE(at(200, 9), 0xFFFFFFu);
+    QCOMPARE(at(309, 90), 0xFFFFFFu);
+
+    // The window's plot is the same drawing of its fit.
+    TfMeasured* m = Open();
+    m->Table()->SetPoints({loads, {4.78, 2.45, 1.33, 0.82, 0.42, 0.20}});
+    QTest::mouseClick(m->btFit, Qt::LeftButton);
+    WaitForWork(m);
+    QVERIFY(m->Fit());
+    m->pvResiduals->resize(320, 140);
+    const QImage shown = m->pvResiduals->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QImage expected(m->pvResiduals->size() * shown.devicePixelRatio(), QImage::Format_RGB32);
+    expected.setDevicePixelRatio(shown.devicePixelRatio());
+    {
+        TCanvas canvas(&expected);
+        DrawResidualPlot(canvas, 320, 140, loads, m->Fit()->aResidual);
+    }
+    QCOMPARE(shown.size(), expected.size());
+    QVERIFY(shown == expected);
 }
 
 void TestMeasured::useInModel_data()
@@ -445,9 +567,12 @@ void TestMeasured::useInModel()
     QVERIFY(w->rbHillFull->isChecked());
     QLocale regional;
     regional.setNumberOptions(QLocale::OmitGroupSeparator);
-    QCOMPARE(w->edParamA->text(), regional.toString(fit.a, 'g', 17));
-    QCOMPARE(regional.toDouble(w->edParamB->text()), fit.b);
-    QCOMPARE(regional.toDouble(w->edParamC->text()), fit.c);
+    // The narrow fields show six significant digits; the curve is the exact
+    // fit's.
+    QCOMPARE(w->edParamA->text(), regional.toString(fit.a, 'g', 6));
+    QCOMPARE(w->edParamB->text(), regional.toString(fit.b, 'g', 6));
+    QCOMPARE(w->edParamC->text(), regional.toString(fit.c, 'g', 6));
+    QVERIFY(regional.toDouble(w->edParamA->text()) != fit.a);
 
     const TGraphRecord& record = w->GraphRecord();
     const bool multiple = before == QLatin1String("multiple");
@@ -476,6 +601,20 @@ void TestMeasured::useInModel()
         QCOMPARE(bitmap.pixel(x - 3, y) & 0xFFFFFF, colour);
         QCOMPARE(bitmap.pixel(x + 3, y) & 0xFFFFFF, colour);
     }
+
+    // Compute without an edit computes the exact fitted values again; once a
+    // field is edited, what the fields say.
+    QTest::mouseClick(w->btCompute, Qt::LeftButton);
+    QCOMPARE(dialogs.Texts(), QStringList());
+    QCOMPARE(w->Document().Computed()->params.at(0).rValue, fit.a);
+    QCOMPARE(w->Document().Computed()->params.at(2).rValue, fit.c);
+    QCOMPARE(w->Document().Computed()->curve.rFMax, fit.c / fit.b - fit.a);
+    const QString shownB = w->edParamB->text();
+    QTest::keyClick(w->edParamA, Qt::Key_End);
+    QTest::keyClicks(w->edParamA, QStringLiteral("1"));
+    QTest::mouseClick(w->btCompute, Qt::LeftButton);
+    QCOMPARE(w->Document().Computed()->params.at(0).rValue, regional.toDouble(w->edParamA->text()));
+    QCOMPARE(w->Document().Computed()->params.at(1).rValue, regional.toDouble(shownB));
 
     // A new graph takes the markers away.
     QTest::mouseClick(w->btClear, Qt::LeftButton);

@@ -88,7 +88,8 @@ int RunUnguarded(const QStringList& arguments, QTextStream& out, QTextStream& er
         record.iUnit = size.iUnit;
         record.kind = request.kind;
         const int status
-            = RunFitCommand(request.sFitFile, request.fmax, out, err, request.sOutput.isEmpty() ? nullptr : &record);
+            = RunFitCommand(request.sFitFile, request.fmax, out, err, request.sOutput.isEmpty() ? nullptr : &record,
+                            request.bRelativeWeights ? TFitWeights::Relative : TFitWeights::Equal);
         out.flush();
         if (status != iExitOk || request.sOutput.isEmpty())
             return status;

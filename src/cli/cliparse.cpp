@@ -213,11 +213,12 @@ TCliParse ParseCommandLine(const QStringList& arguments)
                                     QStringLiteral("FILE"));
     const QCommandLineOption fit(QStringLiteral("fit"),
                                  QCoreApplication::translate("CommandLine", "Fit Hill's equation to the measured loads and velocities in a CSV "
-                                                "file and print a, b, c (each with its standard error), Fmax, Vmax, "
-                                                "K, Pmax, sd, R2 and n, one per line, with a dash (-) for a value "
-                                                "that cannot be computed (the standard errors and sd when there are "
-                                                "only as many points as unknowns); with --output also draw the "
-                                                "fitted curve with the points."),
+                                                "file and print a, b, c, Fmax, Vmax, K and Pmax, each with its "
+                                                "standard error and the ends of its 95 % confidence interval (a "
+                                                "fixed Fmax with its value alone), then sd, R2 and n, one per line, "
+                                                "with a dash (-) for a value that cannot be computed (the errors, "
+                                                "intervals and sd when there are only as many points as unknowns); "
+                                                "with --output also draw the fitted curve with the points."),
                                  QStringLiteral("DATA.csv"));
     const QCommandLineOption fmax(QStringLiteral("fmax"),
                                   QCoreApplication::translate("CommandLine", "With --fit: the separately measured isometric force; only a and b "
@@ -244,6 +245,11 @@ TCliParse ParseCommandLine(const QStringList& arguments)
                                                               "With --isotonic: the seed of the noise, a whole "
                                                               "number. Default: 1."),
                                   QStringLiteral("N"), QStringLiteral("1"));
+    const QCommandLineOption weights(QStringLiteral("weights"),
+                                     QCoreApplication::translate("CommandLine", "With --fit: equal (every velocity measured "
+                                                    "with the same error, the default) or relative (errors "
+                                                    "proportional to the velocity: weights 1/V^2)."),
+                                     QStringLiteral("W"), QStringLiteral("equal"));
     parser.addOption(curve);
     parser.addOption(dpi);
     parser.addOption(output);
@@ -252,6 +258,7 @@ TCliParse ParseCommandLine(const QStringList& arguments)
     parser.addOption(isotonic);
     parser.addOption(noise);
     parser.addOption(seed);
+    parser.addOption(weights);
     parser.addPositionalArgument(
         QStringLiteral("MODEL"),
         QCoreApplication::translate("CommandLine",
@@ -301,7 +308,7 @@ TCliParse ParseCommandLine(const QStringList& arguments)
         return result;
     }
 
-    for (const QCommandLineOption* once : {&output, &fit, &fmax, &isotonic, &noise, &seed}) {
+    for (const QCommandLineOption* once : {&output, &fit, &fmax, &weights, &isotonic, &noise, &seed}) {
         const QStringList values = parser.values(*once);
         if (values.size() > 1) {
             result.sError = QCoreApplication::translate("CommandLine", "--%1 is given %2 times; give it once")
@@ -316,8 +323,20 @@ TCliParse ParseCommandLine(const QStringList& arguments)
             "CommandLine", "--fmax needs --fit DATA.csv: it fixes Fmax in the fit of measured data");
         return result;
     }
+    if (parser.isSet(weights) && !fitting) {
+        result.sError = QCoreApplication::translate(
+            "CommandLine", "--weights needs --fit DATA.csv: it weighs the points of the fit of measured data");
+        return result;
+    }
     if (fitting) {
         request.sFitFile = parser.value(fit);
+        const QString weighting = parser.value(weights).toLower();
+        if (weighting != QLatin1String("equal") && weighting != QLatin1String("relative")) {
+            result.sError = QCoreApplication::translate("CommandLine", "--weights: \"%1\" is not equal or relative")
+                                .arg(parser.value(weights));
+            return result;
+        }
+        request.bRelativeWeights = weighting == QLatin1String("relative");
         if (parser.isSet(fmax)) {
             bool isNumber = false;
             const double value = QLocale::c().toDouble(parser.value(fmax).trimmed(), &isNumber);

@@ -33,6 +33,7 @@ struct TCliRequest {
     double rNoise = 0.0;
     quint64 seed = 1;
     QString sSessionFile;              // a session file whose graph is drawn, in place of the curves
+    bool bRelativeWeights = false;     // --weights relative: the fit weighs each point by 1 / V²
 };
 
 // What the parser made of the arguments: a request, a text to print on
@@ -47,7 +48,8 @@ struct TCliParse {
 
 // Reads the arguments (the program's name first, Qt's own options already
 // taken out): [--curve v|p|vp] [--dpi N] --output FILE MODEL NAME=VALUE...,
-// [--dpi N] --output FILE SESSION.tensigraph, or --fit DATA.csv [--fmax F] [--curve ...] [--dpi N] [--output FILE].
+// [--dpi N] --output FILE SESSION.tensigraph, or --fit DATA.csv [--fmax F] [--weights equal|relative]
+// [--curve ...] [--dpi N] [--output FILE].
 // Checks every option, model and parameter name and that each model has all
 // its parameters; the values themselves are read when the curves are
 // computed. Writes nothing.

@@ -4,14 +4,18 @@
 #include "core/models.h"
 #include "data/dataerror.h"
 #include "data/limits.h"
+#include "core/units.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <Eigen/Dense>
 #include <unsupported/Eigen/NonLinearOptimization>
+#include <boost/math/distributions/students_t.hpp>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <set>
 
 // The literal breaks after the escape: lupdate would read the "b" after it
 // as a fourth hex digit.
@@ -32,6 +36,7 @@ constexpr double rNaN = std::numeric_limits<double>::quiet_NaN();
 // fitted numbers are near 1 whatever units the data come in.
 struct TScaled {
     TVector F, V;
+    TVector W; // the square roots of the weights: 1, or 1 / V for relative errors
     double rFScale = 1.0, rVScale = 1.0;
 };
 
@@ -58,7 +63,7 @@ struct THillFunctor {
         double a, b, c;
         Params(x, a, b, c);
         for (Eigen::Index i = 0; i < data.F.size(); ++i)
-            r[i] = HillFullVelocity(data.F[i], a, b, c) - data.V[i];
+            r[i] = data.W[i] * (HillFullVelocity(data.F[i], a, b, c) - data.V[i]);
         return 0;
     }
 
@@ -79,12 +84,30 @@ struct THillFunctor {
                 J(i, 1) = -b * F / s;
                 J(i, 2) = d / s;
             }
+            J.row(i) *= data.W[i];
         }
         return 0;
     }
 };
 
-void CheckRules(const TMeasuredPoints& points, std::optional<double> fmax)
+QString Number(double value)
+{
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return locale.toString(value, 'g', 4);
+}
+
+QString Percent(double fraction)
+{
+    return QString::number(std::lround(100.0 * fraction));
+}
+
+int DistinctLoads(const TMeasuredPoints& points, qsizetype n)
+{
+    return int(std::set<double>(points.aF.begin(), points.aF.begin() + n).size());
+}
+
+void CheckRules(const TMeasuredPoints& points, std::optional<double> fmax, TFitWeights weights)
 {
     if (fmax && !(std::isfinite(*fmax) && *fmax > 0.0))
         throw TDataError(
@@ -106,6 +129,7 @@ void CheckRules(const TMeasuredPoints& points, std::optional<double> fmax)
     }
     if (n > iMaxMeasuredPoints)
         throw TDataError(TooManyPointsMessage());
+    double fastest = 0.0;
     for (qsizetype i = 0; i < n; ++i) {
         if (!std::isfinite(points.aF[i]) || !std::isfinite(points.aV[i]))
             throw TDataError(
@@ -114,16 +138,112 @@ void CheckRules(const TMeasuredPoints& points, std::optional<double> fmax)
             throw TDataError(
                 QCoreApplication::translate("MeasuredData", "Point %1 has a negative load: loads cannot be negative.")
                     .arg(i + 1));
-        if (points.aV[i] < 0.0) {
-            throw TDataError(
-                QCoreApplication::translate(
-                    "MeasuredData", "Point %1 has a negative velocity: shortening velocities cannot be negative.")
-                    .arg(i + 1));
+        if (weights == TFitWeights::Relative && !(points.aV[i] > 0.0)) {
+            throw TDataError(QCoreApplication::translate(
+                                 "MeasuredData",
+                                 "Point %1 has a velocity of %2: relative errors (weights 1/V\u00B2) need every "
+                                 "velocity above 0. Fit with equal weights, or leave the point out.")
+                                 .arg(i + 1)
+                                 .arg(Number(points.aV[i])));
+        }
+        fastest = std::max(fastest, points.aV[i]);
+    }
+    if (!(fastest > 0.0)) {
+        throw TDataError(QCoreApplication::translate(
+            "MeasuredData",
+            "No Hill curve fits these points: no velocity is above 0, and Hill's curve needs shortening "
+            "velocities. Check that the second column holds the velocities."));
+    }
+    // A point near Fmax may come out slightly negative by its measurement
+    // error; it is fitted as it is.
+    for (qsizetype i = 0; i < n; ++i) {
+        if (points.aV[i] < -rNegativeVelocityFraction * fastest) {
+            throw TDataError(QCoreApplication::translate(
+                                 "MeasuredData",
+                                 "Point %1 has a velocity of %2, below -%3 % of the largest velocity (%4): a small "
+                                 "negative velocity near Fmax is taken as measurement error, but this one is a "
+                                 "lengthening muscle, outside Hill's equation for shortening. Leave the point out, "
+                                 "or check its sign.")
+                                 .arg(i + 1)
+                                 .arg(Number(points.aV[i]))
+                                 .arg(Percent(rNegativeVelocityFraction))
+                                 .arg(Number(fastest)));
+        }
+    }
+    if (fmax) {
+        for (qsizetype i = 0; i < n; ++i) {
+            if (points.aF[i] > *fmax) {
+                throw TDataError(QCoreApplication::translate(
+                                     "MeasuredData",
+                                     "Point %1 has a load of %2 %3, above the fixed Fmax of %4 %3: no muscle "
+                                     "shortens under a load above its isometric force. Fix Fmax at the isometric "
+                                     "force measured on the same muscle, or leave it free.")
+                                     .arg(i + 1)
+                                     .arg(Number(points.aF[i]), UnitOf(TQuantity::Load), Number(*fmax)));
+            }
         }
     }
     if (std::all_of(points.aF.begin(), points.aF.begin() + n, [&](double F) { return F == points.aF[0]; }))
         throw TDataError(QCoreApplication::translate(
             "MeasuredData", "All loads are equal: the fit needs at least two different loads."));
+    if (!fmax && DistinctLoads(points, n) < 3) {
+        throw TDataError(QCoreApplication::translate(
+            "MeasuredData",
+            "There are only two different loads: the three unknowns a, b and c need at least three. Measure at a "
+            "third load, or fix Fmax at the isometric force measured on the same muscle."));
+    }
+}
+
+// Why no curve was found, as far as the data show it: velocities that do
+// not fall with the load, points without the hollow bend of a hyperbola, or
+// points that stop far short of Fmax.
+QString NoCurveMessage(const TScaled& s, bool fmaxFixed)
+{
+    const Eigen::Index n = s.F.size();
+    TMatrix X(n, 2);
+    X.col(0) = TVector::Ones(n);
+    X.col(1) = s.F;
+    const TVector line = X.colPivHouseholderQr().solve(s.V);
+    if (!(line[1] < 0.0)) {
+        return QCoreApplication::translate(
+            "MeasuredData",
+            "No Hill curve fits these points: the velocities do not fall as the load rises, while Hill's curve "
+            "falls from Vmax at no load to 0 at Fmax. Check that the first column holds the loads and the second "
+            "the velocities.");
+    }
+    const double fRange = s.F.maxCoeff() - s.F.minCoeff();
+    const double vRange = s.V.maxCoeff() - s.V.minCoeff();
+    if (std::set<double>(s.F.begin(), s.F.end()).size() >= 3) {
+        TMatrix Q(n, 3);
+        Q.col(0) = TVector::Ones(n);
+        Q.col(1) = s.F;
+        Q.col(2) = s.F.cwiseProduct(s.F);
+        const TVector bend = Q.colPivHouseholderQr().solve(s.V);
+        // The sag of the best parabola at the middle of the loads, against
+        // the span of the velocities: Hill's curve sags by a tenth or more.
+        if (!(bend[2] * fRange * fRange / 4.0 > 0.01 * vRange)) {
+            return fmaxFixed
+                ? QCoreApplication::translate(
+                    "MeasuredData",
+                    "No Hill curve fits these points: they lie on a straight line or bend the wrong way, without "
+                    "the hollow bend of Hill's curve. Measure more loads over the whole range.")
+                : QCoreApplication::translate(
+                    "MeasuredData",
+                    "No Hill curve fits these points: they lie on a straight line or bend the wrong way, without "
+                    "the hollow bend of Hill's curve, so a, b and c cannot be told apart. Measure more loads over "
+                    "the whole range, or fix Fmax at the isometric force measured on the same muscle.");
+        }
+    }
+    const double slowest = s.V.minCoeff();
+    if (!fmaxFixed && slowest > 0.25 * s.V.maxCoeff()) {
+        return QCoreApplication::translate(
+                   "MeasuredData",
+                   "No Hill curve fits these points: they stop well short of Fmax (the slowest velocity is still %1 % "
+                   "of the fastest), so where the curve meets the load axis cannot be found from them. Fix Fmax at "
+                   "the isometric force measured on the same muscle, or measure heavier loads.")
+            .arg(Percent(slowest / s.V.maxCoeff()));
+    }
+    return QCoreApplication::translate("MeasuredData", sNoHillCurveSource);
 }
 
 // The linear least-squares solution of F V = d - b F - a V (or, with Fmax,
@@ -154,11 +274,68 @@ TVector StartingPoint(const TScaled& s, std::optional<double> fmax)
     return x;
 }
 
+// The variance g C gᵀ of a quantity whose gradient in a, b, c is g.
+double DeltaVariance(const std::array<std::array<double, 3>, 3>& cov, const std::array<double, 3>& g)
+{
+    double sum = 0.0;
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            sum += g[i] * cov[i][j] * g[j];
+    return sum;
+}
+
 } // namespace
 
-THillFit FitHill(const TMeasuredPoints& points, std::optional<double> fmax)
+double THillFit::Correlation(int i, int j) const
 {
-    CheckRules(points, fmax);
+    return aCov[i][j] / std::sqrt(aCov[i][i] * aCov[j][j]);
+}
+
+QString FitQuantityName(TFitQuantity quantity)
+{
+    static const char* const names[] = {"a", "b", "c", "Fmax", "Vmax", "K", "Pmax"};
+    return QLatin1String(names[int(quantity)]);
+}
+
+TEstimate EstimateOf(const THillFit& fit, TFitQuantity quantity)
+{
+    TEstimate e;
+    switch (quantity) {
+    case TFitQuantity::A:
+        e = {fit.a, fit.seA};
+        break;
+    case TFitQuantity::B:
+        e = {fit.b, fit.seB};
+        break;
+    case TFitQuantity::C:
+        e = {fit.c, fit.seC};
+        break;
+    case TFitQuantity::FMax:
+        e = {fit.rFMax, fit.seFMax};
+        break;
+    case TFitQuantity::VMax:
+        e = {fit.rVMax, fit.seVMax};
+        break;
+    case TFitQuantity::K:
+        e = {fit.rK, fit.seK};
+        break;
+    case TFitQuantity::PMax:
+        e = {fit.rPMax, fit.sePMax};
+        break;
+    }
+    if (quantity == TFitQuantity::FMax && fit.FMaxFixed()) {
+        e.rSe = e.rLow = e.rHigh = rNaN;
+        e.bFixed = true;
+        return e;
+    }
+    e.rLow = e.rValue - fit.rT95 * e.rSe;
+    e.rHigh = e.rValue + fit.rT95 * e.rSe;
+    return e;
+}
+
+THillFit FitHill(const TMeasuredPoints& points, std::optional<double> fmax, TFitWeights weights)
+{
+    CheckRules(points, fmax, weights);
     const Eigen::Index n = Eigen::Index(std::min(points.aF.size(), points.aV.size()));
     TScaled s;
     s.F = Eigen::Map<const TVector>(points.aF.data(), n);
@@ -169,9 +346,11 @@ THillFit FitHill(const TMeasuredPoints& points, std::optional<double> fmax)
         throw TDataError(QCoreApplication::translate("MeasuredData", sNoHillCurveSource));
     s.F /= s.rFScale;
     s.V /= s.rVScale;
+    s.W = weights == TFitWeights::Relative ? TVector(s.V.cwiseInverse()) : TVector(TVector::Ones(n));
     std::optional<double> scaledFMax;
     if (fmax)
         scaledFMax = *fmax / s.rFScale;
+    auto noCurve = [&] { return TDataError(NoCurveMessage(s, fmax.has_value())); };
 
     THillFunctor functor{s, scaledFMax};
     TVector x = StartingPoint(s, scaledFMax);
@@ -182,27 +361,30 @@ THillFit FitHill(const TMeasuredPoints& points, std::optional<double> fmax)
     const auto status = lm.minimize(x);
     using namespace Eigen::LevenbergMarquardtSpace;
     if (status == ImproperInputParameters || status == TooManyFunctionEvaluation || status == UserAsked)
-        throw TDataError(QCoreApplication::translate("MeasuredData", sNoHillCurveSource));
+        throw noCurve();
     // A best fit on the edge of the region (a straight or rising line is
     // approached as a, or d, runs off to infinity or to 0) is no Hill curve.
     if (!x.allFinite() || x.cwiseAbs().maxCoeff() > 30.0)
-        throw TDataError(QCoreApplication::translate("MeasuredData", sNoHillCurveSource));
+        throw noCurve();
 
     double a1, b1, c1;
     functor.Params(x, a1, b1, c1);
     THillFit fit;
     fit.iN = int(n);
     fit.iUnknowns = functor.inputs();
+    fit.weights = weights;
     fit.a = a1 * s.rFScale;
     fit.b = b1 * s.rVScale;
     fit.c = fmax ? (*fmax + fit.a) * fit.b : c1 * s.rFScale * s.rVScale;
     if (!(std::isfinite(fit.c) && fit.a > 0.0 && fit.b > 0.0 && fit.c > fit.a * fit.b))
-        throw TDataError(QCoreApplication::translate("MeasuredData", sNoHillCurveSource));
+        throw noCurve();
 
-    // The Jacobian in the scaled a, b (and c) at the optimum.
+    // The Jacobian in the scaled a, b (and c) at the optimum, each row
+    // multiplied by the square root of its weight.
     const int p = fit.iUnknowns;
     TMatrix J(n, p);
-    double rss = 0.0;
+    double rss = 0.0, weightedRss = 0.0;
+    fit.aResidual.resize(size_t(n));
     for (Eigen::Index i = 0; i < n; ++i) {
         const double F = s.F[i];
         const double sum = F + a1;
@@ -214,37 +396,76 @@ THillFit FitHill(const TMeasuredPoints& points, std::optional<double> fmax)
             J(i, 1) = -1.0;
             J(i, 2) = 1.0 / sum;
         }
-        const double r = HillFullVelocity(points.aF[i], fit.a, fit.b, fit.c) - points.aV[i];
+        J.row(i) *= s.W[i];
+        const double r = points.aV[i] - HillFullVelocity(points.aF[i], fit.a, fit.b, fit.c);
+        fit.aResidual[size_t(i)] = r;
         rss += r * r;
+        const double scaled = s.W[i] * r / s.rVScale;
+        weightedRss += scaled * scaled;
     }
     const Eigen::JacobiSVD<TMatrix> svd(J);
     const auto sv = svd.singularValues();
     if (!(sv[p - 1] > 1e-10 * sv[0]))
-        throw TDataError(QCoreApplication::translate("MeasuredData", sNoHillCurveSource));
+        throw noCurve();
 
     fit.rRss = rss;
-    const double s2 = n > p ? rss / double(n - p) : rNaN;
-    fit.rSd = std::sqrt(s2);
-    const TMatrix cov = (J.transpose() * J).inverse() * (s2 / (s.rVScale * s.rVScale));
-    fit.seA = std::sqrt(cov(0, 0)) * s.rFScale;
-    fit.seB = std::sqrt(cov(1, 1)) * s.rVScale;
+    const double s2 = n > p ? weightedRss / double(n - p) : rNaN;
+    fit.rSd = weights == TFitWeights::Relative ? std::sqrt(s2) : std::sqrt(s2) * s.rVScale;
+    fit.rT95
+        = n > p ? boost::math::quantile(boost::math::complement(boost::math::students_t(double(n - p)), 0.025)) : rNaN;
+    const TMatrix covScaled = (J.transpose() * J).inverse() * s2;
+    // The covariance of the scaled a, b, c; with Fmax fixed, c = (Fmax + a) b
+    // carries that of a and b through its gradient (b, Fmax + a).
+    TMatrix G = TMatrix::Identity(3, p);
     if (scaledFMax) {
-        // c = (Fmax + a) b: its variance from those of a and b.
-        Eigen::Vector2d g(b1, *scaledFMax + a1);
-        fit.seC = std::sqrt(g.dot(cov * g)) * s.rFScale * s.rVScale;
-    } else {
-        fit.seC = std::sqrt(cov(2, 2)) * s.rFScale * s.rVScale;
+        G(2, 0) = b1;
+        G(2, 1) = *scaledFMax + a1;
     }
+    const Eigen::Vector3d unit(s.rFScale, s.rVScale, s.rFScale * s.rVScale);
+    const TMatrix cov = unit.asDiagonal() * (G * covScaled * G.transpose()) * unit.asDiagonal();
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            fit.aCov[i][j] = cov(i, j);
+    fit.seA = std::sqrt(cov(0, 0));
+    fit.seB = std::sqrt(cov(1, 1));
+    fit.seC = std::sqrt(cov(2, 2));
 
-    fit.rFMax = fmax ? *fmax : fit.c / fit.b - fit.a;
-    fit.rVMax = fit.c / fit.a - fit.b;
-    fit.rK = fit.a / fit.rFMax;
-    const double fAtPMax = std::sqrt(fit.a * fit.c / fit.b) - fit.a;
-    fit.rPMax = fAtPMax * HillFullVelocity(fAtPMax, fit.a, fit.b, fit.c);
+    const double a = fit.a, b = fit.b, c = fit.c;
+    fit.rFMax = fmax ? *fmax : c / b - a;
+    fit.rVMax = c / a - b;
+    fit.rK = a / fit.rFMax;
+    const double fAtPMax = std::sqrt(a * c / b) - a;
+    fit.rPMax = fAtPMax * HillFullVelocity(fAtPMax, a, b, c);
+    // The gradients in a, b, c: Fmax = c/b - a, Vmax = c/a - b,
+    // K = a b / (c - a b), Pmax = (sqrt c - sqrt(a b))².
+    const double free = c - a * b;
+    const double root = std::sqrt(c) - std::sqrt(a * b);
+    // A curve bent less than a thousandth of its span is the straight line
+    // the fit ran towards, not a Hill curve; so is one whose errors the
+    // rounding of the arithmetic swamps.
+    if (fit.rK > 1e3 || (n > p && !(std::isfinite(fit.seA) && std::isfinite(fit.seB) && std::isfinite(fit.seC))))
+        throw noCurve();
+    fit.seFMax = fmax ? 0.0 : std::sqrt(DeltaVariance(fit.aCov, {-1.0, -c / (b * b), 1.0 / b}));
+    fit.seVMax = std::sqrt(DeltaVariance(fit.aCov, {-c / (a * a), -1.0, 1.0 / a}));
+    fit.seK
+        = std::sqrt(DeltaVariance(fit.aCov, {b * c / (free * free), a * c / (free * free), -a * b / (free * free)}));
+    fit.sePMax
+        = std::sqrt(DeltaVariance(fit.aCov, {-root * std::sqrt(b / a), -root * std::sqrt(a / b), root / std::sqrt(c)}));
+
     const double mean = s.V.mean() * s.rVScale;
     double tss = 0.0;
     for (Eigen::Index i = 0; i < n; ++i)
         tss += (points.aV[i] - mean) * (points.aV[i] - mean);
     fit.rR2 = tss > 0.0 ? 1.0 - rss / tss : rNaN;
+
+    const double heaviest = s.F.maxCoeff() * s.rFScale;
+    if (!fmax && heaviest < 0.5 * fit.rFMax) {
+        fit.asWarnings << QCoreApplication::translate(
+                              "MeasuredData",
+                              "The heaviest load is %1 % of the fitted Fmax: Fmax and K are extrapolated beyond "
+                              "the measurements and uncertain. Measure heavier loads, or fix Fmax at the isometric "
+                              "force measured on the same muscle.")
+                              .arg(Percent(heaviest / fit.rFMax));
+    }
     return fit;
 }

@@ -5,6 +5,7 @@
 #include "core/errors.h"
 #include "graph/drawrules.h"
 #include "core/modelid.h"
+#include "core/units.h"
 #include "data/csv.h"
 #include "data/dataerror.h"
 
@@ -28,15 +29,17 @@ QString Exact(double value)
 QStringList FitReportLines(const THillFit& fit)
 {
     const QChar tab = QLatin1Char('\t');
-    auto withError = [&](const char* name, double value, double error) {
-        return QLatin1String(name) + tab + Exact(value) + tab + Exact(error);
-    };
-    auto plain = [&](const char* name, double value) { return QLatin1String(name) + tab + Exact(value); };
-    return {withError("a", fit.a, fit.seA), withError("b", fit.b, fit.seB),
-            withError("c", fit.c, fit.seC), plain("Fmax", fit.rFMax),
-            plain("Vmax", fit.rVMax),       plain("K", fit.rK),
-            plain("Pmax", fit.rPMax),       plain("sd", fit.rSd),
-            plain("R2", fit.rR2),           QStringLiteral("n") + tab + QString::number(fit.iN)};
+    QStringList lines;
+    for (TFitQuantity quantity : aFitQuantities) {
+        const TEstimate e = EstimateOf(fit, quantity);
+        QString line = FitQuantityName(quantity) + tab + Exact(e.rValue);
+        if (!e.bFixed)
+            line += tab + Exact(e.rSe) + tab + Exact(e.rLow) + tab + Exact(e.rHigh);
+        lines << line;
+    }
+    lines << QStringLiteral("sd") + tab + Exact(fit.rSd) << QStringLiteral("R2") + tab + Exact(fit.rR2)
+          << QStringLiteral("n") + tab + QString::number(fit.iN);
+    return lines;
 }
 
 TParamTexts FittedHillTexts(const THillFit& fit, const QLocale& regional)
@@ -44,10 +47,23 @@ TParamTexts FittedHillTexts(const THillFit& fit, const QLocale& regional)
     QLocale locale = regional;
     locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
     TParamTexts texts;
-    texts.sParamA = locale.toString(fit.a, 'g', 17);
-    texts.sParamB = locale.toString(fit.b, 'g', 17);
-    texts.sParamC = locale.toString(fit.c, 'g', 17);
+    texts.sParamA = locale.toString(fit.a, 'g', 6);
+    texts.sParamB = locale.toString(fit.b, 'g', 6);
+    texts.sParamC = locale.toString(fit.c, 'g', 6);
     return texts;
+}
+
+std::vector<TFittedValue> FittedValues(const THillFit& fit)
+{
+    const QString units[] = {UnitOf(TQuantity::Load), UnitOf(TQuantity::Velocity), UnitOf(TQuantity::HillC),
+                             UnitOf(TQuantity::Load), UnitOf(TQuantity::Velocity), QString(),
+                             UnitOf(TQuantity::Power)};
+    std::vector<TFittedValue> values;
+    for (size_t i = 0; i < aFitQuantities.size(); ++i) {
+        const TEstimate e = EstimateOf(fit, aFitQuantities[i]);
+        values.push_back({FitQuantityName(aFitQuantities[i]), units[i], e.rValue, e.rSe, e.rLow, e.rHigh, e.bFixed});
+    }
+    return values;
 }
 
 bool BuildFitRecord(const THillFit& fit, const TMeasuredPoints& points, TCurveKind kind, const TGraphSize& size,
@@ -73,12 +89,13 @@ bool BuildFitRecord(const THillFit& fit, const TMeasuredPoints& points, TCurveKi
     TDrawRules rules;
     rules.AddCurve(built, *result, kind, false, locale);
     built.curves.front().measured = points;
+    built.curves.front().fitted = FittedValues(fit);
     record = std::move(built);
     return true;
 }
 
 int RunFitCommand(const QString& file, std::optional<double> fmax, QTextStream& out, QTextStream& err,
-                  TGraphRecord* recordForPicture)
+                  TGraphRecord* recordForPicture, TFitWeights weights)
 {
     if (fmax && !(*fmax > 0.0 && std::isfinite(*fmax))) {
         err << "tensigraph: --fmax: "
@@ -88,7 +105,7 @@ int RunFitCommand(const QString& file, std::optional<double> fmax, QTextStream& 
     }
     try {
         const TMeasuredPoints points = ReadMeasuredFile(file);
-        const THillFit fit = FitHill(points, fmax);
+        const THillFit fit = FitHill(points, fmax, weights);
         if (recordForPicture) {
             const TGraphSize size{recordForPicture->iWidth, recordForPicture->iHeight, recordForPicture->iUnit};
             TRecordFailure failure;
@@ -101,6 +118,9 @@ int RunFitCommand(const QString& file, std::optional<double> fmax, QTextStream& 
         for (const QString& line : FitReportLines(fit))
             out << line << '\n';
         out.flush();
+        for (const QString& warning : fit.asWarnings)
+            err << "tensigraph: warning: " << warning << '\n';
+        err.flush();
         return 0;
     } catch (const TAppError& error) {
         err << "tensigraph: " << error.Message() << '\n';

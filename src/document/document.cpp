@@ -107,6 +107,7 @@ void TDocument::SetModel(TModel newModel)
         else
             bKinetics2 = model == TModel::Kinetics1;
         texts = {};
+        usedFit.reset();
         rules.Restart();
         graph.Clear();
         SetCanDraw(false);
@@ -179,6 +180,12 @@ void TDocument::CommitComputation(TComputation result, const QLocale& locale)
 
 TParamFailure TDocument::Compute(const QLocale& locale)
 {
+    // The fields of a used fit show its numbers rounded; unedited, they
+    // stand for the exact fitted values.
+    if (usedFit && model == TModel::Hill1 && texts.sParamA == usedFit->shown.sParamA
+        && texts.sParamB == usedFit->shown.sParamB && texts.sParamC == usedFit->shown.sParamC) {
+        return ComputeValues(usedFit->params, ModelTexts(TModel::Hill1, usedFit->shown), locale);
+    }
     TParamFailure failure;
     // Compute is an undo step only when it empties the graph for a new one.
     Undoable(DocumentText(QT_TR_NOOP("Compute")), spModel | spResults | spGraph, [&] {
@@ -269,11 +276,14 @@ void TDocument::UseFit(const THillFit& fit, const TMeasuredPoints& points, const
 {
     Undoable(DocumentText(QT_TR_NOOP("Use in the model")), spModel | spResults | spGraph, [&] {
         const TParamTexts shown = FittedHillTexts(fit, locale);
-        const TParamFailure failure
-            = ComputeValues(THill1Params{fit.a, fit.b, fit.c}, ModelTexts(TModel::Hill1, shown), locale);
+        const THill1Params exact{fit.a, fit.b, fit.c};
+        const TParamFailure failure = ComputeValues(exact, ModelTexts(TModel::Hill1, shown), locale);
         if (failure.Failed())
             throw TAppError(failure.sMessage + QLatin1Char('!'));
+        usedFit = TUsedFit{exact, shown};
         Draw(locale);
+        if (!graph.curves.empty())
+            graph.curves.back().fitted = FittedValues(fit);
         AttachMeasuredToLastCurve(points);
     });
 }
@@ -312,6 +322,7 @@ void TDocument::Restore(const TDocumentState& state, unsigned parts)
         bHillFull = state.bHillFull;
         bKinetics2 = state.bKinetics2;
         texts = state.texts;
+        usedFit.reset(); // the fields hold what the state says, exact as typed
     }
     if (parts & spResults)
         computed = state.computed;

@@ -93,9 +93,11 @@ public:
     // ---- Measured data ----
     TMeasuredTable* MeasuredTable() const { return table; }
     // Makes the fitted curve the model: Hill's full equation with the fitted
-    // a, b and c (the fields show them with every digit, in the regional
-    // format), computed from the fitted doubles, drawn, with the points as
-    // its markers. Throws TAppError when the fit gives no valid curve.
+    // a, b and c (the fields show them with six significant digits, in the
+    // regional format), computed from the fitted doubles, drawn, with the
+    // points as its markers. A later Compute whose a, b and c still read as
+    // shown computes from the fitted doubles again. Throws TAppError when the
+    // fit gives no valid curve.
     void UseFit(const THillFit& fit, const TMeasuredPoints& points, const QLocale& locale = QLocale());
 
     // ---- The simulated experiment ----
@@ -176,4 +178,11 @@ private:
     bool bWasModified = false;
     std::vector<TMeasuredRow> committedRows; // the table as the last undo step left it
     QString sPendingTableEdit;               // the name of a table change not yet an undo step
+    // The fitted a, b, c of the last "Use in the model" and the texts the
+    // fields showed for them.
+    struct TUsedFit {
+        THill1Params params;
+        TParamTexts shown;
+    };
+    std::optional<TUsedFit> usedFit;
 };

@@ -17,6 +17,8 @@
 #include <QPdfWriter>
 #include <QSvgGenerator>
 
+#include <cmath>
+
 namespace {
 
 // The unit of the vector devices: the bitmap's drawing unit at 96 dpi.
@@ -152,6 +154,18 @@ QByteArray GraphCsv(const TGraphRecord& record)
            << word(QT_TRANSLATE_NOOP("CsvHeader", "F unit")) << word(QT_TRANSLATE_NOOP("CsvHeader", "V unit"))
            << word(QT_TRANSLATE_NOOP("CsvHeader", "P unit")) << word(QT_TRANSLATE_NOOP("CsvHeader", "point"))
            << QStringLiteral("F") << QStringLiteral("V") << QStringLiteral("P");
+    // A graph with a curve fitted to measured data gains, for each fitted
+    // quantity, its standard error and the ends of its 95 % interval (empty
+    // for a quantity held fixed and for the other curves).
+    std::vector<QString> fittedNames;
+    for (const TCurveRecord& curve : record.curves) {
+        if (fittedNames.empty()) {
+            for (const TFittedValue& v : curve.fitted)
+                fittedNames.push_back(v.sName);
+        }
+    }
+    for (const QString& name : fittedNames)
+        header << name + QStringLiteral(" SE") << name + QStringLiteral(" low") << name + QStringLiteral(" high");
     QString text = header.join(QLatin1Char(',')) + QLatin1String("\r\n");
 
     for (size_t c = 0; c < record.curves.size(); ++c) {
@@ -168,10 +182,18 @@ QByteArray GraphCsv(const TGraphRecord& record)
         meta << Number(r.rK) << Number(r.curve.rFMax) << Number(r.curve.rVMax) << Number(r.power.rPMax)
              << Number(r.power.rFAtPMax) << Number(r.power.rVAtPMax) << units.sF << units.sV << units.sP;
         const QString prefix = meta.join(QLatin1Char(',')) + QLatin1Char(',');
+        QString suffix;
+        for (size_t k = 0; k < fittedNames.size(); ++k) {
+            const std::vector<TFittedValue>& fitted = record.curves[c].fitted;
+            const bool known = k < fitted.size() && !fitted[k].bFixed && std::isfinite(fitted[k].rSe);
+            suffix += known ? QLatin1Char(',') + Number(fitted[k].rSe) + QLatin1Char(',') + Number(fitted[k].rLow)
+                    + QLatin1Char(',') + Number(fitted[k].rHigh)
+                            : QStringLiteral(",,,");
+        }
         const size_t points = std::min({r.curve.aF.size(), r.curve.aV.size(), r.power.aP.size()});
         for (size_t i = 0; i < points; ++i) {
             text += prefix + QString::number(i) + QLatin1Char(',') + Number(r.curve.aF[i]) + QLatin1Char(',')
-                + Number(r.curve.aV[i]) + QLatin1Char(',') + Number(r.power.aP[i]) + QLatin1String("\r\n");
+                + Number(r.curve.aV[i]) + QLatin1Char(',') + Number(r.power.aP[i]) + suffix + QLatin1String("\r\n");
         }
     }
     return text.toUtf8();

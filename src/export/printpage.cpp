@@ -11,6 +11,8 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include <cmath>
+
 namespace {
 
 // The window's units of the results; normalized models have none.
@@ -59,6 +61,28 @@ QString ResultsLine(const TCurveRecord& curve, const TModelInfo* model, const QL
         .arg(FormatResult(r.power.rFAtPMax, locale), u.sF, FormatResult(r.power.rVAtPMax, locale), u.sV);
 }
 
+// The fit's results with their uncertainty, one line per quantity, numbers
+// with six significant digits as the data window shows them.
+QStringList FittedLines(const TCurveRecord& curve, const QLocale& regional)
+{
+    QLocale locale = regional;
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    auto shown = [&](double value) {
+        return std::isfinite(value) ? locale.toString(value, 'g', 6) : QStringLiteral("\u2014");
+    };
+    QStringList lines;
+    for (const TFittedValue& v : curve.fitted) {
+        const QString value = shown(v.rValue) + (v.sUnit.isEmpty() ? QString() : QLatin1Char(' ') + v.sUnit);
+        if (v.bFixed) {
+            lines << QCoreApplication::translate("PrintPage", "%1 = %2 (fixed)").arg(v.sName, value);
+        } else {
+            lines << QCoreApplication::translate("PrintPage", "%1 = %2, standard error %3, 95 % interval %4 to %5")
+                         .arg(v.sName, value, shown(v.rSe), shown(v.rLow), shown(v.rHigh));
+        }
+    }
+    return lines;
+}
+
 } // namespace
 
 void PrintGraphPage(QPagedPaintDevice& device, const TGraphRecord& record, const QLocale& locale)
@@ -104,6 +128,13 @@ void PrintGraphPage(QPagedPaintDevice& device, const TGraphRecord& record, const
         write(plain, model ? model->sEquation : QString());
         write(plain, ParametersLine(curve.computation, model));
         write(plain, ResultsLine(curve, model, locale));
+        if (!curve.fitted.empty()) {
+            write(plain,
+                  QCoreApplication::translate("PrintPage", "Fitted to %n measured points:", nullptr,
+                                              int(curve.measured.aF.size())));
+            for (const QString& fitted : FittedLines(curve, locale))
+                write(plain, QStringLiteral("    ") + fitted);
+        }
         y += 0.6 * line;
     }
 }

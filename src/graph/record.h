@@ -25,13 +25,26 @@ struct TMeasuredPoints {
     TValues aV;
 };
 
+// A quantity fitted to measured data, with its standard error and the ends
+// of its 95 % confidence interval; a quantity held fixed has its value alone.
+struct TFittedValue {
+    QString sName; // a, b, c, Fmax, Vmax, K or Pmax
+    QString sUnit; // empty for K
+    double rValue = 0.0;
+    double rSe = 0.0; // NaN where it cannot be computed
+    double rLow = 0.0;
+    double rHigh = 0.0;
+    bool bFixed = false;
+};
+
 // One curve on a graph: what it was computed from and with, its K legend
 // text and its place among the colours.
 struct TCurveRecord {
-    TComputation computation; // model, parameters as typed and read, K, maxima, points
-    QString sKText;           // the text after "K = " in the legend
-    int iCurve = 0;           // 0: a single-curve graph; 1 to 5: its place in a multiple-curve graph
-    TMeasuredPoints measured; // empty unless the curve was fitted to measured data
+    TComputation computation;         // model, parameters as typed and read, K, maxima, points
+    QString sKText;                   // the text after "K = " in the legend
+    int iCurve = 0;                   // 0: a single-curve graph; 1 to 5: its place in a multiple-curve graph
+    TMeasuredPoints measured;         // empty unless the curve was fitted to measured data
+    std::vector<TFittedValue> fitted; // likewise: the fit's results with their uncertainty
 };
 
 // Everything on one graph, so that it can be drawn again on any device,

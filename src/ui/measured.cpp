@@ -10,6 +10,7 @@
 #include "data/measuredtable.h"
 #include "ui/backgroundwork.h"
 #include "ui/dialogs.h"
+#include "ui/residualview.h"
 #include "document/document.h"
 
 #include <QAction>
@@ -132,39 +133,84 @@ void TfMeasured::CreateControls()
     fmaxRow->addWidget(edFixFMax);
     fmaxRow->addWidget(new QLabel(UnitOf(TQuantity::Load), this));
     right->addLayout(fmaxRow);
+    cbRelativeWeights = new QCheckBox(tr("&Relative errors (weights 1/V\u00B2)"), this);
+    cbRelativeWeights->setAccessibleName(tr("Relative errors"));
+    cbRelativeWeights->setToolTip(
+        tr("Weigh each velocity by 1/V\u00B2, for errors that grow with the velocity (a fixed percentage of it). "
+           "Leave it off when every velocity is measured with about the same error in cm/s."));
+    right->addWidget(cbRelativeWeights);
     btFit = new QPushButton(tr("&Fit Hill's equation"), this);
     right->addWidget(btFit);
 
     auto* results = new QGridLayout;
     results->addWidget(new QLabel(tr("Value"), this), 0, 1);
     results->addWidget(new QLabel(tr("Standard error"), this), 0, 2);
+    results->addWidget(new QLabel(tr("95 % interval"), this), 0, 3);
     int row = 1;
-    auto line = [&](const QString& name, const QString& unit, QLineEdit*& value, QLineEdit** error) {
-        results->addWidget(new QLabel(name, this), row, 0);
-        value = NewResult(this, name);
-        results->addWidget(value, row, 1);
-        if (error) {
-            *error = NewResult(this, tr("Standard error of %1").arg(name));
-            results->addWidget(*error, row, 2);
-        }
-        results->addWidget(new QLabel(unit, this), row, 3);
-        ++row;
-    };
-    line(QStringLiteral("a"), UnitOf(TQuantity::Load), edA, &edSeA);
-    line(QStringLiteral("b"), UnitOf(TQuantity::Velocity), edB, &edSeB);
-    line(QStringLiteral("c"), UnitOf(TQuantity::HillC), edC, &edSeC);
-    line(QStringLiteral("Fmax"), UnitOf(TQuantity::Load), edFMax, nullptr);
-    line(QStringLiteral("Vmax"), UnitOf(TQuantity::Velocity), edVMax, nullptr);
-    line(QStringLiteral("K"), QString(), edK, nullptr);
-    line(QStringLiteral("Pmax"), UnitOf(TQuantity::Power), edPMax, nullptr);
-    line(tr("Residual SD"), UnitOf(TQuantity::Velocity), edSd, nullptr);
-    line(QStringLiteral("R\u00B2"), QString(), edR2, nullptr);
-    line(tr("Points"), QString(), edN, nullptr);
+    QLabel* unitLabel = nullptr;
+    auto line
+        = [&](const QString& name, const QString& unit, QLineEdit*& value, QLineEdit** error, QLineEdit** interval) {
+              results->addWidget(new QLabel(name, this), row, 0);
+              value = NewResult(this, name);
+              results->addWidget(value, row, 1);
+              if (error) {
+                  *error = NewResult(this, tr("Standard error of %1").arg(name));
+                  results->addWidget(*error, row, 2);
+              }
+              if (interval) {
+                  *interval = NewResult(this, tr("95 % interval of %1").arg(name));
+                  (*interval)->setAlignment(Qt::AlignCenter);
+                  (*interval)->setMinimumWidth(150);
+                  results->addWidget(*interval, row, 3);
+              }
+              unitLabel = new QLabel(unit, this);
+              results->addWidget(unitLabel, row, 4);
+              ++row;
+          };
+    line(QStringLiteral("a"), UnitOf(TQuantity::Load), edA, &edSeA, &edCiA);
+    line(QStringLiteral("b"), UnitOf(TQuantity::Velocity), edB, &edSeB, &edCiB);
+    line(QStringLiteral("c"), UnitOf(TQuantity::HillC), edC, &edSeC, &edCiC);
+    line(QStringLiteral("Fmax"), UnitOf(TQuantity::Load), edFMax, &edSeFMax, &edCiFMax);
+    line(QStringLiteral("Vmax"), UnitOf(TQuantity::Velocity), edVMax, &edSeVMax, &edCiVMax);
+    line(QStringLiteral("K"), QString(), edK, &edSeK, &edCiK);
+    line(QStringLiteral("Pmax"), UnitOf(TQuantity::Power), edPMax, &edSePMax, &edCiPMax);
+    line(tr("Residual SD"), UnitOf(TQuantity::Velocity), edSd, nullptr, nullptr);
+    lbSdUnit = unitLabel;
+    line(QStringLiteral("R\u00B2"), QString(), edR2, nullptr, nullptr);
+    edR2->setToolTip(tr("R\u00B2 = 1 \u2212 \u03A3(V \u2212 fitted V)\u00B2 / \u03A3(V \u2212 mean V)\u00B2, the share "
+                        "of the velocities' spread that the curve accounts for. Almost any falling curve comes close "
+                        "to 1: the residual SD, the intervals and the residual plot say more."));
+    line(tr("Points"), QString(), edN, nullptr, nullptr);
     right->addLayout(results);
+    lbCorrelation = new QLabel(this);
+    lbCorrelation->setAccessibleName(tr("Correlations of a, b and c"));
+    lbCorrelation->setWordWrap(true);
+    lbCorrelation->setToolTip(tr("How closely the errors of a, b and c go together: near \u00B11 they trade off "
+                                 "against one another, and their standard errors say little about how well Fmax, "
+                                 "Vmax and K are known; those have standard errors of their own."));
+    // The correlations, the warnings and the residual plot stand in a column
+    // of their own, so the window stays no taller than before.
+    auto* beside = new QVBoxLayout;
+    beside->addWidget(lbCorrelation);
+    lbWarnings = new QLabel(this);
+    lbWarnings->setWordWrap(true);
+    lbWarnings->setAccessibleName(tr("Warnings of the fit"));
+    lbWarnings->setVisible(false);
+    beside->addWidget(lbWarnings);
+    auto* residualTitle = new QLabel(tr("Residuals: measured \u2212 fitted velocity [%1] against the load [%2]")
+                                         .arg(UnitOf(TQuantity::Velocity), UnitOf(TQuantity::Load)),
+                                     this);
+    residualTitle->setWordWrap(true);
+    beside->addWidget(residualTitle);
+    pvResiduals = new TResidualView(this);
+    pvResiduals->setAccessibleName(tr("Residual plot"));
+    beside->addWidget(pvResiduals);
+    beside->addStretch(1);
     btUse = new QPushButton(tr("&Use in the model"), this);
     right->addWidget(btUse);
     right->addStretch(1);
     top->addLayout(right);
+    top->addLayout(beside, 1);
 
     // Ctrl+V in the table pastes as the Paste button does.
     tvPoints->installEventFilter(new TPasteKey(this, [this] { Guard(&TfMeasured::btPasteClick); }));
@@ -202,20 +248,52 @@ void TfMeasured::TableChanged()
 {
     fit.reset();
     fitted = {};
-    for (QLineEdit* e : {edA, edSeA, edB, edSeB, edC, edSeC, edFMax, edVMax, edK, edPMax, edSd, edR2, edN})
+    for (QLineEdit* e :
+         {edA,    edSeA,    edB,  edSeB, edC, edSeC, edFMax, edSeFMax, edVMax,   edSeVMax, edK,   edSeK,
+          edPMax, edSePMax, edSd, edR2,  edN, edCiA, edCiB,  edCiC,    edCiFMax, edCiVMax, edCiK, edCiPMax})
         e->clear();
+    lbCorrelation->clear();
+    lbWarnings->clear();
+    lbWarnings->setVisible(false);
+    pvResiduals->Clear();
     btUse->setEnabled(false);
 }
 
 void TfMeasured::ShowFit()
 {
     const THillFit& r = *fit;
-    const std::pair<QLineEdit*, double> shown[]
-        = {{edA, r.a},        {edSeA, r.seA},    {edB, r.b},  {edSeB, r.seB},    {edC, r.c},    {edSeC, r.seC},
-           {edFMax, r.rFMax}, {edVMax, r.rVMax}, {edK, r.rK}, {edPMax, r.rPMax}, {edSd, r.rSd}, {edR2, r.rR2}};
-    for (const auto& [edit, value] : shown)
-        edit->setText(ShownResult(value));
+    struct TRow {
+        TFitQuantity quantity;
+        QLineEdit *value, *error, *interval;
+    };
+    const TRow rows[] = {{TFitQuantity::A, edA, edSeA, edCiA},
+                         {TFitQuantity::B, edB, edSeB, edCiB},
+                         {TFitQuantity::C, edC, edSeC, edCiC},
+                         {TFitQuantity::FMax, edFMax, edSeFMax, edCiFMax},
+                         {TFitQuantity::VMax, edVMax, edSeVMax, edCiVMax},
+                         {TFitQuantity::K, edK, edSeK, edCiK},
+                         {TFitQuantity::PMax, edPMax, edSePMax, edCiPMax}};
+    for (const TRow& row : rows) {
+        const TEstimate e = EstimateOf(r, row.quantity);
+        row.value->setText(ShownResult(e.rValue));
+        row.error->setText(e.bFixed ? tr("fixed") : ShownResult(e.rSe));
+        row.interval->setText(e.bFixed || !std::isfinite(e.rLow)
+                                  ? QString()
+                                  : tr("%1 to %2").arg(ShownResult(e.rLow), ShownResult(e.rHigh)));
+    }
+    edSd->setText(ShownResult(r.rSd));
+    lbSdUnit->setText(r.weights == TFitWeights::Relative ? tr("relative") : UnitOf(TQuantity::Velocity));
+    edR2->setText(ShownResult(r.rR2));
     edN->setText(FormatInteger(r.iN));
+    auto correlation = [&](int i, int j) {
+        const double value = r.Correlation(i, j);
+        return std::isfinite(value) ? QLocale().toString(value, 'f', 3) : QStringLiteral("\u2014");
+    };
+    lbCorrelation->setText(tr("Correlation: a and b %1, a and c %2, b and c %3")
+                               .arg(correlation(0, 1), correlation(0, 2), correlation(1, 2)));
+    lbWarnings->setText(r.asWarnings.join(QLatin1Char('\n')));
+    lbWarnings->setVisible(!r.asWarnings.isEmpty());
+    pvResiduals->SetResiduals(fitted.aF, r.aResidual);
     btUse->setEnabled(true);
 }
 
@@ -232,7 +310,7 @@ void TfMeasured::SetBusy(bool busy)
         focusBeforeWork = focused && isAncestorOf(focused) ? focused : nullptr;
     }
     for (QWidget* control : std::initializer_list<QWidget*>{tvPoints, btAddRow, btDeleteRows, btPaste, btImport, btSave,
-                                                            btClear, cbFixFMax, btFit})
+                                                            btClear, cbFixFMax, cbRelativeWeights, btFit})
         control->setEnabled(!busy);
     edFixFMax->setEnabled(!busy && cbFixFMax->isChecked());
     btUse->setEnabled(!busy && fit.has_value());
@@ -314,9 +392,10 @@ void TfMeasured::btFitClick()
     std::optional<double> fmax;
     if (cbFixFMax->isChecked())
         fmax = StrToFloat(edFixFMax->text());
+    const TFitWeights weights = cbRelativeWeights->isChecked() ? TFitWeights::Relative : TFitWeights::Equal;
     work->Run(
         tr("Fitting Hill's equation\u2026"),
-        [points = std::move(points), fmax] { return std::make_pair(FitHill(points, fmax), points); },
+        [points = std::move(points), fmax, weights] { return std::make_pair(FitHill(points, fmax, weights), points); },
         [this](std::pair<THillFit, TMeasuredPoints> result) {
             fit = result.first;
             fitted = std::move(result.second);
@@ -366,6 +445,7 @@ void TfMeasured::NameObjects()
         {btClear, "btClear"},
         {cbFixFMax, "cbFixFMax"},
         {edFixFMax, "edFixFMax"},
+        {cbRelativeWeights, "cbRelativeWeights"},
         {btFit, "btFit"},
         {btUse, "btUse"},
         {edA, "edA"},
@@ -375,9 +455,23 @@ void TfMeasured::NameObjects()
         {edC, "edC"},
         {edSeC, "edSeC"},
         {edFMax, "edFMax"},
+        {edSeFMax, "edSeFMax"},
         {edVMax, "edVMax"},
+        {edSeVMax, "edSeVMax"},
         {edK, "edK"},
+        {edSeK, "edSeK"},
         {edPMax, "edPMax"},
+        {edSePMax, "edSePMax"},
+        {edCiA, "edCiA"},
+        {edCiB, "edCiB"},
+        {edCiC, "edCiC"},
+        {edCiFMax, "edCiFMax"},
+        {edCiVMax, "edCiVMax"},
+        {edCiK, "edCiK"},
+        {edCiPMax, "edCiPMax"},
+        {lbCorrelation, "lbCorrelation"},
+        {lbWarnings, "lbWarnings"},
+        {pvResiduals, "pvResiduals"},
         {edSd, "edSd"},
         {edR2, "edR2"},
         {edN, "edN"},

@@ -19,6 +19,7 @@ class TBackgroundWork;
 class TDialogs;
 class TDocument;
 class TMeasuredTable;
+class TResidualView;
 
 // Asks for the name of a file to import (bSave false) or to save the table
 // to (bSave true); an empty name means the user cancelled.
@@ -52,6 +53,7 @@ public:
     QPushButton* btClear;
     QCheckBox* cbFixFMax;
     QLineEdit* edFixFMax;
+    QCheckBox* cbRelativeWeights; // weights 1 / V²
     QPushButton* btFit;
     QPushButton* btUse;
     // Results, in the regional number format.
@@ -62,12 +64,28 @@ public:
     QLineEdit* edC;
     QLineEdit* edSeC;
     QLineEdit* edFMax;
+    QLineEdit* edSeFMax; // "fixed" when Fmax is
     QLineEdit* edVMax;
+    QLineEdit* edSeVMax;
     QLineEdit* edK;
+    QLineEdit* edSeK;
     QLineEdit* edPMax;
+    QLineEdit* edSePMax;
     QLineEdit* edSd;
     QLineEdit* edR2;
     QLineEdit* edN;
+    // The 95 % confidence intervals of a, b, c, Fmax, Vmax, K and Pmax, as
+    // "low to high" in the regional format.
+    QLineEdit* edCiA;
+    QLineEdit* edCiB;
+    QLineEdit* edCiC;
+    QLineEdit* edCiFMax;
+    QLineEdit* edCiVMax;
+    QLineEdit* edCiK;
+    QLineEdit* edCiPMax;
+    QLabel* lbCorrelation; // the correlations of a, b and c
+    QLabel* lbWarnings;    // what the fit found doubtful in the data; hidden when nothing
+    TResidualView* pvResiduals;
 
     // Handlers; the buttons run them through the error guard.
     void btAddRowClick();
@@ -98,6 +116,7 @@ private:
     QString AskFileName(bool save);
     template <class Handler> void Guard(Handler handler);
 
+    QLabel* lbSdUnit; // the velocity's unit, or "relative" with relative weights
     QWidget* fMain;
     TDocument* document;
     TDialogs* dialogs;

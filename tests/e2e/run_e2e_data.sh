@@ -123,12 +123,14 @@ wait_for 10 main_focused || die "Use in the model did not bring the main window 
 no_new_window "$main" "$data" || die "the fit brought a window: $(other_windows "$main" "$data")"
 
 step "the main window: the fitted a, b and c, the curve and the points"
-# a, b and c as the command line's fit gives them, to the last bit.
+# a, b and c as the command line's fit gives them, to six significant
+# digits (the curve itself is drawn from the exact fit: the graph must equal
+# the command line's picture below).
 for name in a b c; do
-    expected=$(awk -v n="$name" '$1 == n { print $2 }' "$work/fit.log")
+    expected=$(awk -v n="$name" '$1 == n { printf "%.6g", $2 }' "$work/fit.log")
     got=$(read_control "Parameter $name") || got="(nothing read)"
-    awk -v got="$got" -v expected="$expected" 'BEGIN { exit !(got != "" && got + 0 == expected + 0) }' ||
-        fail "parameter $name shows \"$got\", the command line's fit gives $expected"
+    [ -n "$got" ] && [ "$got" = "$expected" ] ||
+        fail "parameter $name shows \"$got\", the command line's fit gives $expected to six digits"
 done
 # The pointer away from the graph, where it shows no readout.
 xdotool mousemove --sync $((client_x + 5)) $((client_y + client_h - 5))

@@ -35,6 +35,14 @@ copy="$work/xdg-data/Tensigraph/recovery.tensigraph"
 copy_written() {
     [ -s "$copy" ]
 }
+# The copy is written every few seconds: one made while the fields were
+# still being typed does not hold the whole work yet.
+copy_holds_the_work() {
+    copy_written || return 1
+    local flat
+    flat=$(tr -d ' \n' < "$copy")
+    [[ "$flat" == *'"c":"110"'* && "$flat" == *'"curves":[{'* ]]
+}
 copy_gone() {
     [ ! -e "$copy" ]
 }
@@ -50,7 +58,7 @@ e2e_start_program "$program" ""
 e2e_main_window
 compute_hill_10_1_110
 click_button Draw
-wait_for 20 copy_written || fail "no copy of the unsaved work appeared in $copy"
+wait_for 20 copy_holds_the_work || fail "no copy of the unsaved work appeared in $copy"
 
 step "the program is killed"
 # app_pid is the time limit the program runs under; the program is its child.
