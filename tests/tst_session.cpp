@@ -26,6 +26,7 @@
 #include <QtTest>
 
 #include <cstring>
+#include <limits>
 #include <sys/stat.h>
 
 namespace {
@@ -347,7 +348,12 @@ void TestSession::roundTrip()
     saved.MeasuredTable()->SetRows({{0.0, 4.83}, {8.0, 2.69}, {16.0, std::nullopt}, {std::nullopt, 0.5}, {}});
     if (fitted) {
         const TMeasuredPoints points{{0, 8, 16, 24, 32, 40, 48, 56}, {4.83, 2.69, 1.87, 1.09, 0.73, 0.42, 0.24, 0.06}};
-        saved.UseFit(THillFit{15.0, 1.2, 90.0}, points, QLocale::c());
+        THillFit fit{15.0, 1.2, 90.0};
+        fit.seA = 0.8;
+        fit.seB = 0.05;
+        fit.seC = std::numeric_limits<double>::quiet_NaN(); // written as null, read back as NaN
+        fit.rT95 = 2.446911851144969;
+        saved.UseFit(fit, points, QLocale::c());
     }
     if (QByteArray(QTest::currentDataTag()).contains("axes holding every curve"))
         saved.FitAxesToAllCurves();
@@ -370,6 +376,15 @@ void TestSession::roundTrip()
     QCOMPARE(after.size(), before.size());
     QVERIFY2(after == before, "the graph after Open is not the graph that was saved");
     QCOMPARE(WriteSession(opened.State()), WriteSession(expected));
+    if (fitted) {
+        // The fit's standard errors and intervals are kept with its curve.
+        const std::vector<TFittedValue>& kept = opened.Graph().curves.back().fitted;
+        QVERIFY(!kept.empty());
+        QCOMPARE(kept[0].sName, QStringLiteral("a"));
+        QCOMPARE(kept[0].rSe, 0.8);
+        QCOMPARE(kept[0].rLow, 15.0 - 2.446911851144969 * 0.8);
+        QVERIFY(std::isnan(kept[2].rSe));
+    }
 }
 
 // Numbers read back bit for bit and are written with a decimal point

@@ -16,6 +16,7 @@
 #include <QJsonValue>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -232,6 +233,30 @@ TCurveRecord ReadCurve(const TNode& node, int colour, const QLocale& locale)
         curve.measured.aF.push_back(*row.f);
         curve.measured.aV.push_back(*row.v);
     }
+    // A curve fitted to measured data keeps the fit's values, standard
+    // errors and 95 % intervals (absent for other curves).
+    if (node.Object().contains(QStringLiteral("fitted"))) {
+        static const QStringList names{QStringLiteral("a"),    QStringLiteral("b"),    QStringLiteral("c"),
+                                       QStringLiteral("Fmax"), QStringLiteral("Vmax"), QStringLiteral("K"),
+                                       QStringLiteral("Pmax")};
+        const TNode fitted = node.Field("fitted");
+        const QJsonArray values = fitted.Array(names.size());
+        for (qsizetype i = 0; i < values.size(); ++i) {
+            const TNode entry = fitted.At(i);
+            TFittedValue v;
+            v.sName = entry.Field("name").Text(8);
+            if (!names.contains(v.sName))
+                Fail(Tr("\"%1\" is \"%2\", not a fitted quantity").arg(entry.Field("name").Path(), ShownText(v.sName)));
+            v.sUnit = entry.Field("unit").Text(16);
+            v.rValue = entry.Field("value").Number();
+            v.bFixed = entry.Field("fixed").Bool();
+            const double nan = std::numeric_limits<double>::quiet_NaN();
+            v.rSe = entry.Field("se").NumberOrNull().value_or(nan);
+            v.rLow = entry.Field("low").NumberOrNull().value_or(nan);
+            v.rHigh = entry.Field("high").NumberOrNull().value_or(nan);
+            curve.fitted.push_back(v);
+        }
+    }
     return curve;
 }
 
@@ -310,6 +335,20 @@ QByteArray WriteSession(const TDocumentState& state)
                                       {QStringLiteral("value"), param.rValue}});
         c.insert(QStringLiteral("parameters"), params);
         c.insert(QStringLiteral("measured"), PointsArray(curve.measured));
+        if (!curve.fitted.empty()) {
+            QJsonArray fitted;
+            for (const TFittedValue& v : curve.fitted) {
+                auto number = [](double x) { return std::isfinite(x) ? QJsonValue(x) : QJsonValue(QJsonValue::Null); };
+                fitted.append(QJsonObject{{QStringLiteral("name"), v.sName},
+                                          {QStringLiteral("unit"), v.sUnit},
+                                          {QStringLiteral("value"), v.rValue},
+                                          {QStringLiteral("se"), number(v.rSe)},
+                                          {QStringLiteral("low"), number(v.rLow)},
+                                          {QStringLiteral("high"), number(v.rHigh)},
+                                          {QStringLiteral("fixed"), v.bFixed}});
+            }
+            c.insert(QStringLiteral("fitted"), fitted);
+        }
         curves.append(c);
     }
     graph.insert(QStringLiteral("curves"), curves);
