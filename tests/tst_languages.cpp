@@ -11,6 +11,7 @@
 #include "document/document.h"
 #include "export/export.h"
 #include "i18n/language.h"
+#include "ui/experiment.h"
 #include "ui/help.h"
 #include "ui/measured.h"
 #include "ui/muscles.h"
@@ -276,7 +277,7 @@ void TestLanguages::windowSpeaksTheLanguage_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("csvHeader");
 
-    QTest::newRow("English") << QStringList{"en-US"} << QStringList{"Model", "Settings", "Graph", "&View", "Help"}
+    QTest::newRow("English") << QStringList{"en-US"} << QStringList{"&File", "&Edit", "Model", "Settings", "Graph", "&View", "Help"}
                              << "Invalid parameters"
                              << "Parameter a must be greater than 0!"
                              << "Physiology: Tetanized Tensigraph."
@@ -285,7 +286,7 @@ void TestLanguages::windowSpeaksTheLanguage_data()
                              << "Hill's equation, full form"
                              << "curve,model,kind,parameter 1,";
     QTest::newRow("German") << QStringList{"de-DE"}
-                            << QStringList{"Modell", "Einstellungen", "Diagramm", "&Ansicht", "Hilfe"}
+                            << QStringList{"&Datei", "&Bearbeiten", "Modell", "Einstellungen", "Diagramm", "&Ansicht", "Hilfe"}
                             << "Ungültige Parameter"
                             << "Parameter a muss größer als 0 sein!"
                             << "Physiologie: Tetanisierter Tensigraph."
@@ -294,7 +295,7 @@ void TestLanguages::windowSpeaksTheLanguage_data()
                             << "Hill-Gleichung, vollständige Form"
                             << "Kurve,Modell,Art,Parameter 1,";
     QTest::newRow("French after Italian")
-        << QStringList{"it-IT", "fr-FR"} << QStringList{"Modèle", "Réglages", "Graphique", "&Affichage", "Aide"}
+        << QStringList{"it-IT", "fr-FR"} << QStringList{"&Fichier", "É&dition", "Modèle", "Réglages", "Graphique", "&Affichage", "Aide"}
         << "Paramètres non valides"
         << "Le paramètre a doit être supérieur à 0!"
         << "Physiologie\u00a0: Tensigraph tétanisé."
@@ -302,7 +303,7 @@ void TestLanguages::windowSpeaksTheLanguage_data()
         << "Annuler"
         << "Équation de Hill, forme complète"
         << "courbe,modèle,type,paramètre 1,";
-    QTest::newRow("Spanish") << QStringList{"es-ES"} << QStringList{"Modelo", "Ajustes", "Gráfico", "&Ver", "Ayuda"}
+    QTest::newRow("Spanish") << QStringList{"es-ES"} << QStringList{"&Archivo", "&Edición", "Modelo", "Ajustes", "Gráfico", "&Ver", "Ayuda"}
                              << "Parámetros no válidos"
                              << "El parámetro a debe ser mayor que 0!"
                              << "Fisiología: Tensigraph tetanizado."
@@ -311,7 +312,7 @@ void TestLanguages::windowSpeaksTheLanguage_data()
                              << "Ecuación de Hill, forma completa"
                              << "curva,modelo,tipo,parámetro 1,";
     QTest::newRow("English before German")
-        << QStringList{"en-GB", "de-DE"} << QStringList{"Model", "Settings", "Graph", "&View", "Help"}
+        << QStringList{"en-GB", "de-DE"} << QStringList{"&File", "&Edit", "Model", "Settings", "Graph", "&View", "Help"}
         << "Invalid parameters"
         << "Parameter a must be greater than 0!"
         << "Physiology: Tetanized Tensigraph."
@@ -472,7 +473,8 @@ void TestLanguages::captionsFitTheirControls_data()
     QTest::addColumn<QString>("window");
     for (const QString& language : QStringList{QStringLiteral("en")} + TranslatedLanguages()) {
         for (const QString& window : {QStringLiteral("Hill1"), QStringLiteral("Hill2"), QStringLiteral("Kinetics1"),
-                                      QStringLiteral("Kinetics2"), QStringLiteral("help"), QStringLiteral("measured")})
+                                      QStringLiteral("Kinetics2"), QStringLiteral("help"), QStringLiteral("measured"),
+                                      QStringLiteral("experiment")})
             QTest::newRow(qPrintable(language + QLatin1Char(' ') + window)) << language << window;
     }
 }
@@ -496,6 +498,12 @@ void TestLanguages::captionsFitTheirControls()
         QVERIFY(entry);
         entry->trigger();
         shown = MeasuredWindowOf(&main);
+        QVERIFY(shown);
+    } else if (window == QLatin1String("experiment")) {
+        QAction* entry = Named<QAction>(&main, QStringLiteral("mGraphExperiment"));
+        QVERIFY(entry);
+        entry->trigger();
+        shown = ExperimentWindowOf(&main);
         QVERIFY(shown);
     } else {
         main.Document().SetModel(*ModelOfIdent(window));

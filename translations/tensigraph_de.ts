@@ -85,10 +85,6 @@
         <translation>Die zu schreibende Datei; ihre Endung (.png, .svg, .pdf oder .csv) bestimmt das Format.</translation>
     </message>
     <message>
-        <source>Fit Hill&apos;s equation to the measured loads and velocities in a CSV file and print a, b, c (each with its standard error), Fmax, Vmax, K, Pmax, sd, R2 and n, one per line, with a dash (-) for a value that cannot be computed (the standard errors and sd when there are only as many points as unknowns); with --output also draw the fitted curve with the points.</source>
-        <translation>Passt die Hill-Gleichung an die gemessenen Lasten und Geschwindigkeiten einer CSV-Datei an und gibt a, b, c (jeweils mit Standardfehler), Fmax, Vmax, K, Pmax, sd, R2 und n aus, einen Wert je Zeile, mit einem Strich (-) für einen Wert, der sich nicht berechnen lässt (die Standardfehler und sd, wenn es nur so viele Punkte wie Unbekannte gibt); mit --output wird auch die angepasste Kurve mit den Punkten gezeichnet.</translation>
-    </message>
-    <message>
         <source>With --fit: the separately measured isometric force; only a and b are fitted, and c = (Fmax + a) b.</source>
         <translation>Mit --fit: die getrennt gemessene isometrische Kraft; nur a und b werden angepasst, und c = (Fmax + a) b.</translation>
     </message>
@@ -181,6 +177,22 @@
     <message>
         <source>--isotonic takes one model, not %1</source>
         <translation>--isotonic nimmt ein Modell, nicht %1</translation>
+    </message>
+    <message>
+        <source>Fit Hill&apos;s equation to the measured loads and velocities in a CSV file and print a, b, c, Fmax, Vmax, K and Pmax, each with its standard error and the ends of its 95 % confidence interval (a fixed Fmax with its value alone), then sd, R2 and n, one per line, with a dash (-) for a value that cannot be computed (the errors, intervals and sd when there are only as many points as unknowns); with --output also draw the fitted curve with the points.</source>
+        <translation>Passt die Hill-Gleichung an die gemessenen Lasten und Geschwindigkeiten einer CSV-Datei an und gibt a, b, c, Fmax, Vmax, K und Pmax aus, jeweils mit Standardfehler und den Grenzen des 95-%-Konfidenzintervalls (ein festgelegtes Fmax nur mit seinem Wert), dann sd, R2 und n, einen Wert je Zeile, mit einem Strich (-) für einen Wert, der sich nicht berechnen lässt (die Fehler, Intervalle und sd, wenn es nur so viele Punkte wie Unbekannte gibt); mit --output wird auch die angepasste Kurve mit den Punkten gezeichnet.</translation>
+    </message>
+    <message>
+        <source>With --fit: equal (every velocity measured with the same error, the default) or relative (errors proportional to the velocity: weights 1/V^2).</source>
+        <translation>Mit --fit: equal (jede Geschwindigkeit mit demselben Fehler gemessen, die Vorgabe) oder relative (Fehler proportional zur Geschwindigkeit: Gewichte 1/V^2).</translation>
+    </message>
+    <message>
+        <source>--weights needs --fit DATA.csv: it weighs the points of the fit of measured data</source>
+        <translation>--weights braucht --fit DATA.csv: es gewichtet die Punkte bei der Anpassung an Messdaten</translation>
+    </message>
+    <message>
+        <source>--weights: &quot;%1&quot; is not equal or relative</source>
+        <translation>--weights: „%1“ ist weder equal noch relative</translation>
     </message>
 </context>
 <context>
@@ -324,6 +336,34 @@
     <message>
         <source>F = %1: latent period %2 ms, V = %3, shortening %4</source>
         <translation>F = %1: Latenzzeit %2 ms, V = %3, Verkürzung %4</translation>
+    </message>
+    <message>
+        <source>The muscle length must be greater than 0</source>
+        <translation>Die Muskellänge muss größer als 0 sein</translation>
+    </message>
+    <message>
+        <source>The stretch of the series elastic element must lie above 0 and at most 100 % of the muscle length</source>
+        <translation>Die Dehnung der Serienelastizität muss über 0 und höchstens bei 100 % der Muskellänge liegen</translation>
+    </message>
+    <message>
+        <source>The maximum shortening must lie above 0 and at most 100 % of the muscle length</source>
+        <translation>Die maximale Verkürzung muss über 0 und höchstens bei 100 % der Muskellänge liegen</translation>
+    </message>
+    <message>
+        <source>The time constants must be greater than 0</source>
+        <translation>Die Zeitkonstanten müssen größer als 0 sein</translation>
+    </message>
+    <message>
+        <source>The stimulus and the recording after it must last more than 0 and at most 60 s in all</source>
+        <translation>Reiz und anschließende Aufzeichnung müssen zusammen länger als 0 und höchstens 60 s dauern</translation>
+    </message>
+    <message>
+        <source>The sampling interval must be greater than 0 and give at most 200,000 samples</source>
+        <translation>Das Abtastintervall muss größer als 0 sein und darf höchstens 200.000 Abtastwerte ergeben</translation>
+    </message>
+    <message>
+        <source>The noise must not be negative and the scatter at most 50 %</source>
+        <translation>Das Rauschen darf nicht negativ sein und die Streuung höchstens 50 % betragen</translation>
     </message>
 </context>
 <context>
@@ -496,10 +536,6 @@
         <translation>Punkt %1 hat eine negative Last: Lasten können nicht negativ sein.</translation>
     </message>
     <message>
-        <source>Point %1 has a negative velocity: shortening velocities cannot be negative.</source>
-        <translation>Punkt %1 hat eine negative Geschwindigkeit: Verkürzungsgeschwindigkeiten können nicht negativ sein.</translation>
-    </message>
-    <message>
         <source>All loads are equal: the fit needs at least two different loads.</source>
         <translation>Alle Lasten sind gleich: die Anpassung braucht mindestens zwei verschiedene Lasten.</translation>
     </message>
@@ -530,6 +566,46 @@
     <message>
         <source>Fitting Hill&apos;s equation needs at least %1 points, one for each unknown (%2); there are %3.</source>
         <translation>Die Anpassung der Hill-Gleichung braucht mindestens %1 Punkte, einen je Unbekannte (%2); es gibt %3.</translation>
+    </message>
+    <message>
+        <source>Point %1 has a velocity of %2: relative errors (weights 1/V²) need every velocity above 0. Fit with equal weights, or leave the point out.</source>
+        <translation>Punkt %1 hat eine Geschwindigkeit von %2: relative Fehler (Gewichte 1/V²) verlangen, dass jede Geschwindigkeit über 0 liegt. Passen Sie mit gleichen Gewichten an oder lassen Sie den Punkt weg.</translation>
+    </message>
+    <message>
+        <source>No Hill curve fits these points: no velocity is above 0, and Hill&apos;s curve needs shortening velocities. Check that the second column holds the velocities.</source>
+        <translation>Keine Hill-Kurve passt zu diesen Punkten: keine Geschwindigkeit liegt über 0, und die Hill-Kurve braucht Verkürzungsgeschwindigkeiten. Prüfen Sie, ob die zweite Spalte die Geschwindigkeiten enthält.</translation>
+    </message>
+    <message>
+        <source>Point %1 has a velocity of %2, below -%3 % of the largest velocity (%4): a small negative velocity near Fmax is taken as measurement error, but this one is a lengthening muscle, outside Hill&apos;s equation for shortening. Leave the point out, or check its sign.</source>
+        <translation>Punkt %1 hat eine Geschwindigkeit von %2, unter -%3 % der größten Geschwindigkeit (%4): eine kleine negative Geschwindigkeit nahe Fmax gilt als Messfehler, dies aber ist ein sich verlängernder Muskel, außerhalb der Hill-Gleichung für die Verkürzung. Lassen Sie den Punkt weg oder prüfen Sie sein Vorzeichen.</translation>
+    </message>
+    <message>
+        <source>Point %1 has a load of %2 %3, above the fixed Fmax of %4 %3: no muscle shortens under a load above its isometric force. Fix Fmax at the isometric force measured on the same muscle, or leave it free.</source>
+        <translation>Punkt %1 hat eine Last von %2 %3, über dem festgelegten Fmax von %4 %3: kein Muskel verkürzt sich unter einer Last über seiner isometrischen Kraft. Legen Sie Fmax auf die am selben Muskel gemessene isometrische Kraft fest oder lassen Sie es frei.</translation>
+    </message>
+    <message>
+        <source>There are only two different loads: the three unknowns a, b and c need at least three. Measure at a third load, or fix Fmax at the isometric force measured on the same muscle.</source>
+        <translation>Es gibt nur zwei verschiedene Lasten: die drei Unbekannten a, b und c brauchen mindestens drei. Messen Sie bei einer dritten Last oder legen Sie Fmax auf die am selben Muskel gemessene isometrische Kraft fest.</translation>
+    </message>
+    <message>
+        <source>No Hill curve fits these points: the velocities do not fall as the load rises, while Hill&apos;s curve falls from Vmax at no load to 0 at Fmax. Check that the first column holds the loads and the second the velocities.</source>
+        <translation>Keine Hill-Kurve passt zu diesen Punkten: die Geschwindigkeiten fallen nicht mit steigender Last, während die Hill-Kurve von Vmax ohne Last auf 0 bei Fmax fällt. Prüfen Sie, ob die erste Spalte die Lasten und die zweite die Geschwindigkeiten enthält.</translation>
+    </message>
+    <message>
+        <source>No Hill curve fits these points: they lie on a straight line or bend the wrong way, without the hollow bend of Hill&apos;s curve. Measure more loads over the whole range.</source>
+        <translation>Keine Hill-Kurve passt zu diesen Punkten: sie liegen auf einer Geraden oder sind falsch gekrümmt, ohne die hohle Krümmung der Hill-Kurve. Messen Sie mehr Lasten über den ganzen Bereich.</translation>
+    </message>
+    <message>
+        <source>No Hill curve fits these points: they lie on a straight line or bend the wrong way, without the hollow bend of Hill&apos;s curve, so a, b and c cannot be told apart. Measure more loads over the whole range, or fix Fmax at the isometric force measured on the same muscle.</source>
+        <translation>Keine Hill-Kurve passt zu diesen Punkten: sie liegen auf einer Geraden oder sind falsch gekrümmt, ohne die hohle Krümmung der Hill-Kurve, sodass sich a, b und c nicht trennen lassen. Messen Sie mehr Lasten über den ganzen Bereich oder legen Sie Fmax auf die am selben Muskel gemessene isometrische Kraft fest.</translation>
+    </message>
+    <message>
+        <source>No Hill curve fits these points: they stop well short of Fmax (the slowest velocity is still %1 % of the fastest), so where the curve meets the load axis cannot be found from them. Fix Fmax at the isometric force measured on the same muscle, or measure heavier loads.</source>
+        <translation>Keine Hill-Kurve passt zu diesen Punkten: sie enden weit vor Fmax (die langsamste Geschwindigkeit beträgt noch %1 % der schnellsten), sodass sich aus ihnen nicht finden lässt, wo die Kurve die Lastachse trifft. Legen Sie Fmax auf die am selben Muskel gemessene isometrische Kraft fest oder messen Sie schwerere Lasten.</translation>
+    </message>
+    <message>
+        <source>The heaviest load is %1 % of the fitted Fmax: Fmax and K are extrapolated beyond the measurements and uncertain. Measure heavier loads, or fix Fmax at the isometric force measured on the same muscle.</source>
+        <translation>Die schwerste Last beträgt %1 % des angepassten Fmax: Fmax und K sind über die Messungen hinaus extrapoliert und unsicher. Messen Sie schwerere Lasten oder legen Sie Fmax auf die am selben Muskel gemessene isometrische Kraft fest.</translation>
     </message>
 </context>
 <context>
@@ -615,6 +691,21 @@
         <source>Curve %1: %2</source>
         <translation>Kurve %1: %2</translation>
     </message>
+    <message>
+        <source>%1 = %2 (fixed)</source>
+        <translation>%1 = %2 (festgelegt)</translation>
+    </message>
+    <message>
+        <source>%1 = %2, standard error %3, 95 % interval %4 to %5</source>
+        <translation>%1 = %2, Standardfehler %3, 95-%-Intervall %4 bis %5</translation>
+    </message>
+    <message numerus="yes">
+        <source>Fitted to %n measured points:</source>
+        <translation>
+            <numerusform>An %n Messpunkt angepasst:</numerusform>
+            <numerusform>An %n Messpunkte angepasst:</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TBackgroundWork</name>
@@ -627,43 +718,43 @@
     <name>TDocument</name>
     <message>
         <source>Edit of the measured data</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeitung der Messdaten</translation>
     </message>
     <message>
         <source>Rows added to the measured data</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilen zu den Messdaten hinzugefügt</translation>
     </message>
     <message>
         <source>Rows deleted from the measured data</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilen aus den Messdaten gelöscht</translation>
     </message>
     <message>
         <source>Measured data replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>Messdaten ersetzt</translation>
     </message>
     <message>
         <source>Change of model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modellwechsel</translation>
     </message>
     <message>
         <source>Compute</source>
-        <translation type="unfinished">Berechnen</translation>
+        <translation>Berechnen</translation>
     </message>
     <message>
         <source>Draw</source>
-        <translation type="unfinished">Zeichnen</translation>
+        <translation>Zeichnen</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished">Löschen</translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Measured points on the graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Messpunkte im Diagramm</translation>
     </message>
     <message>
         <source>Use in the model</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Modell verwenden</translation>
     </message>
 </context>
 <context>
@@ -733,115 +824,115 @@
     <name>TSessionCommands</name>
     <message>
         <source>Hill&apos;s equation: the worked example</source>
-        <translation type="unfinished"></translation>
+        <translation>Hill-Gleichung: das durchgerechnete Beispiel</translation>
     </message>
     <message>
         <source>The four models at one K</source>
-        <translation type="unfinished"></translation>
+        <translation>Die vier Modelle bei einem K</translation>
     </message>
     <message>
         <source>A family of K values</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Kurvenschar für K</translation>
     </message>
     <message>
         <source>Measured data and their fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Messdaten und ihre Anpassung</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neu</translation>
     </message>
     <message>
         <source>&amp;Open…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ö&amp;ffnen…</translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zuletzt geöffnet</translation>
     </message>
     <message>
         <source>E&amp;xamples</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beispiele</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Speichern</translation>
     </message>
     <message>
         <source>Save &amp;As…</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern &amp;unter…</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederholen</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig: %1</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholen</translation>
     </message>
     <message>
         <source>Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholen: %1</translation>
     </message>
     <message>
         <source>the new session</source>
-        <translation type="unfinished"></translation>
+        <translation>der neuen Sitzung</translation>
     </message>
     <message>
         <source>Unsaved changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungespeicherte Änderungen</translation>
     </message>
     <message>
         <source>Save the changes to %1 first?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuerst die Änderungen an %1 speichern?</translation>
     </message>
     <message>
         <source>Tensigraph sessions (*.tensigraph);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tensigraph-Sitzungen (*.tensigraph);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Save session</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitzung speichern</translation>
     </message>
     <message>
         <source>Open session</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitzung öffnen</translation>
     </message>
     <message>
         <source>No recent files</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine zuletzt geöffneten Dateien</translation>
     </message>
     <message>
         <source>Opens the example as a new session</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnet das Beispiel als neue Sitzung</translation>
     </message>
     <message>
         <source>Recover unsaved work</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungespeicherte Arbeit wiederherstellen</translation>
     </message>
     <message>
         <source>Tensigraph did not end properly last time. Restore the work that was not saved?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tensigraph wurde beim letzten Mal nicht ordnungsgemäß beendet. Die nicht gespeicherte Arbeit wiederherstellen?</translation>
     </message>
 </context>
 <context>
@@ -1151,6 +1242,66 @@
     <message>
         <source>Standard error of %1</source>
         <translation>Standardfehler von %1</translation>
+    </message>
+    <message>
+        <source>&amp;Relative errors (weights 1/V²)</source>
+        <translation>&amp;Relative Fehler (Gewichte 1/V²)</translation>
+    </message>
+    <message>
+        <source>Relative errors</source>
+        <translation>Relative Fehler</translation>
+    </message>
+    <message>
+        <source>Weigh each velocity by 1/V², for errors that grow with the velocity (a fixed percentage of it). Leave it off when every velocity is measured with about the same error in cm/s.</source>
+        <translation>Gewichtet jede Geschwindigkeit mit 1/V², für Fehler, die mit der Geschwindigkeit wachsen (ein fester Prozentsatz davon). Lassen Sie es aus, wenn jede Geschwindigkeit mit etwa demselben Fehler in cm/s gemessen ist.</translation>
+    </message>
+    <message>
+        <source>95 % interval</source>
+        <translation>95-%-Intervall</translation>
+    </message>
+    <message>
+        <source>95 % interval of %1</source>
+        <translation>95-%-Intervall von %1</translation>
+    </message>
+    <message>
+        <source>R² = 1 − Σ(V − fitted V)² / Σ(V − mean V)², the share of the velocities&apos; spread that the curve accounts for. Almost any falling curve comes close to 1: the residual SD, the intervals and the residual plot say more.</source>
+        <translation>R² = 1 − Σ(V − angepasstes V)² / Σ(V − mittleres V)², der Anteil der Streuung der Geschwindigkeiten, den die Kurve erklärt. Fast jede fallende Kurve kommt nahe an 1: die Residuen-SD, die Intervalle und der Residuenplot sagen mehr.</translation>
+    </message>
+    <message>
+        <source>Correlations of a, b and c</source>
+        <translation>Korrelationen von a, b und c</translation>
+    </message>
+    <message>
+        <source>Warnings of the fit</source>
+        <translation>Warnungen der Anpassung</translation>
+    </message>
+    <message>
+        <source>Residuals: measured − fitted velocity [%1] against the load [%2]</source>
+        <translation>Residuen: gemessene − angepasste Geschwindigkeit [%1] gegen die Last [%2]</translation>
+    </message>
+    <message>
+        <source>Residual plot</source>
+        <translation>Residuenplot</translation>
+    </message>
+    <message>
+        <source>fixed</source>
+        <translation>festgelegt</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>relative</source>
+        <translation>relativ</translation>
+    </message>
+    <message>
+        <source>Correlation: a and b %1, a and c %2, b and c %3</source>
+        <translation>Korrelation: a und b %1, a und c %2, b und c %3</translation>
+    </message>
+    <message>
+        <source>How closely the errors of a, b and c go together: near ±1 they trade off against one another, and their standard errors say little about how well Fmax, Vmax and K are known; those have standard errors of their own.</source>
+        <translation>Wie eng die Fehler von a, b und c zusammenhängen: nahe ±1 gleichen sie einander aus, und ihre Standardfehler sagen wenig darüber, wie genau Fmax, Vmax und K bekannt sind; diese haben eigene Standardfehler.</translation>
     </message>
 </context>
 <context>

@@ -85,10 +85,6 @@
         <translation>El archivo a escribir; su extensión (.png, .svg, .pdf o .csv) elige el formato.</translation>
     </message>
     <message>
-        <source>Fit Hill&apos;s equation to the measured loads and velocities in a CSV file and print a, b, c (each with its standard error), Fmax, Vmax, K, Pmax, sd, R2 and n, one per line, with a dash (-) for a value that cannot be computed (the standard errors and sd when there are only as many points as unknowns); with --output also draw the fitted curve with the points.</source>
-        <translation>Ajusta la ecuación de Hill a las cargas y velocidades medidas de un archivo CSV e imprime a, b, c (cada uno con su error estándar), Fmax, Vmax, K, Pmax, sd, R2 y n, uno por línea, con un guion (-) para un valor que no se puede calcular (los errores estándar y sd cuando hay solo tantos puntos como incógnitas); con --output dibuja también la curva ajustada con los puntos.</translation>
-    </message>
-    <message>
         <source>With --fit: the separately measured isometric force; only a and b are fitted, and c = (Fmax + a) b.</source>
         <translation>Con --fit: la fuerza isométrica medida por separado; solo se ajustan a y b, y c = (Fmax + a) b.</translation>
     </message>
@@ -181,6 +177,22 @@
     <message>
         <source>--isotonic takes one model, not %1</source>
         <translation>--isotonic admite un modelo, no %1</translation>
+    </message>
+    <message>
+        <source>Fit Hill&apos;s equation to the measured loads and velocities in a CSV file and print a, b, c, Fmax, Vmax, K and Pmax, each with its standard error and the ends of its 95 % confidence interval (a fixed Fmax with its value alone), then sd, R2 and n, one per line, with a dash (-) for a value that cannot be computed (the errors, intervals and sd when there are only as many points as unknowns); with --output also draw the fitted curve with the points.</source>
+        <translation>Ajusta la ecuación de Hill a las cargas y velocidades medidas de un archivo CSV e imprime a, b, c, Fmax, Vmax, K y Pmax, cada uno con su error estándar y los extremos de su intervalo de confianza del 95 % (una Fmax fijada solo con su valor), luego sd, R2 y n, uno por línea, con un guion (-) para un valor que no se puede calcular (los errores, intervalos y sd cuando hay solo tantos puntos como incógnitas); con --output dibuja también la curva ajustada con los puntos.</translation>
+    </message>
+    <message>
+        <source>With --fit: equal (every velocity measured with the same error, the default) or relative (errors proportional to the velocity: weights 1/V^2).</source>
+        <translation>Con --fit: equal (cada velocidad medida con el mismo error, por omisión) o relative (errores proporcionales a la velocidad: pesos 1/V^2).</translation>
+    </message>
+    <message>
+        <source>--weights needs --fit DATA.csv: it weighs the points of the fit of measured data</source>
+        <translation>--weights requiere --fit DATA.csv: pondera los puntos en el ajuste de los datos medidos</translation>
+    </message>
+    <message>
+        <source>--weights: &quot;%1&quot; is not equal or relative</source>
+        <translation>--weights: «%1» no es equal ni relative</translation>
     </message>
 </context>
 <context>
@@ -324,6 +336,34 @@
     <message>
         <source>F = %1: latent period %2 ms, V = %3, shortening %4</source>
         <translation>F = %1: período de latencia %2 ms, V = %3, acortamiento %4</translation>
+    </message>
+    <message>
+        <source>The muscle length must be greater than 0</source>
+        <translation>La longitud del músculo debe ser mayor que 0</translation>
+    </message>
+    <message>
+        <source>The stretch of the series elastic element must lie above 0 and at most 100 % of the muscle length</source>
+        <translation>El estiramiento elástico en serie debe ser mayor que 0 y como máximo el 100 % de la longitud del músculo</translation>
+    </message>
+    <message>
+        <source>The maximum shortening must lie above 0 and at most 100 % of the muscle length</source>
+        <translation>El acortamiento máximo debe ser mayor que 0 y como máximo el 100 % de la longitud del músculo</translation>
+    </message>
+    <message>
+        <source>The time constants must be greater than 0</source>
+        <translation>Las constantes de tiempo deben ser mayores que 0</translation>
+    </message>
+    <message>
+        <source>The stimulus and the recording after it must last more than 0 and at most 60 s in all</source>
+        <translation>El estímulo y el registro posterior deben durar más de 0 y como máximo 60 s en total</translation>
+    </message>
+    <message>
+        <source>The sampling interval must be greater than 0 and give at most 200,000 samples</source>
+        <translation>El intervalo de muestreo debe ser mayor que 0 y dar como máximo 200.000 muestras</translation>
+    </message>
+    <message>
+        <source>The noise must not be negative and the scatter at most 50 %</source>
+        <translation>El ruido no debe ser negativo y la dispersión como máximo del 50 %</translation>
     </message>
 </context>
 <context>
@@ -496,10 +536,6 @@
         <translation>El punto %1 tiene una carga negativa: las cargas no pueden ser negativas.</translation>
     </message>
     <message>
-        <source>Point %1 has a negative velocity: shortening velocities cannot be negative.</source>
-        <translation>El punto %1 tiene una velocidad negativa: las velocidades de acortamiento no pueden ser negativas.</translation>
-    </message>
-    <message>
         <source>All loads are equal: the fit needs at least two different loads.</source>
         <translation>Todas las cargas son iguales: el ajuste necesita al menos dos cargas distintas.</translation>
     </message>
@@ -530,6 +566,46 @@
     <message>
         <source>Fitting Hill&apos;s equation needs at least %1 points, one for each unknown (%2); there are %3.</source>
         <translation>El ajuste de la ecuación de Hill necesita al menos %1 puntos, uno por incógnita (%2); hay %3.</translation>
+    </message>
+    <message>
+        <source>Point %1 has a velocity of %2: relative errors (weights 1/V²) need every velocity above 0. Fit with equal weights, or leave the point out.</source>
+        <translation>El punto %1 tiene una velocidad de %2: los errores relativos (pesos 1/V²) requieren que toda velocidad sea mayor que 0. Ajuste con pesos iguales o quite el punto.</translation>
+    </message>
+    <message>
+        <source>No Hill curve fits these points: no velocity is above 0, and Hill&apos;s curve needs shortening velocities. Check that the second column holds the velocities.</source>
+        <translation>Ninguna curva de Hill se ajusta a estos puntos: ninguna velocidad es mayor que 0, y la curva de Hill necesita velocidades de acortamiento. Compruebe que la segunda columna contiene las velocidades.</translation>
+    </message>
+    <message>
+        <source>Point %1 has a velocity of %2, below -%3 % of the largest velocity (%4): a small negative velocity near Fmax is taken as measurement error, but this one is a lengthening muscle, outside Hill&apos;s equation for shortening. Leave the point out, or check its sign.</source>
+        <translation>El punto %1 tiene una velocidad de %2, por debajo del -%3 % de la mayor velocidad (%4): una velocidad negativa pequeña cerca de Fmax se toma como error de medida, pero esta es la de un músculo que se alarga, fuera de la ecuación de Hill para el acortamiento. Quite el punto o compruebe su signo.</translation>
+    </message>
+    <message>
+        <source>Point %1 has a load of %2 %3, above the fixed Fmax of %4 %3: no muscle shortens under a load above its isometric force. Fix Fmax at the isometric force measured on the same muscle, or leave it free.</source>
+        <translation>El punto %1 tiene una carga de %2 %3, por encima de la Fmax fijada de %4 %3: ningún músculo se acorta con una carga mayor que su fuerza isométrica. Fije Fmax en la fuerza isométrica medida en el mismo músculo, o déjela libre.</translation>
+    </message>
+    <message>
+        <source>There are only two different loads: the three unknowns a, b and c need at least three. Measure at a third load, or fix Fmax at the isometric force measured on the same muscle.</source>
+        <translation>Solo hay dos cargas distintas: las tres incógnitas a, b y c necesitan al menos tres. Mida con una tercera carga o fije Fmax en la fuerza isométrica medida en el mismo músculo.</translation>
+    </message>
+    <message>
+        <source>No Hill curve fits these points: the velocities do not fall as the load rises, while Hill&apos;s curve falls from Vmax at no load to 0 at Fmax. Check that the first column holds the loads and the second the velocities.</source>
+        <translation>Ninguna curva de Hill se ajusta a estos puntos: las velocidades no bajan al subir la carga, mientras que la curva de Hill baja de Vmax sin carga a 0 en Fmax. Compruebe que la primera columna contiene las cargas y la segunda las velocidades.</translation>
+    </message>
+    <message>
+        <source>No Hill curve fits these points: they lie on a straight line or bend the wrong way, without the hollow bend of Hill&apos;s curve. Measure more loads over the whole range.</source>
+        <translation>Ninguna curva de Hill se ajusta a estos puntos: están en línea recta o se curvan al revés, sin la concavidad de la curva de Hill. Mida más cargas en todo el intervalo.</translation>
+    </message>
+    <message>
+        <source>No Hill curve fits these points: they lie on a straight line or bend the wrong way, without the hollow bend of Hill&apos;s curve, so a, b and c cannot be told apart. Measure more loads over the whole range, or fix Fmax at the isometric force measured on the same muscle.</source>
+        <translation>Ninguna curva de Hill se ajusta a estos puntos: están en línea recta o se curvan al revés, sin la concavidad de la curva de Hill, así que a, b y c no se pueden distinguir. Mida más cargas en todo el intervalo o fije Fmax en la fuerza isométrica medida en el mismo músculo.</translation>
+    </message>
+    <message>
+        <source>No Hill curve fits these points: they stop well short of Fmax (the slowest velocity is still %1 % of the fastest), so where the curve meets the load axis cannot be found from them. Fix Fmax at the isometric force measured on the same muscle, or measure heavier loads.</source>
+        <translation>Ninguna curva de Hill se ajusta a estos puntos: se quedan lejos de Fmax (la velocidad más lenta es aún el %1 % de la más rápida), así que no permiten hallar dónde corta la curva el eje de cargas. Fije Fmax en la fuerza isométrica medida en el mismo músculo o mida cargas más pesadas.</translation>
+    </message>
+    <message>
+        <source>The heaviest load is %1 % of the fitted Fmax: Fmax and K are extrapolated beyond the measurements and uncertain. Measure heavier loads, or fix Fmax at the isometric force measured on the same muscle.</source>
+        <translation>La carga más pesada es el %1 % de la Fmax ajustada: Fmax y K se extrapolan más allá de las medidas y son inciertas. Mida cargas más pesadas o fije Fmax en la fuerza isométrica medida en el mismo músculo.</translation>
     </message>
 </context>
 <context>
@@ -615,6 +691,21 @@
         <source>Curve %1: %2</source>
         <translation>Curva %1: %2</translation>
     </message>
+    <message>
+        <source>%1 = %2 (fixed)</source>
+        <translation>%1 = %2 (fijada)</translation>
+    </message>
+    <message>
+        <source>%1 = %2, standard error %3, 95 % interval %4 to %5</source>
+        <translation>%1 = %2, error estándar %3, intervalo del 95 % de %4 a %5</translation>
+    </message>
+    <message numerus="yes">
+        <source>Fitted to %n measured points:</source>
+        <translation>
+            <numerusform>Ajustado a %n punto medido:</numerusform>
+            <numerusform>Ajustado a %n puntos medidos:</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TBackgroundWork</name>
@@ -627,43 +718,43 @@
     <name>TDocument</name>
     <message>
         <source>Edit of the measured data</source>
-        <translation type="unfinished"></translation>
+        <translation>Edición de los datos medidos</translation>
     </message>
     <message>
         <source>Rows added to the measured data</source>
-        <translation type="unfinished"></translation>
+        <translation>Filas añadidas a los datos medidos</translation>
     </message>
     <message>
         <source>Rows deleted from the measured data</source>
-        <translation type="unfinished"></translation>
+        <translation>Filas eliminadas de los datos medidos</translation>
     </message>
     <message>
         <source>Measured data replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos medidos sustituidos</translation>
     </message>
     <message>
         <source>Change of model</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambio de modelo</translation>
     </message>
     <message>
         <source>Compute</source>
-        <translation type="unfinished">Calcular</translation>
+        <translation>Calcular</translation>
     </message>
     <message>
         <source>Draw</source>
-        <translation type="unfinished">Dibujar</translation>
+        <translation>Dibujar</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished">Borrar</translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>Measured points on the graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntos medidos en el gráfico</translation>
     </message>
     <message>
         <source>Use in the model</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar en el modelo</translation>
     </message>
 </context>
 <context>
@@ -733,115 +824,115 @@
     <name>TSessionCommands</name>
     <message>
         <source>Hill&apos;s equation: the worked example</source>
-        <translation type="unfinished"></translation>
+        <translation>Ecuación de Hill: el ejemplo resuelto</translation>
     </message>
     <message>
         <source>The four models at one K</source>
-        <translation type="unfinished"></translation>
+        <translation>Los cuatro modelos con un mismo K</translation>
     </message>
     <message>
         <source>A family of K values</source>
-        <translation type="unfinished"></translation>
+        <translation>Una familia de valores de K</translation>
     </message>
     <message>
         <source>Measured data and their fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos medidos y su ajuste</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edición</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuevo</translation>
     </message>
     <message>
         <source>&amp;Open…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir…</translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir &amp;recientes</translation>
     </message>
     <message>
         <source>E&amp;xamples</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ejemplos</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar</translation>
     </message>
     <message>
         <source>Save &amp;As…</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar &amp;como…</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deshacer</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rehacer</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer</translation>
     </message>
     <message>
         <source>Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer: %1</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rehacer</translation>
     </message>
     <message>
         <source>Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rehacer: %1</translation>
     </message>
     <message>
         <source>the new session</source>
-        <translation type="unfinished"></translation>
+        <translation>la nueva sesión</translation>
     </message>
     <message>
         <source>Unsaved changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambios sin guardar</translation>
     </message>
     <message>
         <source>Save the changes to %1 first?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Guardar antes los cambios de %1?</translation>
     </message>
     <message>
         <source>Tensigraph sessions (*.tensigraph);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesiones de Tensigraph (*.tensigraph);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Save session</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar sesión</translation>
     </message>
     <message>
         <source>Open session</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir sesión</translation>
     </message>
     <message>
         <source>No recent files</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay archivos recientes</translation>
     </message>
     <message>
         <source>Opens the example as a new session</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre el ejemplo como una sesión nueva</translation>
     </message>
     <message>
         <source>Recover unsaved work</source>
-        <translation type="unfinished"></translation>
+        <translation>Recuperar el trabajo sin guardar</translation>
     </message>
     <message>
         <source>Tensigraph did not end properly last time. Restore the work that was not saved?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tensigraph no se cerró correctamente la última vez. ¿Restaurar el trabajo que no se guardó?</translation>
     </message>
 </context>
 <context>
@@ -1151,6 +1242,66 @@
     <message>
         <source>Standard error of %1</source>
         <translation>Error estándar de %1</translation>
+    </message>
+    <message>
+        <source>&amp;Relative errors (weights 1/V²)</source>
+        <translation>Errores &amp;relativos (pesos 1/V²)</translation>
+    </message>
+    <message>
+        <source>Relative errors</source>
+        <translation>Errores relativos</translation>
+    </message>
+    <message>
+        <source>Weigh each velocity by 1/V², for errors that grow with the velocity (a fixed percentage of it). Leave it off when every velocity is measured with about the same error in cm/s.</source>
+        <translation>Pondera cada velocidad por 1/V², para errores que crecen con la velocidad (un porcentaje fijo de ella). Déjelo desactivado cuando cada velocidad se mide con aproximadamente el mismo error en cm/s.</translation>
+    </message>
+    <message>
+        <source>95 % interval</source>
+        <translation>Intervalo del 95 %</translation>
+    </message>
+    <message>
+        <source>95 % interval of %1</source>
+        <translation>Intervalo del 95 % de %1</translation>
+    </message>
+    <message>
+        <source>R² = 1 − Σ(V − fitted V)² / Σ(V − mean V)², the share of the velocities&apos; spread that the curve accounts for. Almost any falling curve comes close to 1: the residual SD, the intervals and the residual plot say more.</source>
+        <translation>R² = 1 − Σ(V − V ajustada)² / Σ(V − V media)², la parte de la dispersión de las velocidades que explica la curva. Casi cualquier curva descendente se acerca a 1: la DE residual, los intervalos y el gráfico de residuos dicen más.</translation>
+    </message>
+    <message>
+        <source>Correlations of a, b and c</source>
+        <translation>Correlaciones de a, b y c</translation>
+    </message>
+    <message>
+        <source>Warnings of the fit</source>
+        <translation>Avisos del ajuste</translation>
+    </message>
+    <message>
+        <source>Residuals: measured − fitted velocity [%1] against the load [%2]</source>
+        <translation>Residuos: velocidad medida − ajustada [%1] frente a la carga [%2]</translation>
+    </message>
+    <message>
+        <source>Residual plot</source>
+        <translation>Gráfico de residuos</translation>
+    </message>
+    <message>
+        <source>fixed</source>
+        <translation>fijada</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 a %2</translation>
+    </message>
+    <message>
+        <source>relative</source>
+        <translation>relativo</translation>
+    </message>
+    <message>
+        <source>Correlation: a and b %1, a and c %2, b and c %3</source>
+        <translation>Correlación: a y b %1, a y c %2, b y c %3</translation>
+    </message>
+    <message>
+        <source>How closely the errors of a, b and c go together: near ±1 they trade off against one another, and their standard errors say little about how well Fmax, Vmax and K are known; those have standard errors of their own.</source>
+        <translation>Cuánto van juntos los errores de a, b y c: cerca de ±1 se compensan entre sí, y sus errores estándar dicen poco de lo bien que se conocen Fmax, Vmax y K; estos tienen sus propios errores estándar.</translation>
     </message>
 </context>
 <context>

@@ -85,10 +85,6 @@
         <translation>Le fichier à écrire&#xa0;; son extension (.png, .svg, .pdf ou .csv) choisit le format.</translation>
     </message>
     <message>
-        <source>Fit Hill&apos;s equation to the measured loads and velocities in a CSV file and print a, b, c (each with its standard error), Fmax, Vmax, K, Pmax, sd, R2 and n, one per line, with a dash (-) for a value that cannot be computed (the standard errors and sd when there are only as many points as unknowns); with --output also draw the fitted curve with the points.</source>
-        <translation>Ajuste l’équation de Hill aux charges et vitesses mesurées d’un fichier CSV et affiche a, b, c (chacun avec son erreur type), Fmax, Vmax, K, Pmax, sd, R2 et n, un par ligne, avec un tiret (-) pour une valeur non calculable (les erreurs types et sd quand il y a seulement autant de points que d’inconnues)&#xa0;; avec --output, trace aussi la courbe ajustée avec les points.</translation>
-    </message>
-    <message>
         <source>With --fit: the separately measured isometric force; only a and b are fitted, and c = (Fmax + a) b.</source>
         <translation>Avec --fit&#xa0;: la force isométrique mesurée à part&#xa0;; seuls a et b sont ajustés, et c = (Fmax + a) b.</translation>
     </message>
@@ -181,6 +177,22 @@
     <message>
         <source>--isotonic takes one model, not %1</source>
         <translation>--isotonic prend un seul modèle, pas %1</translation>
+    </message>
+    <message>
+        <source>Fit Hill&apos;s equation to the measured loads and velocities in a CSV file and print a, b, c, Fmax, Vmax, K and Pmax, each with its standard error and the ends of its 95 % confidence interval (a fixed Fmax with its value alone), then sd, R2 and n, one per line, with a dash (-) for a value that cannot be computed (the errors, intervals and sd when there are only as many points as unknowns); with --output also draw the fitted curve with the points.</source>
+        <translation>Ajuste l’équation de Hill aux charges et vitesses mesurées d’un fichier CSV et affiche a, b, c, Fmax, Vmax, K et Pmax, chacun avec son erreur type et les bornes de son intervalle de confiance à 95&#xa0;% (une Fmax fixée avec sa seule valeur), puis sd, R2 et n, un par ligne, avec un tiret (-) pour une valeur non calculable (les erreurs, les intervalles et sd quand il y a seulement autant de points que d’inconnues)&#xa0;; avec --output, trace aussi la courbe ajustée avec les points.</translation>
+    </message>
+    <message>
+        <source>With --fit: equal (every velocity measured with the same error, the default) or relative (errors proportional to the velocity: weights 1/V^2).</source>
+        <translation>Avec --fit&#xa0;: equal (chaque vitesse mesurée avec la même erreur, par défaut) ou relative (erreurs proportionnelles à la vitesse&#xa0;: poids 1/V^2).</translation>
+    </message>
+    <message>
+        <source>--weights needs --fit DATA.csv: it weighs the points of the fit of measured data</source>
+        <translation>--weights demande --fit DATA.csv&#xa0;: il pondère les points dans l’ajustement des données mesurées</translation>
+    </message>
+    <message>
+        <source>--weights: &quot;%1&quot; is not equal or relative</source>
+        <translation>--weights&#xa0;: «&#xa0;%1&#xa0;» n’est ni equal ni relative</translation>
     </message>
 </context>
 <context>
@@ -324,6 +336,34 @@
     <message>
         <source>F = %1: latent period %2 ms, V = %3, shortening %4</source>
         <translation>F = %1&#xa0;: période de latence %2 ms, V = %3, raccourcissement %4</translation>
+    </message>
+    <message>
+        <source>The muscle length must be greater than 0</source>
+        <translation>La longueur du muscle doit être supérieure à 0</translation>
+    </message>
+    <message>
+        <source>The stretch of the series elastic element must lie above 0 and at most 100 % of the muscle length</source>
+        <translation>L’étirement de l’élasticité série doit être supérieur à 0 et au plus égal à 100&#xa0;% de la longueur du muscle</translation>
+    </message>
+    <message>
+        <source>The maximum shortening must lie above 0 and at most 100 % of the muscle length</source>
+        <translation>Le raccourcissement maximal doit être supérieur à 0 et au plus égal à 100&#xa0;% de la longueur du muscle</translation>
+    </message>
+    <message>
+        <source>The time constants must be greater than 0</source>
+        <translation>Les constantes de temps doivent être supérieures à 0</translation>
+    </message>
+    <message>
+        <source>The stimulus and the recording after it must last more than 0 and at most 60 s in all</source>
+        <translation>Le stimulus et l’enregistrement qui le suit doivent durer plus de 0 et au plus 60&#xa0;s en tout</translation>
+    </message>
+    <message>
+        <source>The sampling interval must be greater than 0 and give at most 200,000 samples</source>
+        <translation>L’intervalle d’échantillonnage doit être supérieur à 0 et donner au plus 200&#x202f;000 échantillons</translation>
+    </message>
+    <message>
+        <source>The noise must not be negative and the scatter at most 50 %</source>
+        <translation>Le bruit ne doit pas être négatif et la dispersion au plus de 50&#xa0;%</translation>
     </message>
 </context>
 <context>
@@ -496,10 +536,6 @@
         <translation>Le point %1 a une charge négative&#xa0;: les charges ne peuvent pas être négatives.</translation>
     </message>
     <message>
-        <source>Point %1 has a negative velocity: shortening velocities cannot be negative.</source>
-        <translation>Le point %1 a une vitesse négative&#xa0;: les vitesses de raccourcissement ne peuvent pas être négatives.</translation>
-    </message>
-    <message>
         <source>All loads are equal: the fit needs at least two different loads.</source>
         <translation>Toutes les charges sont égales&#xa0;: l’ajustement demande au moins deux charges différentes.</translation>
     </message>
@@ -530,6 +566,46 @@
     <message>
         <source>Fitting Hill&apos;s equation needs at least %1 points, one for each unknown (%2); there are %3.</source>
         <translation>L’ajustement de l’équation de Hill demande au moins %1 points, un par inconnue (%2)&#xa0;; il y en a %3.</translation>
+    </message>
+    <message>
+        <source>Point %1 has a velocity of %2: relative errors (weights 1/V²) need every velocity above 0. Fit with equal weights, or leave the point out.</source>
+        <translation>Le point %1 a une vitesse de %2&#xa0;: des erreurs relatives (poids 1/V²) demandent que chaque vitesse soit supérieure à 0. Ajustez avec des poids égaux, ou retirez le point.</translation>
+    </message>
+    <message>
+        <source>No Hill curve fits these points: no velocity is above 0, and Hill&apos;s curve needs shortening velocities. Check that the second column holds the velocities.</source>
+        <translation>Aucune courbe de Hill ne passe par ces points&#xa0;: aucune vitesse n’est supérieure à 0, et la courbe de Hill demande des vitesses de raccourcissement. Vérifiez que la deuxième colonne contient les vitesses.</translation>
+    </message>
+    <message>
+        <source>Point %1 has a velocity of %2, below -%3 % of the largest velocity (%4): a small negative velocity near Fmax is taken as measurement error, but this one is a lengthening muscle, outside Hill&apos;s equation for shortening. Leave the point out, or check its sign.</source>
+        <translation>Le point %1 a une vitesse de %2, inférieure à -%3&#xa0;% de la plus grande vitesse (%4)&#xa0;: une petite vitesse négative près de Fmax est prise pour une erreur de mesure, mais celle-ci est celle d’un muscle qui s’allonge, hors de l’équation de Hill pour le raccourcissement. Retirez le point, ou vérifiez son signe.</translation>
+    </message>
+    <message>
+        <source>Point %1 has a load of %2 %3, above the fixed Fmax of %4 %3: no muscle shortens under a load above its isometric force. Fix Fmax at the isometric force measured on the same muscle, or leave it free.</source>
+        <translation>Le point %1 a une charge de %2&#xa0;%3, supérieure à la Fmax fixée de %4&#xa0;%3&#xa0;: aucun muscle ne se raccourcit sous une charge supérieure à sa force isométrique. Fixez Fmax à la force isométrique mesurée sur le même muscle, ou laissez-la libre.</translation>
+    </message>
+    <message>
+        <source>There are only two different loads: the three unknowns a, b and c need at least three. Measure at a third load, or fix Fmax at the isometric force measured on the same muscle.</source>
+        <translation>Il n’y a que deux charges différentes&#xa0;: les trois inconnues a, b et c en demandent au moins trois. Mesurez à une troisième charge, ou fixez Fmax à la force isométrique mesurée sur le même muscle.</translation>
+    </message>
+    <message>
+        <source>No Hill curve fits these points: the velocities do not fall as the load rises, while Hill&apos;s curve falls from Vmax at no load to 0 at Fmax. Check that the first column holds the loads and the second the velocities.</source>
+        <translation>Aucune courbe de Hill ne passe par ces points&#xa0;: les vitesses ne diminuent pas quand la charge augmente, alors que la courbe de Hill descend de Vmax à charge nulle à 0 à Fmax. Vérifiez que la première colonne contient les charges et la deuxième les vitesses.</translation>
+    </message>
+    <message>
+        <source>No Hill curve fits these points: they lie on a straight line or bend the wrong way, without the hollow bend of Hill&apos;s curve. Measure more loads over the whole range.</source>
+        <translation>Aucune courbe de Hill ne passe par ces points&#xa0;: ils sont alignés ou courbés dans le mauvais sens, sans la concavité de la courbe de Hill. Mesurez plus de charges sur toute l’étendue.</translation>
+    </message>
+    <message>
+        <source>No Hill curve fits these points: they lie on a straight line or bend the wrong way, without the hollow bend of Hill&apos;s curve, so a, b and c cannot be told apart. Measure more loads over the whole range, or fix Fmax at the isometric force measured on the same muscle.</source>
+        <translation>Aucune courbe de Hill ne passe par ces points&#xa0;: ils sont alignés ou courbés dans le mauvais sens, sans la concavité de la courbe de Hill, si bien que a, b et c ne peuvent être distingués. Mesurez plus de charges sur toute l’étendue, ou fixez Fmax à la force isométrique mesurée sur le même muscle.</translation>
+    </message>
+    <message>
+        <source>No Hill curve fits these points: they stop well short of Fmax (the slowest velocity is still %1 % of the fastest), so where the curve meets the load axis cannot be found from them. Fix Fmax at the isometric force measured on the same muscle, or measure heavier loads.</source>
+        <translation>Aucune courbe de Hill ne passe par ces points&#xa0;: ils s’arrêtent bien avant Fmax (la vitesse la plus lente vaut encore %1&#xa0;% de la plus rapide), si bien qu’on ne peut en déduire où la courbe coupe l’axe des charges. Fixez Fmax à la force isométrique mesurée sur le même muscle, ou mesurez des charges plus lourdes.</translation>
+    </message>
+    <message>
+        <source>The heaviest load is %1 % of the fitted Fmax: Fmax and K are extrapolated beyond the measurements and uncertain. Measure heavier loads, or fix Fmax at the isometric force measured on the same muscle.</source>
+        <translation>La charge la plus lourde vaut %1&#xa0;% de la Fmax ajustée&#xa0;: Fmax et K sont extrapolées au-delà des mesures et incertaines. Mesurez des charges plus lourdes, ou fixez Fmax à la force isométrique mesurée sur le même muscle.</translation>
     </message>
 </context>
 <context>
@@ -615,6 +691,21 @@
         <source>Curve %1: %2</source>
         <translation>Courbe %1&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>%1 = %2 (fixed)</source>
+        <translation>%1 = %2 (fixée)</translation>
+    </message>
+    <message>
+        <source>%1 = %2, standard error %3, 95 % interval %4 to %5</source>
+        <translation>%1 = %2, erreur type %3, intervalle à 95&#xa0;% de %4 à %5</translation>
+    </message>
+    <message numerus="yes">
+        <source>Fitted to %n measured points:</source>
+        <translation>
+            <numerusform>Ajusté à %n point mesuré&#xa0;:</numerusform>
+            <numerusform>Ajusté à %n points mesurés&#xa0;:</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TBackgroundWork</name>
@@ -627,43 +718,43 @@
     <name>TDocument</name>
     <message>
         <source>Edit of the measured data</source>
-        <translation type="unfinished"></translation>
+        <translation>Modification des données mesurées</translation>
     </message>
     <message>
         <source>Rows added to the measured data</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes ajoutées aux données mesurées</translation>
     </message>
     <message>
         <source>Rows deleted from the measured data</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes supprimées des données mesurées</translation>
     </message>
     <message>
         <source>Measured data replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>Données mesurées remplacées</translation>
     </message>
     <message>
         <source>Change of model</source>
-        <translation type="unfinished"></translation>
+        <translation>Changement de modèle</translation>
     </message>
     <message>
         <source>Compute</source>
-        <translation type="unfinished">Calculer</translation>
+        <translation>Calculer</translation>
     </message>
     <message>
         <source>Draw</source>
-        <translation type="unfinished">Tracer</translation>
+        <translation>Tracer</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished">Effacer</translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <source>Measured points on the graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Points mesurés sur le graphique</translation>
     </message>
     <message>
         <source>Use in the model</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser dans le modèle</translation>
     </message>
 </context>
 <context>
@@ -733,115 +824,115 @@
     <name>TSessionCommands</name>
     <message>
         <source>Hill&apos;s equation: the worked example</source>
-        <translation type="unfinished"></translation>
+        <translation>Équation de Hill&#xa0;: l’exemple détaillé</translation>
     </message>
     <message>
         <source>The four models at one K</source>
-        <translation type="unfinished"></translation>
+        <translation>Les quatre modèles pour un même K</translation>
     </message>
     <message>
         <source>A family of K values</source>
-        <translation type="unfinished"></translation>
+        <translation>Une famille de valeurs de K</translation>
     </message>
     <message>
         <source>Measured data and their fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Données mesurées et leur ajustement</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;dition</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouveau</translation>
     </message>
     <message>
         <source>&amp;Open…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir…</translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers &amp;récents</translation>
     </message>
     <message>
         <source>E&amp;xamples</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xemples</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer</translation>
     </message>
     <message>
         <source>Save &amp;As…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer &amp;sous…</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rétablir</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler&#xa0;: %1</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir</translation>
     </message>
     <message>
         <source>Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir&#xa0;: %1</translation>
     </message>
     <message>
         <source>the new session</source>
-        <translation type="unfinished"></translation>
+        <translation>la nouvelle session</translation>
     </message>
     <message>
         <source>Unsaved changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifications non enregistrées</translation>
     </message>
     <message>
         <source>Save the changes to %1 first?</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer d’abord les modifications de %1&#xa0;?</translation>
     </message>
     <message>
         <source>Tensigraph sessions (*.tensigraph);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessions Tensigraph (*.tensigraph);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Save session</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la session</translation>
     </message>
     <message>
         <source>Open session</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir une session</translation>
     </message>
     <message>
         <source>No recent files</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fichier récent</translation>
     </message>
     <message>
         <source>Opens the example as a new session</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvre l’exemple comme nouvelle session</translation>
     </message>
     <message>
         <source>Recover unsaved work</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupérer le travail non enregistré</translation>
     </message>
     <message>
         <source>Tensigraph did not end properly last time. Restore the work that was not saved?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tensigraph ne s’est pas fermé correctement la dernière fois. Restaurer le travail non enregistré&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -1151,6 +1242,66 @@
     <message>
         <source>Standard error of %1</source>
         <translation>Erreur type de %1</translation>
+    </message>
+    <message>
+        <source>&amp;Relative errors (weights 1/V²)</source>
+        <translation>Erreurs &amp;relatives (poids 1/V²)</translation>
+    </message>
+    <message>
+        <source>Relative errors</source>
+        <translation>Erreurs relatives</translation>
+    </message>
+    <message>
+        <source>Weigh each velocity by 1/V², for errors that grow with the velocity (a fixed percentage of it). Leave it off when every velocity is measured with about the same error in cm/s.</source>
+        <translation>Pondère chaque vitesse par 1/V², pour des erreurs qui croissent avec la vitesse (un pourcentage fixe de celle-ci). Laissez décoché quand chaque vitesse est mesurée avec à peu près la même erreur en cm/s.</translation>
+    </message>
+    <message>
+        <source>95 % interval</source>
+        <translation>Intervalle à 95&#xa0;%</translation>
+    </message>
+    <message>
+        <source>95 % interval of %1</source>
+        <translation>Intervalle à 95&#xa0;% de %1</translation>
+    </message>
+    <message>
+        <source>R² = 1 − Σ(V − fitted V)² / Σ(V − mean V)², the share of the velocities&apos; spread that the curve accounts for. Almost any falling curve comes close to 1: the residual SD, the intervals and the residual plot say more.</source>
+        <translation>R² = 1 − Σ(V − V ajustée)² / Σ(V − V moyenne)², la part de la dispersion des vitesses que la courbe explique. Presque toute courbe descendante approche 1&#xa0;: l’ÉT résiduel, les intervalles et le graphique des résidus en disent plus.</translation>
+    </message>
+    <message>
+        <source>Correlations of a, b and c</source>
+        <translation>Corrélations de a, b et c</translation>
+    </message>
+    <message>
+        <source>Warnings of the fit</source>
+        <translation>Avertissements de l’ajustement</translation>
+    </message>
+    <message>
+        <source>Residuals: measured − fitted velocity [%1] against the load [%2]</source>
+        <translation>Résidus&#xa0;: vitesse mesurée − ajustée [%1] en fonction de la charge [%2]</translation>
+    </message>
+    <message>
+        <source>Residual plot</source>
+        <translation>Graphique des résidus</translation>
+    </message>
+    <message>
+        <source>fixed</source>
+        <translation>fixée</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 à %2</translation>
+    </message>
+    <message>
+        <source>relative</source>
+        <translation>relatif</translation>
+    </message>
+    <message>
+        <source>Correlation: a and b %1, a and c %2, b and c %3</source>
+        <translation>Corrélation&#xa0;: a et b %1, a et c %2, b et c %3</translation>
+    </message>
+    <message>
+        <source>How closely the errors of a, b and c go together: near ±1 they trade off against one another, and their standard errors say little about how well Fmax, Vmax and K are known; those have standard errors of their own.</source>
+        <translation>À quel point les erreurs de a, b et c vont ensemble&#xa0;: près de ±1, elles se compensent, et leurs erreurs types disent peu de la précision avec laquelle Fmax, Vmax et K sont connues&#xa0;; celles-ci ont leurs propres erreurs types.</translation>
     </message>
 </context>
 <context>

@@ -93,24 +93,29 @@ double MuscleLengthOf(const TMuscle& muscle, const TExperimentSetup& setup)
 
 QString CheckSetup(const TExperimentSetup& s)
 {
-    auto tr = [](const char* text) { return QCoreApplication::translate("Experiment", text); };
+    // Plain translate() calls, which lupdate finds.
     auto positive = [](double v) { return std::isfinite(v) && v > 0; };
     if (!positive(s.rMuscleLength))
-        return tr("The muscle length must be greater than 0");
+        return QCoreApplication::translate("Experiment", "The muscle length must be greater than 0");
     if (!positive(s.rSeriesStretch) || s.rSeriesStretch > 1)
-        return tr("The stretch of the series elastic element must lie above 0 and at most 100 % of the muscle length");
+        return QCoreApplication::translate(
+            "Experiment",
+            "The stretch of the series elastic element must lie above 0 and at most 100 % of the muscle length");
     if (!positive(s.rMaxShortening) || s.rMaxShortening > 1)
-        return tr("The maximum shortening must lie above 0 and at most 100 % of the muscle length");
+        return QCoreApplication::translate(
+            "Experiment", "The maximum shortening must lie above 0 and at most 100 % of the muscle length");
     if (!positive(s.rActivationTime) || !positive(s.rRelaxationTime))
-        return tr("The time constants must be greater than 0");
+        return QCoreApplication::translate("Experiment", "The time constants must be greater than 0");
     if (!positive(s.rTetanus) || !std::isfinite(s.rRecordAfter) || s.rRecordAfter < 0
         || s.rTetanus + s.rRecordAfter > rMaxRecording)
-        return tr("The stimulus and the recording after it must last more than 0 and at most 60 s in all");
+        return QCoreApplication::translate(
+            "Experiment", "The stimulus and the recording after it must last more than 0 and at most 60 s in all");
     if (!positive(s.rSampleInterval) || (s.rTetanus + s.rRecordAfter) / s.rSampleInterval > rMaxSamples)
-        return tr("The sampling interval must be greater than 0 and give at most 200,000 samples");
+        return QCoreApplication::translate(
+            "Experiment", "The sampling interval must be greater than 0 and give at most 200,000 samples");
     if (!std::isfinite(s.rForceNoise) || s.rForceNoise < 0 || !std::isfinite(s.rLengthNoise) || s.rLengthNoise < 0
         || !std::isfinite(s.rScatter) || s.rScatter < 0 || s.rScatter > 0.5)
-        return tr("The noise must not be negative and the scatter at most 50 %");
+        return QCoreApplication::translate("Experiment", "The noise must not be negative and the scatter at most 50 %");
     return QString();
 }
 

@@ -185,7 +185,10 @@ void TfMeasured::CreateControls()
     lbCorrelation = new QLabel(this);
     lbCorrelation->setAccessibleName(tr("Correlations of a, b and c"));
     lbCorrelation->setWordWrap(true);
-    lbCorrelation->setToolTip(tr("How closely the errors of a, b and c go together: near \u00B11 they trade off "
+    // "\u00B1" ends its literal: lupdate reads every hex digit after \u, and
+    // would take "\u00B11" for one character.
+    lbCorrelation->setToolTip(tr("How closely the errors of a, b and c go together: near \u00B1"
+                                 "1 they trade off "
                                  "against one another, and their standard errors say little about how well Fmax, "
                                  "Vmax and K are known; those have standard errors of their own."));
     // The correlations, the warnings and the residual plot stand in a column

@@ -3,8 +3,9 @@
 # The built Tensigraph started under the language settings of four desktops,
 # on an X server of its own (Xvfb): for each, the menu bar's titles, a
 # computed result in the regional number format, the "Invalid parameters"
-# message and its Qt button, the physiology help's first line and Exit, all
-# found by their translated accessible names on the accessibility bus.
+# message and its Qt button, the physiology help's first line and Exit with
+# its question about the unsaved changes, all found by their translated
+# accessible names on the accessibility bus.
 #
 # Usage: run_e2e_languages.sh PROGRAM DATA_DIR
 #
@@ -36,12 +37,12 @@ e2e_start_xvfb 1400x700x24
 # window must say. Fields separated by "|":
 #   settings | menu titles | graph | parameter a,b,c | Fmax caption | Fmax |
 #   Compute | message caption | message | OK | physiology help's first line |
-#   help text | Close | Exit
+#   help text | Close | Exit | unsaved changes caption | Discard
 rows=(
-    "-u LC_ALL -u LC_MESSAGES LANG=de_DE.UTF-8 LANGUAGE=en|Model,Settings,Graph,View,Help|Graph|Parameter a,Parameter b,Parameter c|Maximum load Fmax|100,000|Compute|Invalid parameters|Parameter a must be greater than 0!|OK|THE FORCE-VELOCITY RELATION OF SKELETAL MUSCLE|Help text|Close|Model,Physiology help,Help,Exit"
-    "-u LC_MESSAGES LANGUAGE=de|Modell,Einstellungen,Diagramm,Ansicht,Hilfe|Diagramm|Parameter a,Parameter b,Parameter c|Maximale Last Fmax|100.000|Berechnen|Ungültige Parameter|Parameter a muss größer als 0 sein!|OK|DIE KRAFT-GESCHWINDIGKEITS-BEZIEHUNG DES SKELETTMUSKELS|Hilfetext|Schließen|Modell,Hilfe zur Physiologie,Hilfe,Beenden"
-    "-u LC_MESSAGES LANGUAGE=it:fr|Modèle,Réglages,Graphique,Affichage,Aide|Graphique|Paramètre a,Paramètre b,Paramètre c|Charge maximale Fmax|100.000|Calculer|Paramètres non valides|Le paramètre a doit être supérieur à 0!|OK|LA RELATION FORCE-VITESSE DU MUSCLE SQUELETTIQUE|Texte d’aide|Fermer|Modèle,Aide sur la physiologie,Aide,Quitter"
-    "-u LC_ALL -u LANGUAGE LANG=en_US.UTF-8 LC_MESSAGES=es_ES.UTF-8|Modelo,Ajustes,Gráfico,Ver,Ayuda|Gráfico|Parámetro a,Parámetro b,Parámetro c|Carga máxima Fmax|100.000|Calcular|Parámetros no válidos|El parámetro a debe ser mayor que 0!|Aceptar|LA RELACIÓN FUERZA-VELOCIDAD DEL MÚSCULO ESQUELÉTICO|Texto de ayuda|Cerrar|Modelo,Ayuda de fisiología,Ayuda,Salir"
+    "-u LC_ALL -u LC_MESSAGES LANG=de_DE.UTF-8 LANGUAGE=en|File,Edit,Model,Settings,Graph,View,Help|Graph|Parameter a,Parameter b,Parameter c|Maximum load Fmax|100,000|Compute|Invalid parameters|Parameter a must be greater than 0!|OK|THE FORCE-VELOCITY RELATION OF SKELETAL MUSCLE|Help text|Close|Model,Physiology help,Help,Exit|Unsaved changes|Discard"
+    "-u LC_MESSAGES LANGUAGE=de|Datei,Bearbeiten,Modell,Einstellungen,Diagramm,Ansicht,Hilfe|Diagramm|Parameter a,Parameter b,Parameter c|Maximale Last Fmax|100.000|Berechnen|Ungültige Parameter|Parameter a muss größer als 0 sein!|OK|DIE KRAFT-GESCHWINDIGKEITS-BEZIEHUNG DES SKELETTMUSKELS|Hilfetext|Schließen|Modell,Hilfe zur Physiologie,Hilfe,Beenden|Ungespeicherte Änderungen|Verwerfen"
+    "-u LC_MESSAGES LANGUAGE=it:fr|Fichier,Édition,Modèle,Réglages,Graphique,Affichage,Aide|Graphique|Paramètre a,Paramètre b,Paramètre c|Charge maximale Fmax|100.000|Calculer|Paramètres non valides|Le paramètre a doit être supérieur à 0!|OK|LA RELATION FORCE-VITESSE DU MUSCLE SQUELETTIQUE|Texte d’aide|Fermer|Modèle,Aide sur la physiologie,Aide,Quitter|Modifications non enregistrées|Ne pas tenir compte"
+    "-u LC_ALL -u LANGUAGE LANG=en_US.UTF-8 LC_MESSAGES=es_ES.UTF-8|Archivo,Edición,Modelo,Ajustes,Gráfico,Ver,Ayuda|Gráfico|Parámetro a,Parámetro b,Parámetro c|Carga máxima Fmax|100.000|Calcular|Parámetros no válidos|El parámetro a debe ser mayor que 0!|Aceptar|LA RELACIÓN FUERZA-VELOCIDAD DEL MÚSCULO ESQUELÉTICO|Texto de ayuda|Cerrar|Modelo,Ayuda de fisiología,Ayuda,Salir|Cambios sin guardar|Descartar"
 )
 
 app_ended() {
@@ -50,7 +51,7 @@ app_ended() {
 
 for row in "${rows[@]}"; do
     IFS='|' read -r settings titles graph params fmax_caption fmax compute caption message ok physio help_text close \
-        menus <<<"$row"
+        menus unsaved discard <<<"$row"
     IFS=',' read -r param_a param_b param_c <<<"$params"
     IFS=',' read -r menu_model entry_physio menu_help entry_exit <<<"$menus"
     # shellcheck disable=SC2086
@@ -92,8 +93,13 @@ for row in "${rows[@]}"; do
     [ "${text%%$'\n'*}" = "$physio" ] || fail "the help begins \"${text%%$'\n'*}\", expected \"$physio\""
     click_button "$close"
 
-    step "$settings: Exit"
+    step "$settings: Exit, dropping the computed curve"
     menu_choose "$menu_model" "$entry_exit"
+    if a11y wait "alert=$unsaved"; then
+        click_control "alert=$unsaved" "push button=$discard"
+    else
+        fail "\"$entry_exit\" did not ask \"$unsaved\""
+    fi
     if wait_for 10 app_ended; then
         wait "$app_pid"
         app_pid=
