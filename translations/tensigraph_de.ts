@@ -708,6 +708,137 @@
     </message>
 </context>
 <context>
+    <name>Session</name>
+    <message>
+        <source>the field &quot;%1&quot; is missing</source>
+        <translation>das Feld „%1“ fehlt</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>ein Objekt</translation>
+    </message>
+    <message>
+        <source>a list</source>
+        <translation>eine Liste</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds %2 entries, more than %3</source>
+        <translation>„%1“ enthält %2 Einträge, mehr als %3</translation>
+    </message>
+    <message>
+        <source>a text</source>
+        <translation>ein Text</translation>
+    </message>
+    <message>
+        <source>the text of &quot;%1&quot; is longer than %2 characters</source>
+        <translation>der Text von „%1“ ist länger als %2 Zeichen</translation>
+    </message>
+    <message>
+        <source>true or false</source>
+        <translation>true oder false</translation>
+    </message>
+    <message>
+        <source>a number</source>
+        <translation>eine Zahl</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number from %2 to %3</source>
+        <translation>„%1“ ist keine ganze Zahl von %2 bis %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not %2</source>
+        <translation>„%1“ sollte %2 sein</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names no model: &quot;%2&quot;</source>
+        <translation>„%1“ nennt kein Modell: „%2“</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no kind of curve: &quot;%2&quot; (V, P or VP)</source>
+        <translation>„%1“ ist keine Kurvenart: „%2“ (V, P oder VP)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a pair of a load and a velocity</source>
+        <translation>„%1“ ist kein Paar aus Last und Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is %2 where the curve&apos;s place on the graph gives %3</source>
+        <translation>„%1“ ist %2, wo der Platz der Kurve im Diagramm %3 ergibt</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds %2 parameters; the model %3 has %4</source>
+        <translation>„%1“ enthält %2 Parameter; das Modell %3 hat %4</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is &quot;%2&quot; where the model %3 has &quot;%4&quot;</source>
+        <translation>„%1“ ist „%2“, wo das Modell %3 „%4“ hat</translation>
+    </message>
+    <message>
+        <source>the curve &quot;%1&quot; cannot be computed: %2</source>
+        <translation>die Kurve „%1“ kann nicht berechnet werden: %2</translation>
+    </message>
+    <message>
+        <source>the parameters of &quot;%1&quot; are refused: %2</source>
+        <translation>die Parameter von „%1“ werden abgelehnt: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is &quot;%2&quot;, not a fitted quantity</source>
+        <translation>„%1“ ist „%2“, keine angepasste Größe</translation>
+    </message>
+    <message>
+        <source>the graph holds %1 curves; a graph holds one to five</source>
+        <translation>das Diagramm enthält %1 Kurven; ein Diagramm enthält eine bis fünf</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has several curves with velocity and power, which draws one curve only</source>
+        <translation>„%1“ hat mehrere Kurven mit Geschwindigkeit und Leistung, wofür nur eine Kurve gezeichnet wird</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds %2 curves on a single-curve graph</source>
+        <translation>„%1“ enthält %2 Kurven in einem Diagramm mit nur einer Kurve</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is %2, which does not follow the %3 curves on the graph</source>
+        <translation>„%1“ ist %2 und passt nicht zu den %3 Kurven im Diagramm</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; adds to a graph whose settings are not the session&apos;s</source>
+        <translation>„%1“ ergänzt ein Diagramm, dessen Einstellungen nicht die der Sitzung sind</translation>
+    </message>
+    <message>
+        <source>this is no session file: its JSON breaks off or is malformed at character %1 (%2)</source>
+        <translation>dies ist keine Sitzungsdatei: ihr JSON bricht ab oder ist bei Zeichen %1 fehlerhaft (%2)</translation>
+    </message>
+    <message>
+        <source>this is no session file: it holds no JSON object</source>
+        <translation>dies ist keine Sitzungsdatei: sie enthält kein JSON-Objekt</translation>
+    </message>
+    <message>
+        <source>this is no session file: its &quot;format&quot; is not &quot;%1&quot;</source>
+        <translation>dies ist keine Sitzungsdatei: ihr „format“ ist nicht „%1“</translation>
+    </message>
+    <message>
+        <source>it was made by a newer Tensigraph (session format version %1; this version reads %2)</source>
+        <translation>sie wurde von einem neueren Tensigraph erstellt (Sitzungsformat Version %1; diese Version liest %2)</translation>
+    </message>
+    <message>
+        <source>its format version is unknown</source>
+        <translation>ihre Formatversion ist unbekannt</translation>
+    </message>
+    <message>
+        <source>&quot;model&quot; is not the variant &quot;hillFull&quot; or &quot;kinetics2State&quot; chooses</source>
+        <translation>„model“ ist nicht die Variante, die „hillFull“ oder „kinetics2State“ wählt</translation>
+    </message>
+    <message>
+        <source>&quot;multipleCurves&quot; is true with velocity and power, which draws one curve only</source>
+        <translation>„multipleCurves“ ist true bei Geschwindigkeit und Leistung, wofür nur eine Kurve gezeichnet wird</translation>
+    </message>
+    <message>
+        <source>Unable to open session &quot;%1&quot;: %2</source>
+        <translation>Sitzung „%1“ lässt sich nicht öffnen: %2</translation>
+    </message>
+</context>
+<context>
     <name>TBackgroundWork</name>
     <message>
         <source>Cancel</source>

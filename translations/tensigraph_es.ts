@@ -708,6 +708,137 @@
     </message>
 </context>
 <context>
+    <name>Session</name>
+    <message>
+        <source>the field &quot;%1&quot; is missing</source>
+        <translation>falta el campo «%1»</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>un objeto</translation>
+    </message>
+    <message>
+        <source>a list</source>
+        <translation>una lista</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds %2 entries, more than %3</source>
+        <translation>«%1» contiene %2 entradas, más de %3</translation>
+    </message>
+    <message>
+        <source>a text</source>
+        <translation>un texto</translation>
+    </message>
+    <message>
+        <source>the text of &quot;%1&quot; is longer than %2 characters</source>
+        <translation>el texto de «%1» tiene más de %2 caracteres</translation>
+    </message>
+    <message>
+        <source>true or false</source>
+        <translation>true o false</translation>
+    </message>
+    <message>
+        <source>a number</source>
+        <translation>un número</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number from %2 to %3</source>
+        <translation>«%1» no es un número entero de %2 a %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not %2</source>
+        <translation>«%1» no es %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names no model: &quot;%2&quot;</source>
+        <translation>«%1» no nombra ningún modelo: «%2»</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no kind of curve: &quot;%2&quot; (V, P or VP)</source>
+        <translation>«%1» no es un tipo de curva: «%2» (V, P o VP)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a pair of a load and a velocity</source>
+        <translation>«%1» no es un par de carga y velocidad</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is %2 where the curve&apos;s place on the graph gives %3</source>
+        <translation>«%1» es %2, mientras que el lugar de la curva en el gráfico da %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds %2 parameters; the model %3 has %4</source>
+        <translation>«%1» contiene %2 parámetros; el modelo %3 tiene %4</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is &quot;%2&quot; where the model %3 has &quot;%4&quot;</source>
+        <translation>«%1» es «%2» donde el modelo %3 tiene «%4»</translation>
+    </message>
+    <message>
+        <source>the curve &quot;%1&quot; cannot be computed: %2</source>
+        <translation>la curva «%1» no se puede calcular: %2</translation>
+    </message>
+    <message>
+        <source>the parameters of &quot;%1&quot; are refused: %2</source>
+        <translation>los parámetros de «%1» se rechazan: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is &quot;%2&quot;, not a fitted quantity</source>
+        <translation>«%1» es «%2», que no es una magnitud ajustada</translation>
+    </message>
+    <message>
+        <source>the graph holds %1 curves; a graph holds one to five</source>
+        <translation>el gráfico contiene %1 curvas; un gráfico contiene de una a cinco</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has several curves with velocity and power, which draws one curve only</source>
+        <translation>«%1» tiene varias curvas con velocidad y potencia, que dibuja una sola curva</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds %2 curves on a single-curve graph</source>
+        <translation>«%1» contiene %2 curvas en un gráfico de una sola curva</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is %2, which does not follow the %3 curves on the graph</source>
+        <translation>«%1» es %2, lo que no sigue a las %3 curvas del gráfico</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; adds to a graph whose settings are not the session&apos;s</source>
+        <translation>«%1» se añade a un gráfico cuyos ajustes no son los de la sesión</translation>
+    </message>
+    <message>
+        <source>this is no session file: its JSON breaks off or is malformed at character %1 (%2)</source>
+        <translation>no es un archivo de sesión: su JSON se interrumpe o está mal formado en el carácter %1 (%2)</translation>
+    </message>
+    <message>
+        <source>this is no session file: it holds no JSON object</source>
+        <translation>no es un archivo de sesión: no contiene ningún objeto JSON</translation>
+    </message>
+    <message>
+        <source>this is no session file: its &quot;format&quot; is not &quot;%1&quot;</source>
+        <translation>no es un archivo de sesión: su «format» no es «%1»</translation>
+    </message>
+    <message>
+        <source>it was made by a newer Tensigraph (session format version %1; this version reads %2)</source>
+        <translation>fue creada por un Tensigraph más reciente (formato de sesión versión %1; esta versión lee %2)</translation>
+    </message>
+    <message>
+        <source>its format version is unknown</source>
+        <translation>su versión de formato es desconocida</translation>
+    </message>
+    <message>
+        <source>&quot;model&quot; is not the variant &quot;hillFull&quot; or &quot;kinetics2State&quot; chooses</source>
+        <translation>«model» no es la variante que elige «hillFull» o «kinetics2State»</translation>
+    </message>
+    <message>
+        <source>&quot;multipleCurves&quot; is true with velocity and power, which draws one curve only</source>
+        <translation>«multipleCurves» es true con velocidad y potencia, que dibuja una sola curva</translation>
+    </message>
+    <message>
+        <source>Unable to open session &quot;%1&quot;: %2</source>
+        <translation>No se puede abrir la sesión «%1»: %2</translation>
+    </message>
+</context>
+<context>
     <name>TBackgroundWork</name>
     <message>
         <source>Cancel</source>

@@ -708,6 +708,137 @@
     </message>
 </context>
 <context>
+    <name>Session</name>
+    <message>
+        <source>the field &quot;%1&quot; is missing</source>
+        <translation>le champ «&#xa0;%1&#xa0;» manque</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>un objet</translation>
+    </message>
+    <message>
+        <source>a list</source>
+        <translation>une liste</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds %2 entries, more than %3</source>
+        <translation>«&#xa0;%1&#xa0;» contient %2 entrées, plus que %3</translation>
+    </message>
+    <message>
+        <source>a text</source>
+        <translation>un texte</translation>
+    </message>
+    <message>
+        <source>the text of &quot;%1&quot; is longer than %2 characters</source>
+        <translation>le texte de «&#xa0;%1&#xa0;» dépasse %2 caractères</translation>
+    </message>
+    <message>
+        <source>true or false</source>
+        <translation>true ou false</translation>
+    </message>
+    <message>
+        <source>a number</source>
+        <translation>un nombre</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number from %2 to %3</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un nombre entier de %2 à %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not %2</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names no model: &quot;%2&quot;</source>
+        <translation>«&#xa0;%1&#xa0;» ne désigne aucun modèle&#xa0;: «&#xa0;%2&#xa0;»</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no kind of curve: &quot;%2&quot; (V, P or VP)</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un type de courbe&#xa0;: «&#xa0;%2&#xa0;» (V, P ou VP)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a pair of a load and a velocity</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas une paire charge et vitesse</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is %2 where the curve&apos;s place on the graph gives %3</source>
+        <translation>«&#xa0;%1&#xa0;» vaut %2 alors que la place de la courbe sur le graphique donne %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds %2 parameters; the model %3 has %4</source>
+        <translation>«&#xa0;%1&#xa0;» contient %2 paramètres&#xa0;; le modèle %3 en a %4</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is &quot;%2&quot; where the model %3 has &quot;%4&quot;</source>
+        <translation>«&#xa0;%1&#xa0;» vaut «&#xa0;%2&#xa0;» là où le modèle %3 a «&#xa0;%4&#xa0;»</translation>
+    </message>
+    <message>
+        <source>the curve &quot;%1&quot; cannot be computed: %2</source>
+        <translation>la courbe «&#xa0;%1&#xa0;» ne peut pas être calculée&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>the parameters of &quot;%1&quot; are refused: %2</source>
+        <translation>les paramètres de «&#xa0;%1&#xa0;» sont refusés&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is &quot;%2&quot;, not a fitted quantity</source>
+        <translation>«&#xa0;%1&#xa0;» vaut «&#xa0;%2&#xa0;», qui n’est pas une grandeur ajustée</translation>
+    </message>
+    <message>
+        <source>the graph holds %1 curves; a graph holds one to five</source>
+        <translation>le graphique contient %1 courbes&#xa0;; un graphique en contient une à cinq</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has several curves with velocity and power, which draws one curve only</source>
+        <translation>«&#xa0;%1&#xa0;» contient plusieurs courbes avec vitesse et puissance, qui ne trace qu’une seule courbe</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds %2 curves on a single-curve graph</source>
+        <translation>«&#xa0;%1&#xa0;» contient %2 courbes sur un graphique à courbe unique</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is %2, which does not follow the %3 curves on the graph</source>
+        <translation>«&#xa0;%1&#xa0;» vaut %2, ce qui ne suit pas les %3 courbes du graphique</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; adds to a graph whose settings are not the session&apos;s</source>
+        <translation>«&#xa0;%1&#xa0;» s’ajoute à un graphique dont les réglages ne sont pas ceux de la session</translation>
+    </message>
+    <message>
+        <source>this is no session file: its JSON breaks off or is malformed at character %1 (%2)</source>
+        <translation>ce n’est pas un fichier de session&#xa0;: son JSON s’interrompt ou est mal formé au caractère %1 (%2)</translation>
+    </message>
+    <message>
+        <source>this is no session file: it holds no JSON object</source>
+        <translation>ce n’est pas un fichier de session&#xa0;: il ne contient aucun objet JSON</translation>
+    </message>
+    <message>
+        <source>this is no session file: its &quot;format&quot; is not &quot;%1&quot;</source>
+        <translation>ce n’est pas un fichier de session&#xa0;: son «&#xa0;format&#xa0;» n’est pas «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>it was made by a newer Tensigraph (session format version %1; this version reads %2)</source>
+        <translation>elle a été créée par un Tensigraph plus récent (format de session version %1&#xa0;; cette version lit %2)</translation>
+    </message>
+    <message>
+        <source>its format version is unknown</source>
+        <translation>sa version de format est inconnue</translation>
+    </message>
+    <message>
+        <source>&quot;model&quot; is not the variant &quot;hillFull&quot; or &quot;kinetics2State&quot; chooses</source>
+        <translation>«&#xa0;model&#xa0;» n’est pas la variante que choisit «&#xa0;hillFull&#xa0;» ou «&#xa0;kinetics2State&#xa0;»</translation>
+    </message>
+    <message>
+        <source>&quot;multipleCurves&quot; is true with velocity and power, which draws one curve only</source>
+        <translation>«&#xa0;multipleCurves&#xa0;» vaut true avec vitesse et puissance, qui ne trace qu’une seule courbe</translation>
+    </message>
+    <message>
+        <source>Unable to open session &quot;%1&quot;: %2</source>
+        <translation>Impossible d’ouvrir la session «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
     <name>TBackgroundWork</name>
     <message>
         <source>Cancel</source>

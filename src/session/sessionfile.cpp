@@ -75,7 +75,7 @@ public:
         const QString name = QLatin1String(key);
         const QString where = path.isEmpty() ? name : path + QLatin1Char('.') + name;
         if (!object.contains(name))
-            Fail(Tr("the field \"%1\" is missing").arg(where));
+            Fail(Tr(QT_TRANSLATE_NOOP("Session", "the field \"%1\" is missing")).arg(where));
         return TNode(object.value(name), where);
     }
     TNode At(qsizetype index) const { return TNode(Array().at(index), QStringLiteral("%1[%2]").arg(path).arg(index)); }
@@ -83,44 +83,52 @@ public:
     QJsonObject Object() const
     {
         if (!value.isObject())
-            Mistyped(Tr("an object"));
+            Mistyped(Tr(QT_TRANSLATE_NOOP("Session", "an object")));
         return value.toObject();
     }
     QJsonArray Array(qsizetype maxSize = iMaxMeasuredPoints) const
     {
         if (!value.isArray())
-            Mistyped(Tr("a list"));
+            Mistyped(Tr(QT_TRANSLATE_NOOP("Session", "a list")));
         const QJsonArray array = value.toArray();
         if (array.size() > maxSize)
-            Fail(Tr("\"%1\" holds %2 entries, more than %3").arg(path).arg(array.size()).arg(maxSize));
+            Fail(Tr(QT_TRANSLATE_NOOP("Session", "\"%1\" holds %2 entries, more than %3"))
+                     .arg(path)
+                     .arg(array.size())
+                     .arg(maxSize));
         return array;
     }
     QString Text(int maxLength) const
     {
         if (!value.isString())
-            Mistyped(Tr("a text"));
+            Mistyped(Tr(QT_TRANSLATE_NOOP("Session", "a text")));
         const QString text = value.toString();
         if (text.size() > maxLength)
-            Fail(Tr("the text of \"%1\" is longer than %2 characters").arg(path).arg(maxLength));
+            Fail(Tr(QT_TRANSLATE_NOOP("Session", "the text of \"%1\" is longer than %2 characters"))
+                     .arg(path)
+                     .arg(maxLength));
         return text;
     }
     bool Bool() const
     {
         if (!value.isBool())
-            Mistyped(Tr("true or false"));
+            Mistyped(Tr(QT_TRANSLATE_NOOP("Session", "true or false")));
         return value.toBool();
     }
     double Number() const
     {
         if (!value.isDouble() || !std::isfinite(value.toDouble()))
-            Mistyped(Tr("a number"));
+            Mistyped(Tr(QT_TRANSLATE_NOOP("Session", "a number")));
         return value.toDouble();
     }
     int Integer(int min, int max) const
     {
         const double number = Number();
         if (number != std::floor(number) || number < min || number > max)
-            Fail(Tr("\"%1\" is not a whole number from %2 to %3").arg(path).arg(min).arg(max));
+            Fail(Tr(QT_TRANSLATE_NOOP("Session", "\"%1\" is not a whole number from %2 to %3"))
+                     .arg(path)
+                     .arg(min)
+                     .arg(max));
         return int(number);
     }
     std::optional<double> NumberOrNull() const
@@ -132,7 +140,10 @@ public:
     const QString& Path() const { return path; }
 
 private:
-    [[noreturn]] void Mistyped(const QString& expected) const { Fail(Tr("\"%1\" is not %2").arg(path, expected)); }
+    [[noreturn]] void Mistyped(const QString& expected) const
+    {
+        Fail(Tr(QT_TRANSLATE_NOOP("Session", "\"%1\" is not %2")).arg(path, expected));
+    }
 
     QJsonValue value;
     QString path;
@@ -143,7 +154,7 @@ TModel ReadModel(const TNode& node)
     const QString ident = node.Text(64);
     const std::optional<TModel> model = ModelOfIdent(ident);
     if (!model)
-        Fail(Tr("\"%1\" names no model: \"%2\"").arg(node.Path(), ShownText(ident)));
+        Fail(Tr(QT_TRANSLATE_NOOP("Session", "\"%1\" names no model: \"%2\"")).arg(node.Path(), ShownText(ident)));
     return *model;
 }
 
@@ -153,7 +164,8 @@ TCurveKind ReadKind(const TNode& node)
     for (TCurveKind kind : {TCurveKind::V, TCurveKind::P, TCurveKind::VP})
         if (KindIdent(kind) == ident)
             return kind;
-    Fail(Tr("\"%1\" is no kind of curve: \"%2\" (V, P or VP)").arg(node.Path(), ShownText(ident)));
+    Fail(Tr(QT_TRANSLATE_NOOP("Session", "\"%1\" is no kind of curve: \"%2\" (V, P or VP)"))
+             .arg(node.Path(), ShownText(ident)));
 }
 
 // A [load, velocity] pair; either may be null where `empty` allows it.
@@ -161,7 +173,7 @@ TMeasuredRow ReadRow(const TNode& node, bool empty)
 {
     const QJsonArray pair = node.Array();
     if (pair.size() != 2)
-        Fail(Tr("\"%1\" is not a pair of a load and a velocity").arg(node.Path()));
+        Fail(Tr(QT_TRANSLATE_NOOP("Session", "\"%1\" is not a pair of a load and a velocity")).arg(node.Path()));
     if (empty)
         return {node.At(0).NumberOrNull(), node.At(1).NumberOrNull()};
     return {node.At(0).Number(), node.At(1).Number()};
@@ -187,7 +199,7 @@ TCurveRecord ReadCurve(const TNode& node, int colour, const QLocale& locale)
     const TModel model = ReadModel(node.Field("model"));
     const int place = node.Field("colour").Integer(0, iMaxCurves);
     if (place != colour)
-        Fail(Tr("\"%1\" is %2 where the curve's place on the graph gives %3")
+        Fail(Tr(QT_TRANSLATE_NOOP("Session", "\"%1\" is %2 where the curve's place on the graph gives %3"))
                  .arg(node.Field("colour").Path())
                  .arg(place)
                  .arg(colour));
@@ -195,7 +207,7 @@ TCurveRecord ReadCurve(const TNode& node, int colour, const QLocale& locale)
     const TNode paramsNode = node.Field("parameters");
     const QJsonArray params = paramsNode.Array();
     if (params.size() != qsizetype(info.params.size()))
-        Fail(Tr("\"%1\" holds %2 parameters; the model %3 has %4")
+        Fail(Tr(QT_TRANSLATE_NOOP("Session", "\"%1\" holds %2 parameters; the model %3 has %4"))
                  .arg(paramsNode.Path())
                  .arg(params.size())
                  .arg(info.sIdent)
@@ -206,7 +218,7 @@ TCurveRecord ReadCurve(const TNode& node, int colour, const QLocale& locale)
         const TNode param = paramsNode.At(i);
         const QString name = param.Field("name").Text(16);
         if (name != info.params[size_t(i)].sName)
-            Fail(Tr("\"%1\" is \"%2\" where the model %3 has \"%4\"")
+            Fail(Tr(QT_TRANSLATE_NOOP("Session", "\"%1\" is \"%2\" where the model %3 has \"%4\""))
                      .arg(param.Field("name").Path(), ShownText(name), info.sIdent, info.params[size_t(i)].sName));
         texts << param.Field("text").Text(iMaxShownKLength);
         values.push_back(param.Field("value").Number());
@@ -217,10 +229,12 @@ TCurveRecord ReadCurve(const TNode& node, int colour, const QLocale& locale)
     try {
         computation = ComputeModel(ParamsOf(model, values), texts, failure);
     } catch (const TAppError& error) {
-        Fail(Tr("the curve \"%1\" cannot be computed: %2").arg(node.Path(), error.Message()));
+        Fail(Tr(QT_TRANSLATE_NOOP("Session", "the curve \"%1\" cannot be computed: %2"))
+                 .arg(node.Path(), error.Message()));
     }
     if (failure.Failed())
-        Fail(Tr("the parameters of \"%1\" are refused: %2").arg(node.Path(), failure.sMessage));
+        Fail(Tr(QT_TRANSLATE_NOOP("Session", "the parameters of \"%1\" are refused: %2"))
+                 .arg(node.Path(), failure.sMessage));
 
     TCurveRecord curve;
     curve.computation = std::move(*computation);
@@ -246,7 +260,8 @@ TCurveRecord ReadCurve(const TNode& node, int colour, const QLocale& locale)
             TFittedValue v;
             v.sName = entry.Field("name").Text(8);
             if (!names.contains(v.sName))
-                Fail(Tr("\"%1\" is \"%2\", not a fitted quantity").arg(entry.Field("name").Path(), ShownText(v.sName)));
+                Fail(Tr(QT_TRANSLATE_NOOP("Session", "\"%1\" is \"%2\", not a fitted quantity"))
+                         .arg(entry.Field("name").Path(), ShownText(v.sName)));
             v.sUnit = entry.Field("unit").Text(16);
             v.rValue = entry.Field("value").Number();
             v.bFixed = entry.Field("fixed").Bool();
@@ -272,16 +287,20 @@ void ReadGraph(const TNode& node, TDocumentState& state, const QLocale& locale)
     const QJsonArray curves = curvesNode.Array();
     const int count = int(curves.size());
     if (count > iMaxCurves)
-        Fail(Tr("the graph holds %1 curves; a graph holds one to five").arg(count));
+        Fail(Tr(QT_TRANSLATE_NOOP("Session", "the graph holds %1 curves; a graph holds one to five")).arg(count));
     if (graph.bMultCurves && graph.kind == TCurveKind::VP)
-        Fail(Tr("\"%1\" has several curves with velocity and power, which draws one curve only").arg(node.Path()));
+        Fail(Tr(QT_TRANSLATE_NOOP("Session",
+                                  "\"%1\" has several curves with velocity and power, which draws one curve only"))
+                 .arg(node.Path()));
     if (!graph.bMultCurves && count > 1)
-        Fail(Tr("\"%1\" holds %2 curves on a single-curve graph").arg(node.Path()).arg(count));
+        Fail(Tr(QT_TRANSLATE_NOOP("Session", "\"%1\" holds %2 curves on a single-curve graph"))
+                 .arg(node.Path())
+                 .arg(count));
     for (int i = 0; i < count; ++i)
         graph.curves.push_back(ReadCurve(curvesNode.At(i), graph.bMultCurves ? i + 1 : 0, locale));
     // The axes and their titles belong to the first curve.
-    graph.titles = AxisTitlesOf(
-        graph.kind, !graph.curves.empty() && ModelInfo(graph.curves.front().computation.model).bNormalized);
+    graph.titles = AxisTitlesOf(graph.kind,
+                                !graph.curves.empty() && ModelInfo(graph.curves.front().computation.model).bNormalized);
 
     // The counter either starts a new graph or adds to this one, which then
     // has the document's settings. A graph begun by Compute has no curve yet
@@ -292,12 +311,13 @@ void ReadGraph(const TNode& node, TDocumentState& state, const QLocale& locale)
         const bool mult = count > 0 ? graph.bMultCurves : state.bMultCurves;
         const int expected = mult ? count + 1 : 0;
         if (state.iNextCurve != expected || (!mult && count > 0))
-            Fail(Tr("\"%1\" is %2, which does not follow the %3 curves on the graph")
+            Fail(Tr(QT_TRANSLATE_NOOP("Session", "\"%1\" is %2, which does not follow the %3 curves on the graph"))
                      .arg(next.Path())
                      .arg(state.iNextCurve)
                      .arg(count));
         if (count > 0 && (graph.kind != state.kind || graph.bMultCurves != state.bMultCurves))
-            Fail(Tr("\"%1\" adds to a graph whose settings are not the session's").arg(next.Path()));
+            Fail(Tr(QT_TRANSLATE_NOOP("Session", "\"%1\" adds to a graph whose settings are not the session's"))
+                     .arg(next.Path()));
     }
 }
 
@@ -366,23 +386,26 @@ TDocumentState ReadSession(const QByteArray& bytes, const QLocale& locale)
     QJsonParseError error{};
     const QJsonDocument json = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError)
-        Fail(Tr("this is no session file: its JSON breaks off or is malformed at character %1 (%2)")
+        Fail(Tr(QT_TRANSLATE_NOOP("Session",
+                                  "this is no session file: its JSON breaks off or is malformed at character %1 (%2)"))
                  .arg(error.offset)
                  .arg(error.errorString()));
     if (!json.isObject())
-        Fail(Tr("this is no session file: it holds no JSON object"));
+        Fail(Tr(QT_TRANSLATE_NOOP("Session", "this is no session file: it holds no JSON object")));
     const TNode root(json.object(), QString());
     const QJsonObject object = json.object();
     if (object.value(QStringLiteral("format")) != QJsonValue(sSessionFormat))
-        Fail(Tr("this is no session file: its \"format\" is not \"%1\"").arg(sSessionFormat));
+        Fail(Tr(QT_TRANSLATE_NOOP("Session", "this is no session file: its \"format\" is not \"%1\""))
+                 .arg(sSessionFormat));
     const TNode versionNode = root.Field("version");
     const double version = versionNode.Number();
     if (version > iSessionVersion)
-        Fail(Tr("it was made by a newer Tensigraph (session format version %1; this version reads %2)")
+        Fail(Tr(QT_TRANSLATE_NOOP(
+                    "Session", "it was made by a newer Tensigraph (session format version %1; this version reads %2)"))
                  .arg(version)
                  .arg(iSessionVersion));
     if (versionNode.Integer(1, iSessionVersion) != iSessionVersion)
-        Fail(Tr("its format version is unknown"));
+        Fail(Tr(QT_TRANSLATE_NOOP("Session", "its format version is unknown")));
 
     TDocumentState state;
     state.model = ReadModel(root.Field("model"));
@@ -392,14 +415,16 @@ TDocumentState ReadSession(const QByteArray& bytes, const QLocale& locale)
     if ((state.model == TModel::Hill1 && !state.bHillFull) || (state.model == TModel::Hill2 && state.bHillFull)
         || (state.model == TModel::Kinetics1 && !state.bKinetics2)
         || (state.model == TModel::Kinetics2 && state.bKinetics2))
-        Fail(Tr("\"model\" is not the variant \"hillFull\" or \"kinetics2State\" chooses"));
+        Fail(Tr(
+            QT_TRANSLATE_NOOP("Session", "\"model\" is not the variant \"hillFull\" or \"kinetics2State\" chooses")));
     const TNode fields = root.Field("fields");
     for (const TFieldKey& key : aFieldKeys)
         *state.texts.Of(key.field) = fields.Field(key.key).Text(key.maxLength);
     state.kind = ReadKind(root.Field("curveKind"));
     state.bMultCurves = root.Field("multipleCurves").Bool();
     if (state.bMultCurves && state.kind == TCurveKind::VP)
-        Fail(Tr("\"multipleCurves\" is true with velocity and power, which draws one curve only"));
+        Fail(Tr(QT_TRANSLATE_NOOP("Session",
+                                  "\"multipleCurves\" is true with velocity and power, which draws one curve only")));
 
     ReadGraph(root.Field("graph"), state, locale);
 
@@ -424,6 +449,7 @@ TDocumentState OpenSessionFile(const QString& fileName, const QLocale& locale)
     try {
         return ReadSession(bytes, locale);
     } catch (const TSessionError& error) {
-        throw TSessionError(Tr("Unable to open session \"%1\": %2").arg(ShownFileName(fileName), error.Message()));
+        throw TSessionError(Tr(QT_TRANSLATE_NOOP("Session", "Unable to open session \"%1\": %2"))
+                                .arg(ShownFileName(fileName), error.Message()));
     }
 }
