@@ -249,6 +249,8 @@ private slots:
     void parserMemoryIsBounded_data();
     void parserMemoryIsBounded();
     void helpWorkedExample();
+    void studentT_data();
+    void studentT();
 };
 
 void TestFit::exactPoints_data()
@@ -1090,6 +1092,36 @@ void TestFit::helpWorkedExample()
 }
 
 TENSI_TEST_MAIN(TestFit)
+void TestFit::studentT_data()
+{
+    QTest::addColumn<double>("dof");
+    QTest::addColumn<double>("t");
+    // 1 and 2 degrees of freedom in closed form (t = tan(0.475 pi) and
+    // t^2 = 2 q^2 / (1 - q^2) with q = 0.95); the rest solved for
+    // I_{t^2/(dof+t^2)}(1/2, dof/2) = 0.95 with mpmath at 40 digits, on both
+    // sides of the switch from the incomplete beta to the series at 1000 and
+    // up to the most points a fit takes.
+    QTest::newRow("1") << 1.0 << std::tan(0.475 * M_PI);
+    QTest::newRow("2") << 2.0 << std::sqrt(2 * 0.95 * 0.95 / (1 - 0.95 * 0.95));
+    QTest::newRow("3") << 3.0 << 3.1824463052837095927;
+    QTest::newRow("5") << 5.0 << 2.5705818356363155147;
+    QTest::newRow("10") << 10.0 << 2.2281388519862747484;
+    QTest::newRow("30") << 30.0 << 2.04227245630123831;
+    QTest::newRow("100") << 100.0 << 1.9839715185235522866;
+    QTest::newRow("999") << 999.0 << 1.9623414611334499787;
+    QTest::newRow("1000") << 1000.0 << 1.962339080826408485;
+    QTest::newRow("99997") << 99997.0 << 1.9599877082463292947;
+    QTest::newRow("1e7") << 1e7 << 1.9599642217672054904;
+}
+
+void TestFit::studentT()
+{
+    QFETCH(double, dof);
+    QFETCH(double, t);
+    QVERIFY2(std::abs(StudentT95(dof) - t) <= 1e-13 * t,
+             qPrintable(QStringLiteral("t = %1, expected %2").arg(StudentT95(dof), 0, 'g', 17).arg(t, 0, 'g', 17)));
+}
+
 #include "tst_fit.moc"
 
 void TestFit::fitCommandDashes_data()

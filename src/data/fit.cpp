@@ -10,7 +10,7 @@
 #include <QLocale>
 #include <Eigen/Dense>
 #include <unsupported/Eigen/NonLinearOptimization>
-#include <boost/math/distributions/students_t.hpp>
+#include <unsupported/Eigen/SpecialFunctions>
 
 #include <algorithm>
 #include <cmath>
@@ -411,8 +411,7 @@ THillFit FitHill(const TMeasuredPoints& points, std::optional<double> fmax, TFit
     fit.rRss = rss;
     const double s2 = n > p ? weightedRss / double(n - p) : rNaN;
     fit.rSd = weights == TFitWeights::Relative ? std::sqrt(s2) : std::sqrt(s2) * s.rVScale;
-    fit.rT95
-        = n > p ? boost::math::quantile(boost::math::complement(boost::math::students_t(double(n - p)), 0.025)) : rNaN;
+    fit.rT95 = n > p ? StudentT95(double(n - p)) : rNaN;
     const TMatrix covScaled = (J.transpose() * J).inverse() * s2;
     // The covariance of the scaled a, b, c; with Fmax fixed, c = (Fmax + a) b
     // carries that of a and b through its gradient (b, Fmax + a).
@@ -468,4 +467,37 @@ THillFit FitHill(const TMeasuredPoints& points, std::optional<double> fmax, TFit
                               .arg(Percent(heaviest / fit.rFMax));
     }
     return fit;
+}
+
+// The t at which P(|T| > t) = 0.05. (Boost.Math's distributions would run their
+// special functions' initializers, in long double, at every start of the
+// program; this runs only when a fit asks.)
+double StudentT95(double dof)
+{
+    if (dof >= 1000) {
+        // The Cornish-Fisher expansion about the normal quantile z
+        // (Abramowitz & Stegun 26.7.5), to the last bit from 1000 degrees of
+        // freedom on.
+        constexpr double z = 1.959963984540054;
+        const double z2 = z * z;
+        const double g1 = (z2 + 1) * z / 4;
+        const double g2 = ((5 * z2 + 16) * z2 + 3) * z / 96;
+        const double g3 = (((3 * z2 + 19) * z2 + 17) * z2 - 15) * z / 384;
+        const double g4 = ((((79 * z2 + 776) * z2 + 1482) * z2 - 1920) * z2 - 945) * z / 92160;
+        return z + (g1 + (g2 + (g3 + g4 / dof) / dof) / dof) / dof;
+    }
+    // With y = t² / (dof + t²), P(|T| <= t) is the regularized incomplete
+    // beta I_y(1/2, dof/2), which rises with y: y is found by bisection down
+    // to adjacent doubles (y is small when dof is large, which keeps its
+    // relative precision).
+    double low = 0.0;
+    double high = 1.0;
+    for (int step = 0; step < 2100; ++step) {
+        const double middle = 0.5 * (low + high);
+        if (middle <= low || middle >= high)
+            break;
+        (Eigen::numext::betainc(0.5, 0.5 * dof, middle) < 0.95 ? low : high) = middle;
+    }
+    const double y = 0.5 * (low + high);
+    return std::sqrt(dof * y / (1.0 - y));
 }

@@ -85,6 +85,10 @@ TEstimate EstimateOf(const THillFit& fit, TFitQuantity quantity);
 // "a", "b", "c", "Fmax", "Vmax", "K", "Pmax": the same in every language.
 QString FitQuantityName(TFitQuantity quantity);
 
+// Student's t of a two-sided 95 % interval with `dof` degrees of freedom
+// (dof > 0), to within a few units in the last place.
+double StudentT95(double dof);
+
 // Fits Hill's equation to the points with Eigen's Levenberg-Marquardt, in a
 // parametrisation that keeps a > 0, b > 0 and c > a b, started from the
 // linear least-squares solution of F V = (c - a b) - b F - a V. With `fmax`,
