@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/startup.h"
 
+#include "ui/deferredicons.h"
 #include "ui/sessioncommands.h"
 
 #include <QGuiApplication>
@@ -16,6 +17,7 @@ void NameApplication()
 
 std::unique_ptr<TApplicationWindows> StartWindows(const QString& sessionFile)
 {
+    UseDeferredStyleIcons();
     auto windows = std::make_unique<TApplicationWindows>();
     windows->Main().show();
     windows->Main().SessionCommands().OfferRecovery();
