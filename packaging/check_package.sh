@@ -8,7 +8,7 @@
 # that prefix.
 #
 # Run by CTest, which sets CPACK, CMAKE, BUILD_DIR, SOURCE_DIR, MANDIR, APP_ID,
-# BINDIR, DATADIR and DOCDIR (the last three relative to the prefix).
+# BINDIR, LIBDIR, DATADIR and DOCDIR (the last four relative to the prefix).
 set -euo pipefail
 
 scratch=$(mktemp -d)
@@ -68,6 +68,13 @@ check_tree() {
   local copyright=$root$prefix/$DOCDIR/copyright
 
   [ -f "$root$program" ] && [ -x "$root$program" ] || fail "no program at $program"
+  # SVG files, printing and the experiment's noise come from a module that
+  # the program loads from beside itself when first needed.
+  [ -f "$root$prefix/$LIBDIR/tensigraph/tensigraph-ondemand.so" ] ||
+    fail "no module at $prefix/$LIBDIR/tensigraph/tensigraph-ondemand.so"
+  rm -f "$scratch/installed.svg"
+  QT_QPA_PLATFORM=offscreen "$root$program" --output "$scratch/installed.svg" hill1 a=10 b=1 c=110 >"$scratch/svg.log" 2>&1 ||
+    { cat "$scratch/svg.log"; fail "the installed program writes no SVG file"; }
   for f in help.txt physio.txt de/help.txt de/physio.txt fr/help.txt fr/physio.txt es/help.txt es/physio.txt; do
     cmp -s "$SOURCE_DIR/data/$f" "$root$help_dir/$f" || fail "$f missing or changed in $help_dir"
   done
@@ -132,7 +139,7 @@ arch=$(dpkg --print-architecture)
 [ "$(dpkg-deb -f "$deb" Version)" = 1.0 ] || fail "package version is not 1.0"
 [ -n "$(dpkg-deb -f "$deb" Maintainer)" ] || fail "package has no maintainer"
 depends=$(dpkg-deb -f "$deb" Depends)
-for dep in libqt6widgets6 libqt6gui6 libc6 fonts-dejavu-core; do
+for dep in libqt6widgets6 libqt6gui6 libqt6svg6 libqt6printsupport6 libc6 fonts-dejavu-core; do
   [[ ",$depends," =~ [,\ ]$dep[\ ,\(] ]] || fail "Depends lacks $dep: $depends"
 done
 

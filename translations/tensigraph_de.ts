@@ -638,6 +638,17 @@ Quellcode: %1</translation>
     </message>
 </context>
 <context>
+    <name>OnDemand</name>
+    <message>
+        <source>%1 is from another version of the program</source>
+        <translation>%1 gehört zu einer anderen Version des Programms</translation>
+    </message>
+    <message>
+        <source>SVG files, printing and the experiment are not available: %1. Installing the program again should mend it.</source>
+        <translation>SVG-Dateien, Drucken und das Experiment sind nicht verfügbar: %1. Eine erneute Installation des Programms sollte das beheben.</translation>
+    </message>
+</context>
+<context>
     <name>Parameters</name>
     <message>
         <source>%1 → %2 transition rate must be greater than 0</source>

@@ -638,6 +638,17 @@ Código fuente: %1</translation>
     </message>
 </context>
 <context>
+    <name>OnDemand</name>
+    <message>
+        <source>%1 is from another version of the program</source>
+        <translation>%1 es de otra versión del programa</translation>
+    </message>
+    <message>
+        <source>SVG files, printing and the experiment are not available: %1. Installing the program again should mend it.</source>
+        <translation>Los archivos SVG, la impresión y el experimento no están disponibles: %1. Volver a instalar el programa debería solucionarlo.</translation>
+    </message>
+</context>
+<context>
     <name>Parameters</name>
     <message>
         <source>%1 → %2 transition rate must be greater than 0</source>

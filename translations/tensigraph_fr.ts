@@ -638,6 +638,17 @@ Code source&#xa0;: %1</translation>
     </message>
 </context>
 <context>
+    <name>OnDemand</name>
+    <message>
+        <source>%1 is from another version of the program</source>
+        <translation>%1 appartient à une autre version du programme</translation>
+    </message>
+    <message>
+        <source>SVG files, printing and the experiment are not available: %1. Installing the program again should mend it.</source>
+        <translation>Les fichiers SVG, l’impression et l’expérience ne sont pas disponibles&#xa0;: %1. Réinstaller le programme devrait y remédier.</translation>
+    </message>
+</context>
+<context>
     <name>Parameters</name>
     <message>
         <source>%1 → %2 transition rate must be greater than 0</source>

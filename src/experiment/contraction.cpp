@@ -4,14 +4,16 @@
 #include "core/errors.h"
 #include "experiment/muscle.h"
 #include "experiment/slope.h"
+#include "ondemand/ondemand.h"
 
 #include <QCoreApplication>
 #include <array>
-#include <boost/math/tools/roots.hpp>
-#include <boost/numeric/odeint.hpp>
-#include <boost/random/mersenne_twister.hpp>
-#include <boost/random/normal_distribution.hpp>
-#include <boost/random/seed_seq.hpp>
+#include <boost/math/tools/toms748_solve.hpp>
+#include <boost/numeric/odeint/stepper/generation/make_dense_output.hpp>
+#include <boost/numeric/odeint/stepper/generation/generation_controlled_runge_kutta.hpp>
+#include <boost/numeric/odeint/stepper/generation/generation_dense_output_runge_kutta.hpp>
+#include <boost/numeric/odeint/stepper/generation/generation_runge_kutta_dopri5.hpp>
+#include <boost/numeric/odeint/stepper/runge_kutta_dopri5.hpp>
 #include <cmath>
 
 namespace odeint = boost::numeric::odeint;
@@ -123,16 +125,14 @@ TContraction SimulateContraction(const TMuscle& muscle, const TExperimentSetup& 
 {
     // The noise of a trial comes from the seed and the trial's number alone,
     // by generators whose output Boost fixes on every platform.
-    boost::random::seed_seq seq{std::uint32_t(setup.seed), std::uint32_t(setup.seed >> 32), std::uint32_t(trial)};
-    boost::random::mt19937 engine(seq);
-    boost::random::normal_distribution<double> normal;
+    TNormalNoise normal(setup.seed, trial);
 
     TContraction out;
     out.rLoad = load;
     out.iTrial = trial;
     out.rTetanus = setup.rTetanus;
     if (setup.rScatter > 0)
-        out.rActivation = std::max(0.05, 1.0 + setup.rScatter * normal(engine));
+        out.rActivation = std::max(0.05, 1.0 + setup.rScatter * normal());
 
     const double L0 = MuscleLengthOf(muscle, setup);
     TMechanics m;
@@ -318,8 +318,8 @@ TContraction SimulateContraction(const TMuscle& muscle, const TExperimentSetup& 
     // The recorder's noise, sample by sample, force before length.
     if (setup.rForceNoise > 0 || setup.rLengthNoise > 0) {
         for (size_t i = 0; i < out.aTime.size(); ++i) {
-            out.aForce[i] += setup.rForceNoise * normal(engine);
-            out.aShortening[i] += setup.rLengthNoise * normal(engine);
+            out.aForce[i] += setup.rForceNoise * normal();
+            out.aShortening[i] += setup.rLengthNoise * normal();
         }
     }
 

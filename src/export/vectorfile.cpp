@@ -3,13 +3,13 @@
 
 #include "core/errors.h"
 #include "graph/canvas.h"
+#include "ondemand/ondemand.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QImageWriter>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QSvgGenerator>
 
 namespace {
 
@@ -20,13 +20,7 @@ constexpr int iVectorDpi = 96;
 
 void WriteSvgPicture(QIODevice& device, const TVectorPicture& picture)
 {
-    QSvgGenerator svg;
-    svg.setOutputDevice(&device);
-    svg.setResolution(iVectorDpi);
-    svg.setSize(picture.size);
-    svg.setViewBox(QRect(QPoint(0, 0), picture.size));
-    svg.setTitle(picture.title);
-    picture.draw(svg);
+    WriteSvgDocument(device, picture.size, picture.title, picture.draw);
 }
 
 void WritePdfPicture(QIODevice& device, const TVectorPicture& picture)

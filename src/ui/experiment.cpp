@@ -32,8 +32,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -106,11 +104,7 @@ TfExperiment::TfExperiment(QWidget* main, TDocument* document, TDialogs* dialogs
                                             tr("PNG image (*.png);;SVG drawing (*.svg);;PDF document (*.pdf);;"
                                                "CSV table (*.csv)"));
     };
-    askPrinter = [this](QPrinter& p) {
-        QPrintDialog dialog(&p, this);
-        dialog.setWindowTitle(tr("Print chart"));
-        return dialog.exec() == QDialog::Accepted;
-    };
+    askPrinter = [this](QPrinter& p) { return AskWithPrintDialog(p, this, tr("Print chart")); };
     CreateControls();
     ConnectHandlers();
     NameObjects();
@@ -541,11 +535,11 @@ void TfExperiment::PrintChart()
     if (chart.IsEmpty())
         return;
     if (!printer)
-        printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer = MakePrinter();
     if (!askPrinter(*printer))
         return;
-    PrintTracePage(*printer, chart, QLocale());
-    if (printer->printerState() == QPrinter::Error)
+    PrintTracePage(PageDeviceOf(*printer), chart, QLocale());
+    if (PrinterFailed(*printer))
         throw TFileError(tr("Unable to print the chart"));
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "experiment/tracechart.h"
+#include "ondemand/ondemand.h"
 
 #include <QWidget>
 #include <functional>
@@ -111,7 +112,7 @@ private:
     TDialogs* dialogs;
     TExperimentRun* run;
     TTraceChart chart;
-    std::unique_ptr<QPrinter> printer;
+    TPrinterPtr printer;
 };
 
 // Adds a separator and "Experiment…" (Ctrl+Shift+E) to the main window's Graph menu. The window is

@@ -4,6 +4,7 @@
 #include "core/errors.h"
 #include "export/export.h"
 #include "export/printpage.h"
+#include "ondemand/ondemand.h"
 #include "graph/render.h"
 #include "ui/dialogs.h"
 #include "ui/statusline.h"
@@ -15,8 +16,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
-#include <QPrintDialog>
-#include <QPrinter>
 
 namespace {
 
@@ -89,7 +88,7 @@ TGraphCommands::TGraphCommands(QWidget* window, QWidget* graphView, QMenu* menu,
             [this, graphView](const QPoint& at) { mContext->popup(graphView->mapToGlobal(at)); });
 
     askFileName = [this](TFileKind kind) { return AskWithDialog(kind); };
-    askPrinter = [this](QPrinter& p) { return AskWithPrintDialog(p); };
+    askPrinter = [this](QPrinter& p) { return AskWithPrintDialog(p, this->window, tr("Print graph")); };
 
     connect(acCopy, &QAction::triggered, this, [this] { Run([this] { CopyGraph(); }); });
     connect(acSave, &QAction::triggered, this, [this] { Run([this] { SaveGraph(); }); });
@@ -159,11 +158,11 @@ void TGraphCommands::PrintGraph()
     if (record().IsEmpty())
         return;
     if (!printer)
-        printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer = MakePrinter();
     if (!askPrinter(*printer))
         return;
-    PrintGraphPage(*printer, record(), QLocale());
-    if (printer->printerState() == QPrinter::Error)
+    PrintGraphPage(PageDeviceOf(*printer), record(), QLocale());
+    if (PrinterFailed(*printer))
         throw TFileError(tr("Unable to print the graph"));
 }
 
@@ -190,13 +189,6 @@ QString TGraphCommands::AskWithDialog(TFileKind kind)
     }
     sLastFolder = QFileInfo(fileName).absolutePath();
     return fileName;
-}
-
-bool TGraphCommands::AskWithPrintDialog(QPrinter& p)
-{
-    QPrintDialog dialog(&p, window);
-    dialog.setWindowTitle(tr("Print graph"));
-    return dialog.exec() == QDialog::Accepted;
 }
 
 // Every command is named after its member, so tests and tools find it by that

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "graph/record.h"
+#include "ondemand/ondemand.h"
 
 #include <QImage>
 #include <QObject>
@@ -62,7 +63,6 @@ public:
 
 private:
     QString AskWithDialog(TFileKind kind);
-    bool AskWithPrintDialog(QPrinter& printer);
     template <class Command> void Run(Command command);
     void NameObjects();
 
@@ -70,6 +70,6 @@ private:
     TDialogs* dialogs;
     std::function<const TGraphRecord&()> record;
     std::function<const QImage&()> bitmap;
-    std::unique_ptr<QPrinter> printer; // made at the first Print, kept for the next
+    TPrinterPtr printer; // made at the first Print, kept for the next
     QString sLastFolder;
 };

@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// What the tensigraph-ondemand module hands the program: plain functions, so
+// that the program itself links neither Qt SVG, Qt Print Support nor
+// Boost.Random.
+
+#include <QSize>
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+class QIODevice;
+class QPagedPaintDevice;
+class QPaintDevice;
+class QPrinter;
+class QWidget;
+
+struct TOnDemandModule {
+    // The program's version the module was built with: a module left from
+    // another build is not used.
+    const char* version;
+
+    void (*writeSvg)(QIODevice& device, QSize size, const QString& title,
+                     const std::function<void(QPaintDevice&)>& draw);
+
+    QPrinter* (*makePrinter)();
+    void (*deletePrinter)(QPrinter* printer);
+    bool (*askWithDialog)(QPrinter& printer, QWidget* parent, const QString& title);
+    QPagedPaintDevice* (*pageDevice)(QPrinter& printer);
+    bool (*failed)(const QPrinter& printer);
+
+    void* (*makeNoise)(std::uint64_t seed, int trial);
+    double (*nextNoise)(void* noise);
+    void (*deleteNoise)(void* noise);
+};
+
+// The module's one exported symbol.
+#define TENSIGRAPH_ONDEMAND_ENTRY "tensigraph_ondemand_module"

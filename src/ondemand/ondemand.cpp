@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ondemand/ondemand.h"
+
+#include "core/errors.h"
+#include "ondemand/moduleapi.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibrary>
+
+namespace {
+
+struct TLoaded {
+    const TOnDemandModule* module = nullptr;
+    QString sError;
+};
+
+TLoaded Load()
+{
+    // Kept loaded: a QLibrary unloads nothing when it goes, only at exit.
+    QLibrary library(OnDemandModuleFile());
+    using TEntry = const TOnDemandModule* (*)();
+    const auto entry = reinterpret_cast<TEntry>(library.resolve(TENSIGRAPH_ONDEMAND_ENTRY));
+    if (!entry)
+        return {nullptr, library.errorString()};
+    const TOnDemandModule* module = entry();
+    if (!module || qstrcmp(module->version, TENSIGRAPH_VERSION) != 0)
+        return {nullptr, QCoreApplication::translate("OnDemand", "%1 is from another version of the program")
+                             .arg(QDir::toNativeSeparators(library.fileName()))};
+    return {module, QString()};
+}
+
+const TOnDemandModule& Module()
+{
+    static const TLoaded loaded = Load();
+    if (!loaded.module)
+        throw TAppError(QCoreApplication::translate("OnDemand",
+                                                    "SVG files, printing and the experiment are not available: %1. "
+                                                    "Installing the program again should mend it.")
+                            .arg(loaded.sError));
+    return *loaded.module;
+}
+
+} // namespace
+
+QString OnDemandModuleFile()
+{
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/" TENSIGRAPH_ONDEMAND_FOLDER
+                                                                                   "/tensigraph-ondemand.so"));
+}
+
+void WriteSvgDocument(QIODevice& device, QSize size, const QString& title,
+                      const std::function<void(QPaintDevice&)>& draw)
+{
+    Module().writeSvg(device, size, title, draw);
+}
+
+void TPrinterDeleter::operator()(QPrinter* printer) const
+{
+    if (printer)
+        Module().deletePrinter(printer);
+}
+
+TPrinterPtr MakePrinter() { return TPrinterPtr(Module().makePrinter()); }
+
+bool AskWithPrintDialog(QPrinter& printer, QWidget* parent, const QString& title)
+{
+    return Module().askWithDialog(printer, parent, title);
+}
+
+QPagedPaintDevice& PageDeviceOf(QPrinter& printer) { return *Module().pageDevice(printer); }
+
+bool PrinterFailed(const QPrinter& printer) { return Module().failed(printer); }
+
+TNormalNoise::TNormalNoise(std::uint64_t seed, int trial) : noise(Module().makeNoise(seed, trial)) { }
+
+TNormalNoise::~TNormalNoise() { Module().deleteNoise(noise); }
+
+double TNormalNoise::operator()() { return Module().nextNoise(noise); }

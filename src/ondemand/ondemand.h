@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// What the first window does not need, from the module tensigraph-ondemand:
+// SVG files, printing and the experiment's noise. Qt SVG, Qt Print Support
+// and Boost.Random (whose headers start the C++ streams) would otherwise cost
+// every start of the program about 0.9 MiB and a few milliseconds before the
+// first window shows. The module is loaded on first use from the folder the
+// build or the installation puts it in, relative to the program's own; when
+// it cannot be loaded, each call throws TAppError, which says so.
+
+#include <QSize>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class QIODevice;
+class QPagedPaintDevice;
+class QPaintDevice;
+class QPrinter;
+class QWidget;
+
+// Draws a picture of `size` units (1/96 inch) on an SVG document titled
+// `title`, written to `device`.
+void WriteSvgDocument(QIODevice& device, QSize size, const QString& title,
+                      const std::function<void(QPaintDevice&)>& draw);
+
+struct TPrinterDeleter {
+    void operator()(QPrinter* printer) const;
+};
+using TPrinterPtr = std::unique_ptr<QPrinter, TPrinterDeleter>;
+
+// A printer at the printer's own resolution, kept by its owner from one
+// print to the next so the user's choices stay.
+TPrinterPtr MakePrinter();
+// The print dialog for `printer`, titled `title`; false when cancelled.
+bool AskWithPrintDialog(QPrinter& printer, QWidget* parent, const QString& title);
+// The printer as the device its pages are drawn on.
+QPagedPaintDevice& PageDeviceOf(QPrinter& printer);
+// Whether printing failed.
+bool PrinterFailed(const QPrinter& printer);
+
+// Standard normal numbers for one trial of the experiment: Boost's 32-bit
+// Mersenne twister seeded through Boost's seed_seq by the seed's two halves
+// and the trial's number, and Boost's normal distribution, so the same seed
+// and trial give the same numbers on every platform.
+class TNormalNoise {
+public:
+    TNormalNoise(std::uint64_t seed, int trial);
+    ~TNormalNoise();
+    TNormalNoise(const TNormalNoise&) = delete;
+    TNormalNoise& operator=(const TNormalNoise&) = delete;
+    double operator()();
+
+private:
+    void* noise;
+};
+
+// The module's file, as the program looks for it.
+QString OnDemandModuleFile();
