@@ -4,7 +4,8 @@
 # (writes come back short, as on a full disk) every format fails with the
 # system's reason and leaves the old file byte for byte; an output that is
 # the data file is refused; file names that are not UTF-8 keep their bytes;
-# names in messages are shown escaped.
+# names in messages are shown escaped; without its module the program says
+# what is missing.
 # Usage: cli_files.sh PROGRAM
 set -u
 program=$1
@@ -95,6 +96,19 @@ status=$?
 [ "$status" -eq 1 ] || fail "escaped data name: status $status"
 [[ "$messages" == *'Unable to open file "no\x1b]0;x\x07.csv"'* ]] || fail "escaped data name: message \"$messages\""
 [[ "$messages" != *$'\x1b'* ]] || fail "escaped data name: a raw escape in the message"
+
+# Without the module that SVG files come from, the program still writes PNG
+# and PDF files; an SVG says what is missing and leaves no file.
+mkdir alone
+cp "$program" alone/tensigraph
+alone/tensigraph -o alone.png hill1 a=10 b=1 c=110 || fail "no module: PNG status $?"
+alone/tensigraph -o alone.pdf hill1 a=10 b=1 c=110 || fail "no module: PDF status $?"
+messages=$(alone/tensigraph -o alone.svg hill1 a=10 b=1 c=110 2>&1 >/dev/null)
+status=$?
+[ "$status" -eq 1 ] || fail "no module: SVG status $status"
+[[ "$messages" == *'SVG files, printing and the experiment are not available: '*'tensigraph-ondemand.so'* ]] ||
+    fail "no module: message \"$messages\""
+[ ! -e alone.svg ] || fail "no module: an SVG file was left"
 
 [ "$failures" -eq 0 ] && echo "all checks passed"
 exit $((failures > 0))

@@ -285,6 +285,11 @@ app_running() {
     kill -0 "$app_pid" 2>/dev/null
 }
 
+# The program's own process: the child of the timeout that app_pid runs.
+program_pid() {
+    awk -v parent="$app_pid" '$4 == parent { print $1; exit }' /proc/[0-9]*/stat 2>/dev/null
+}
+
 # ---- The accessibility bus ----
 
 # Runs atspi.py (see there): finds the program's menus and controls by role

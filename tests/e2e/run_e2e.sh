@@ -110,6 +110,14 @@ check_graph_rendered() {
 # ============================================================
 
 step "the window at start"
+# Start-up builds only what the first window shows: no image format plugin
+# (the menu bar's overflow icon waits for its paint), neither Qt Print
+# Support nor Qt SVG, nor the module that brings them.
+pid=$(program_pid)
+[ -n "$pid" ] || fail "the program's process was not found"
+for library in /imageformats/ libQt6PrintSupport libQt6Svg tensigraph-ondemand; do
+    if grep -q -e "$library" "/proc/$pid/maps"; then fail "the first window has loaded $library"; fi
+done
 file=$(shot start)
 # The menu bar's titles, in order, as the accessibility bus shows them.
 titles=$(a11y names "menu bar=*" "menu item" | tr '\n' '|')
