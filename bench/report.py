@@ -121,8 +121,8 @@ def main():
     rss_bare, _ = rss_median(os.path.join(data, "rss-bare.txt"))
     ratio = rss_ours / rss_bare
     rows.append((f"Peak memory, max RSS (median of {n_ours})", f"{rss_ours / 1024:.1f} MiB",
-                 f"{rss_bare / 1024:.1f} MiB", f"{ratio:.3f}×", "≤ 1.3×",
-                 "yes" if ratio <= 1.3 else "no"))
+                 f"{rss_bare / 1024:.1f} MiB", f"{ratio:.3f}×", "≤ 1.25×",
+                 "yes" if ratio <= 1.25 else "no"))
 
     medians, repetitions, bitmap = gbench_medians(os.path.join(data, "interaction.json"))
     for model in ("Hill1", "Hill2", "Kinetics1", "Kinetics2"):
