@@ -5,16 +5,8 @@
 // that the program itself links neither Qt SVG, Qt Print Support nor
 // Boost.Random.
 
-#include <QSize>
-#include <QString>
-#include <cstdint>
-#include <functional>
-
-class QIODevice;
-class QPagedPaintDevice;
-class QPaintDevice;
-class QPrinter;
-class QWidget;
+// The types the functions take, declared where the program's side of them is.
+#include "ondemand/ondemand.h"
 
 struct TOnDemandModule {
     // The program's version the module was built with: a module left from
