@@ -21,6 +21,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -127,6 +128,8 @@ private slots:
     void aboutBoxGivesLicenceAndSource();
     void aboutBoxShownWithItsNote();
     void settingsStayInTheTestFolder();
+    void printAsksWithThePrintDialog_data();
+    void printAsksWithThePrintDialog();
 };
 
 void TestDesktop::initTestCase()
@@ -498,7 +501,7 @@ void TestDesktop::aboutBoxGivesLicenceAndSource()
     TfMuscles w(&dialogs);
     w.mHelpAbout->trigger();
     QCOMPARE(dialogs.calls.size(), 1);
-    const TDialogCall& call = dialogs.calls[0];
+    const TDialogCall call = dialogs.calls[0]; // a copy: the second call below grows the list
     QCOMPARE(call.sCaption, QStringLiteral("About \"Tensigraph\""));
     QCOMPARE(
         call.sText,
@@ -606,4 +609,50 @@ void TestDesktop::settingsStayInTheTestFolder()
 }
 
 TENSI_TEST_MAIN(TestDesktop)
+void TestDesktop::printAsksWithThePrintDialog_data()
+{
+    QTest::addColumn<bool>("chart");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("graph") << false << QStringLiteral("Print graph");
+    QTest::newRow("chart") << true << QStringLiteral("Print chart");
+}
+
+// Print asks with Qt's print dialog, which comes from the module loaded on
+// first use, titled for what is printed; cancelling it prints nothing.
+void TestDesktop::printAsksWithThePrintDialog()
+{
+    QFETCH(bool, chart);
+    QFETCH(QString, title);
+    TRecordingDialogs dialogs;
+    TfMuscles w(&dialogs);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    TypeHill(w);
+    w.btCompute->click();
+    w.btDraw->click();
+    QAction* print = w.GraphCommands().acPrint;
+    if (chart) {
+        Named<QAction>(&w, QStringLiteral("mGraphExperiment"))->trigger();
+        TfExperiment* experiment = ExperimentWindowOf(&w);
+        QVERIFY(experiment);
+        experiment->edSeries->setText(QStringLiteral("20 50"));
+        experiment->btSeries->click();
+        print = experiment->acPrint;
+    }
+    QString shownTitle;
+    QString shownClass;
+    QTimer::singleShot(0, this, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog)
+            return;
+        shownTitle = dialog->windowTitle();
+        shownClass = QString::fromLatin1(dialog->metaObject()->className());
+        qobject_cast<QDialog*>(dialog)->reject();
+    });
+    print->trigger();
+    QCOMPARE(shownClass, QStringLiteral("QPrintDialog"));
+    QCOMPARE(shownTitle, title);
+    QVERIFY(dialogs.calls.isEmpty());
+}
+
 #include "tst_desktop.moc"

@@ -41,7 +41,7 @@ symbolizer=/usr/lib/llvm-14/bin/llvm-symbolizer
 [ -x "$symbolizer" ] && export ASAN_SYMBOLIZER_PATH="$symbolizer"
 ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1" \
 UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1" \
-  ctest --test-dir build-asan --output-on-failure -j"$jobs" -E 'e2e|package|desktop|metainfo'
+  ctest --test-dir build-asan --output-on-failure -j"$jobs" -E '^(e2e_.*|desktop_entry_valid|metainfo_valid|debian_package)$'
 
 # The number reader, the command line, the CSV and session readers and the
 # path from typed texts to the graph under libFuzzer, for a bounded time each.
