@@ -20,7 +20,7 @@ constexpr int iVectorDpi = 96;
 
 void WriteSvgPicture(QIODevice& device, const TVectorPicture& picture)
 {
-    WriteSvgDocument(device, picture.size, picture.title, picture.draw);
+    WriteSvgDocument(device, picture.size, iVectorDpi, picture.title, picture.draw);
 }
 
 void WritePdfPicture(QIODevice& device, const TVectorPicture& picture)

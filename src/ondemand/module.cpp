@@ -12,14 +12,12 @@
 
 namespace {
 
-// The unit of the vector devices: the bitmap's drawing unit at 96 dpi.
-constexpr int iVectorDpi = 96;
-
-void WriteSvg(QIODevice& device, QSize size, const QString& title, const std::function<void(QPaintDevice&)>& draw)
+void WriteSvg(QIODevice& device, QSize size, int dpi, const QString& title,
+              const std::function<void(QPaintDevice&)>& draw)
 {
     QSvgGenerator svg;
     svg.setOutputDevice(&device);
-    svg.setResolution(iVectorDpi);
+    svg.setResolution(dpi);
     svg.setSize(size);
     svg.setViewBox(QRect(QPoint(0, 0), size));
     svg.setTitle(title);

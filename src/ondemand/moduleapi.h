@@ -13,7 +13,7 @@ struct TOnDemandModule {
     // another build is not used.
     const char* version;
 
-    void (*writeSvg)(QIODevice& device, QSize size, const QString& title,
+    void (*writeSvg)(QIODevice& device, QSize size, int dpi, const QString& title,
                      const std::function<void(QPaintDevice&)>& draw);
 
     QPrinter* (*makePrinter)();

@@ -49,10 +49,10 @@ QString OnDemandModuleFile()
                                                                                    "/tensigraph-ondemand.so"));
 }
 
-void WriteSvgDocument(QIODevice& device, QSize size, const QString& title,
+void WriteSvgDocument(QIODevice& device, QSize size, int dpi, const QString& title,
                       const std::function<void(QPaintDevice&)>& draw)
 {
-    Module().writeSvg(device, size, title, draw);
+    Module().writeSvg(device, size, dpi, title, draw);
 }
 
 void TPrinterDeleter::operator()(QPrinter* printer) const

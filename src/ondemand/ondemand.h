@@ -21,9 +21,9 @@ class QPaintDevice;
 class QPrinter;
 class QWidget;
 
-// Draws a picture of `size` units (1/96 inch) on an SVG document titled
-// `title`, written to `device`.
-void WriteSvgDocument(QIODevice& device, QSize size, const QString& title,
+// Draws a picture of `size` units, `dpi` to the inch, on an SVG document
+// titled `title`, written to `device`.
+void WriteSvgDocument(QIODevice& device, QSize size, int dpi, const QString& title,
                       const std::function<void(QPaintDevice&)>& draw);
 
 struct TPrinterDeleter {
