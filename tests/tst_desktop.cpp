@@ -107,6 +107,32 @@ void TypeHill(TfMuscles& w)
     w.edParamC->setText(QStringLiteral("110"));
 }
 
+// Shows the window and draws Hill's curve a = 10, b = 1, c = 110; false if
+// the window never showed.
+bool ShowHillCurve(TfMuscles& w)
+{
+    w.show();
+    if (!QTest::qWaitForWindowExposed(&w))
+        return false;
+    TypeHill(w);
+    w.btCompute->click();
+    w.btDraw->click();
+    return true;
+}
+
+// The experiment window, opened from the Graph menu, with contractions
+// against the loads 20 and 50 on its chart.
+TfExperiment* ExperimentWithTwoLoads(TfMuscles& w)
+{
+    Named<QAction>(&w, QStringLiteral("mGraphExperiment"))->trigger();
+    TfExperiment* experiment = ExperimentWindowOf(&w);
+    if (experiment) {
+        experiment->edSeries->setText(QStringLiteral("20 50"));
+        experiment->btSeries->click();
+    }
+    return experiment;
+}
+
 } // namespace
 
 class TestDesktop : public QObject {
@@ -349,11 +375,7 @@ void TestDesktop::statusLineConfirms()
     const QString answered = answer.isEmpty() ? QString() : dir.filePath(answer);
     TRecordingDialogs dialogs;
     TfMuscles w(&dialogs);
-    w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
-    TypeHill(w);
-    w.btCompute->click();
-    w.btDraw->click();
+    QVERIFY(ShowHillCurve(w));
     QVERIFY(dialogs.calls.isEmpty());
     QCOMPARE(StatusLineOf(w).bVisible, false); // one curve stays within its axes
     const QRect client = w.centralWidget()->geometry();
@@ -376,11 +398,8 @@ void TestDesktop::statusLineConfirms()
         w.SessionCommands().askFileName = [](bool) -> QString { qFatal("Save asked for a name it has"); };
         w.SessionCommands().acSave->trigger();
     } else {
-        Named<QAction>(&w, QStringLiteral("mGraphExperiment"))->trigger();
-        TfExperiment* experiment = ExperimentWindowOf(&w);
+        TfExperiment* experiment = ExperimentWithTwoLoads(w);
         QVERIFY(experiment);
-        experiment->edSeries->setText(QStringLiteral("20 50"));
-        experiment->btSeries->click();
         experiment->askFileName = [&] { return answered; };
         (command == QLatin1String("copy chart") ? experiment->acCopy : experiment->acSave)->trigger();
     }
@@ -625,18 +644,11 @@ void TestDesktop::printAsksWithThePrintDialog()
     QFETCH(QString, title);
     TRecordingDialogs dialogs;
     TfMuscles w(&dialogs);
-    w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
-    TypeHill(w);
-    w.btCompute->click();
-    w.btDraw->click();
+    QVERIFY(ShowHillCurve(w));
     QAction* print = w.GraphCommands().acPrint;
     if (chart) {
-        Named<QAction>(&w, QStringLiteral("mGraphExperiment"))->trigger();
-        TfExperiment* experiment = ExperimentWindowOf(&w);
+        TfExperiment* experiment = ExperimentWithTwoLoads(w);
         QVERIFY(experiment);
-        experiment->edSeries->setText(QStringLiteral("20 50"));
-        experiment->btSeries->click();
         print = experiment->acPrint;
     }
     QString shownTitle;
