@@ -297,6 +297,25 @@ QString FitQuantityName(TFitQuantity quantity)
     return QLatin1String(names[int(quantity)]);
 }
 
+QString FitQuantityUnit(TFitQuantity quantity)
+{
+    switch (quantity) {
+    case TFitQuantity::A:
+    case TFitQuantity::FMax:
+        return UnitOf(TQuantity::Load);
+    case TFitQuantity::B:
+    case TFitQuantity::VMax:
+        return UnitOf(TQuantity::Velocity);
+    case TFitQuantity::C:
+        return UnitOf(TQuantity::HillC);
+    case TFitQuantity::PMax:
+        return UnitOf(TQuantity::Power);
+    case TFitQuantity::K:
+        break;
+    }
+    return QString();
+}
+
 TEstimate EstimateOf(const THillFit& fit, TFitQuantity quantity)
 {
     TEstimate e;

@@ -84,6 +84,9 @@ struct TEstimate {
 TEstimate EstimateOf(const THillFit& fit, TFitQuantity quantity);
 // "a", "b", "c", "Fmax", "Vmax", "K", "Pmax": the same in every language.
 QString FitQuantityName(TFitQuantity quantity);
+// The quantity's unit in Hill's full equation (g, cm/s, g·cm/s...); empty
+// for K, which has none.
+QString FitQuantityUnit(TFitQuantity quantity);
 
 // Student's t of a two-sided 95 % interval with `dof` degrees of freedom
 // (dof > 0), to within a few units in the last place.

@@ -55,13 +55,11 @@ TParamTexts FittedHillTexts(const THillFit& fit, const QLocale& regional)
 
 std::vector<TFittedValue> FittedValues(const THillFit& fit)
 {
-    const QString units[] = {UnitOf(TQuantity::Load), UnitOf(TQuantity::Velocity), UnitOf(TQuantity::HillC),
-                             UnitOf(TQuantity::Load), UnitOf(TQuantity::Velocity), QString(),
-                             UnitOf(TQuantity::Power)};
     std::vector<TFittedValue> values;
-    for (size_t i = 0; i < aFitQuantities.size(); ++i) {
-        const TEstimate e = EstimateOf(fit, aFitQuantities[i]);
-        values.push_back({FitQuantityName(aFitQuantities[i]), units[i], e.rValue, e.rSe, e.rLow, e.rHigh, e.bFixed});
+    for (const TFitQuantity quantity : aFitQuantities) {
+        const TEstimate e = EstimateOf(fit, quantity);
+        values.push_back(
+            {FitQuantityName(quantity), FitQuantityUnit(quantity), e.rValue, e.rSe, e.rLow, e.rHigh, e.bFixed});
     }
     return values;
 }

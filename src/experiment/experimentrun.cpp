@@ -78,9 +78,7 @@ void TExperimentRun::StartMystery(std::uint64_t seed)
 {
     mystery = TMystery{seed, false};
     params = mystery->Params();
-    contractions.clear();
-    handed = 0;
-    emit changed();
+    Clear();
 }
 
 void TExperimentRun::RevealMystery()
@@ -97,9 +95,7 @@ void TExperimentRun::EndMystery()
         return;
     mystery.reset();
     params.reset();
-    contractions.clear();
-    handed = 0;
-    emit changed();
+    Clear();
 }
 
 TExperimentState TExperimentRun::State() const

@@ -24,12 +24,8 @@ QString Tr(const char* text)
 // The chart as a vector picture, drawn by the bitmap's routines.
 TVectorPicture ChartPicture(const TTraceChart& chart, const QLocale& locale)
 {
-    return {QSize(chart.iWidth, chart.iHeight), Tr(QT_TRANSLATE_NOOP("Experiment", "Tensigraph experiment")),
-            [&chart, &locale](QPaintDevice& device) {
-                TCanvas canvas(&device);
-                DrawTraceChart(canvas, chart, locale);
-                canvas.Flush();
-            }};
+    return CanvasPicture(QSize(chart.iWidth, chart.iHeight), Tr(QT_TRANSLATE_NOOP("Experiment", "Tensigraph experiment")),
+                         [&chart, &locale](TCanvas& canvas) { DrawTraceChart(canvas, chart, locale); });
 }
 
 QString Number(double value)

@@ -21,12 +21,8 @@ namespace {
 // The graph record as a vector picture, drawn by the bitmap's routines.
 TVectorPicture GraphPicture(const TGraphRecord& record, const QLocale& locale)
 {
-    return {QSize(record.iWidth, record.iHeight), QCoreApplication::translate("Export", "Tensigraph graph"),
-            [&record, &locale](QPaintDevice& device) {
-                TCanvas canvas(&device);
-                DrawGraphRecord(canvas, record, locale);
-                canvas.Flush();
-            }};
+    return CanvasPicture(QSize(record.iWidth, record.iHeight), QCoreApplication::translate("Export", "Tensigraph graph"),
+                         [&record, &locale](TCanvas& canvas) { DrawGraphRecord(canvas, record, locale); });
 }
 
 // The presentation as a vector picture of `size` units.

@@ -18,6 +18,15 @@ constexpr int iVectorDpi = 96;
 
 } // namespace
 
+TVectorPicture CanvasPicture(const QSize& size, const QString& title, std::function<void(TCanvas& canvas)> draw)
+{
+    return {size, title, [draw = std::move(draw)](QPaintDevice& device) {
+                TCanvas canvas(&device);
+                draw(canvas);
+                canvas.Flush();
+            }};
+}
+
 void WriteSvgPicture(QIODevice& device, const TVectorPicture& picture)
 {
     WriteSvgDocument(device, picture.size, iVectorDpi, picture.title, picture.draw);

@@ -25,6 +25,10 @@ struct TVectorPicture {
     TDrawing draw;
 };
 
+// A picture drawn on a canvas over the device, by the routines that draw the
+// bitmap; `draw` is kept in the picture.
+TVectorPicture CanvasPicture(const QSize& size, const QString& title, std::function<void(TCanvas& canvas)> draw);
+
 void WriteSvgPicture(QIODevice& device, const TVectorPicture& picture);
 void WritePdfPicture(QIODevice& device, const TVectorPicture& picture);
 // A bitmap as it is, as PNG; throws TAppError when the writer fails.

@@ -61,16 +61,23 @@ void TPrinterDeleter::operator()(QPrinter* printer) const
         Module().deletePrinter(printer);
 }
 
-TPrinterPtr MakePrinter() { return TPrinterPtr(Module().makePrinter()); }
+void PrintPage(TPrinterPtr& printer, const std::function<bool(QPrinter&)>& ask,
+               const std::function<void(QPagedPaintDevice&)>& draw, const QString& failure)
+{
+    const TOnDemandModule& module = Module();
+    if (!printer)
+        printer.reset(module.makePrinter());
+    if (!ask(*printer))
+        return;
+    draw(*module.pageDevice(*printer));
+    if (module.failed(*printer))
+        throw TFileError(failure);
+}
 
 bool AskWithPrintDialog(QPrinter& printer, QWidget* parent, const QString& title)
 {
     return Module().askWithDialog(printer, parent, title);
 }
-
-QPagedPaintDevice& PageDeviceOf(QPrinter& printer) { return *Module().pageDevice(printer); }
-
-bool PrinterFailed(const QPrinter& printer) { return Module().failed(printer); }
 
 TNormalNoise::TNormalNoise(std::uint64_t seed, int trial) : noise(Module().makeNoise(seed, trial)) { }
 

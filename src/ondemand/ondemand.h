@@ -31,15 +31,15 @@ struct TPrinterDeleter {
 };
 using TPrinterPtr = std::unique_ptr<QPrinter, TPrinterDeleter>;
 
-// A printer at the printer's own resolution, kept by its owner from one
-// print to the next so the user's choices stay.
-TPrinterPtr MakePrinter();
+// Prints one page. `printer` is made at the first print, at the printer's
+// own resolution, and kept by the caller for the next, so the user's choices
+// stay. `ask` sets it up (the print dialog, or a test's PDF file) and returns
+// false to cancel; `draw` puts the page on it. Throws TFileError(`failure`)
+// when the printer fails.
+void PrintPage(TPrinterPtr& printer, const std::function<bool(QPrinter&)>& ask,
+               const std::function<void(QPagedPaintDevice&)>& draw, const QString& failure);
 // The print dialog for `printer`, titled `title`; false when cancelled.
 bool AskWithPrintDialog(QPrinter& printer, QWidget* parent, const QString& title);
-// The printer as the device its pages are drawn on.
-QPagedPaintDevice& PageDeviceOf(QPrinter& printer);
-// Whether printing failed.
-bool PrinterFailed(const QPrinter& printer);
 
 // Standard normal numbers for one trial of the experiment: Boost's 32-bit
 // Mersenne twister seeded through Boost's seed_seq by the seed's two halves

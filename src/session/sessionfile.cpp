@@ -110,15 +110,14 @@ QJsonObject ExperimentObject(const TExperimentState& e)
                       QJsonObject{{QStringLiteral("model"), ModelInfo(ModelOf(*e.params)).sIdent},
                                   {QStringLiteral("parameters"), values}});
     }
-    auto number = [](const std::optional<double>& x) { return x ? QJsonValue(*x) : QJsonValue(QJsonValue::Null); };
     QJsonArray contractions;
     for (const TContraction& c : e.contractions) {
         const std::optional<double> velocity = c.velocity ? std::optional(c.velocity->rVelocity) : std::nullopt;
         const std::optional<double> se = c.velocity ? std::optional(c.velocity->rSE) : std::nullopt;
         contractions.append(QJsonObject{{QStringLiteral("load"), c.rLoad},
-                                        {QStringLiteral("latentPeriod"), number(c.rLatentPeriod)},
-                                        {QStringLiteral("velocity"), number(velocity)},
-                                        {QStringLiteral("se"), number(se)},
+                                        {QStringLiteral("latentPeriod"), Cell(c.rLatentPeriod)},
+                                        {QStringLiteral("velocity"), Cell(velocity)},
+                                        {QStringLiteral("se"), Cell(se)},
                                         {QStringLiteral("shortening"), c.rShortening}});
     }
     object.insert(QStringLiteral("contractions"), contractions);

@@ -73,25 +73,6 @@ TModelParams MainWindowMuscle(const TDocument& document)
 // One length unit of Hill's full equation (cm) is 10,000 µm.
 constexpr double rMicrometresPerCm = 1e4;
 
-QString UnitOfQuantity(TFitQuantity quantity)
-{
-    switch (quantity) {
-    case TFitQuantity::A:
-    case TFitQuantity::FMax:
-        return UnitOf(TQuantity::Load);
-    case TFitQuantity::B:
-    case TFitQuantity::VMax:
-        return UnitOf(TQuantity::Velocity);
-    case TFitQuantity::C:
-        return UnitOf(TQuantity::HillC);
-    case TFitQuantity::PMax:
-        return UnitOf(TQuantity::Power);
-    case TFitQuantity::K:
-        break;
-    }
-    return QString();
-}
-
 } // namespace
 
 TfExperiment::TfExperiment(QWidget* main, TDocument* document, TDialogs* dialogs)
@@ -408,11 +389,14 @@ void TfExperiment::ShowMystery()
         connect(data, &TfMeasured::fitChanged, this, &TfExperiment::ShowMystery, Qt::UniqueConnection);
     const std::optional<THillFit> fit = data ? data->Fit() : std::nullopt;
     const THill1Params p = mystery->Params();
-    const double fMax = (p.c - p.a * p.b) / p.b;
-    const double vMax = (p.c - p.a * p.b) / p.a;
+    const TMuscle muscle{TModelParams(p)};
     const std::pair<TFitQuantity, double> rows[] = {
-        {TFitQuantity::A, p.a},     {TFitQuantity::B, p.b},     {TFitQuantity::C, p.c},
-        {TFitQuantity::FMax, fMax}, {TFitQuantity::VMax, vMax}, {TFitQuantity::K, p.a / fMax},
+        {TFitQuantity::A, p.a},
+        {TFitQuantity::B, p.b},
+        {TFitQuantity::C, p.c},
+        {TFitQuantity::FMax, muscle.FMax()},
+        {TFitQuantity::VMax, muscle.VMax()},
+        {TFitQuantity::K, p.a / muscle.FMax()},
     };
     QString html = QStringLiteral("<table cellspacing=\"6\"><tr><th></th><th align=\"right\">%1</th>")
                        .arg(tr("Mystery muscle").toHtmlEscaped());
@@ -429,7 +413,7 @@ void TfExperiment::ShowMystery()
                 shown += QStringLiteral(" \u00B1 ") + ShownSetting(e.rSe);
             html += QStringLiteral("<td align=\"right\">%1</td>").arg(shown.toHtmlEscaped());
         }
-        html += QStringLiteral("<td>%1</td></tr>").arg(UnitOfQuantity(quantity).toHtmlEscaped());
+        html += QStringLiteral("<td>%1</td></tr>").arg(FitQuantityUnit(quantity).toHtmlEscaped());
     }
     html += QStringLiteral("</table>");
     lbMystery->setText(html);
@@ -534,13 +518,9 @@ void TfExperiment::PrintChart()
 {
     if (chart.IsEmpty())
         return;
-    if (!printer)
-        printer = MakePrinter();
-    if (!askPrinter(*printer))
-        return;
-    PrintTracePage(PageDeviceOf(*printer), chart, QLocale());
-    if (PrinterFailed(*printer))
-        throw TFileError(tr("Unable to print the chart"));
+    PrintPage(
+        printer, askPrinter, [this](QPagedPaintDevice& page) { PrintTracePage(page, chart, QLocale()); },
+        tr("Unable to print the chart"));
 }
 
 void TfExperiment::ShowInFront()

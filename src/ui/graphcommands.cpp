@@ -157,13 +157,9 @@ void TGraphCommands::PrintGraph()
 {
     if (record().IsEmpty())
         return;
-    if (!printer)
-        printer = MakePrinter();
-    if (!askPrinter(*printer))
-        return;
-    PrintGraphPage(PageDeviceOf(*printer), record(), QLocale());
-    if (PrinterFailed(*printer))
-        throw TFileError(tr("Unable to print the graph"));
+    PrintPage(
+        printer, askPrinter, [this](QPagedPaintDevice& page) { PrintGraphPage(page, record(), QLocale()); },
+        tr("Unable to print the graph"));
 }
 
 QString TGraphCommands::AskWithDialog(TFileKind kind)

@@ -167,13 +167,16 @@ void TfMeasured::CreateControls()
               results->addWidget(unitLabel, row, 4);
               ++row;
           };
-    line(QStringLiteral("a"), UnitOf(TQuantity::Load), edA, &edSeA, &edCiA);
-    line(QStringLiteral("b"), UnitOf(TQuantity::Velocity), edB, &edSeB, &edCiB);
-    line(QStringLiteral("c"), UnitOf(TQuantity::HillC), edC, &edSeC, &edCiC);
-    line(QStringLiteral("Fmax"), UnitOf(TQuantity::Load), edFMax, &edSeFMax, &edCiFMax);
-    line(QStringLiteral("Vmax"), UnitOf(TQuantity::Velocity), edVMax, &edSeVMax, &edCiVMax);
-    line(QStringLiteral("K"), QString(), edK, &edSeK, &edCiK);
-    line(QStringLiteral("Pmax"), UnitOf(TQuantity::Power), edPMax, &edSePMax, &edCiPMax);
+    auto quantityLine = [&line](TFitQuantity quantity, QLineEdit*& value, QLineEdit*& error, QLineEdit*& interval) {
+        line(FitQuantityName(quantity), FitQuantityUnit(quantity), value, &error, &interval);
+    };
+    quantityLine(TFitQuantity::A, edA, edSeA, edCiA);
+    quantityLine(TFitQuantity::B, edB, edSeB, edCiB);
+    quantityLine(TFitQuantity::C, edC, edSeC, edCiC);
+    quantityLine(TFitQuantity::FMax, edFMax, edSeFMax, edCiFMax);
+    quantityLine(TFitQuantity::VMax, edVMax, edSeVMax, edCiVMax);
+    quantityLine(TFitQuantity::K, edK, edSeK, edCiK);
+    quantityLine(TFitQuantity::PMax, edPMax, edSePMax, edCiPMax);
     line(tr("Residual SD"), UnitOf(TQuantity::Velocity), edSd, nullptr, nullptr);
     lbSdUnit = unitLabel;
     line(QStringLiteral("R\u00B2"), QString(), edR2, nullptr, nullptr);
