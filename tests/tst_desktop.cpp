@@ -6,6 +6,7 @@
 // windows titled by the text they hold; the About box's licence and source;
 // and a test run that keeps out of the user's own settings.
 #include "support/testmain.h"
+#include "support/modal.h"
 #include "support/named.h"
 #include "support/recording_dialogs.h"
 #include "core/texts.h"
@@ -559,14 +560,10 @@ void TestDesktop::aboutBoxShownWithItsNote()
     QString caption, text, note;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     int buttons = 0;
-    int tries = 0;
-    std::function<void()> answer = [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) {
-            if (++tries < 100)
-                QTimer::singleShot(10, &w, answer);
+    AnswerModalDialog(&w, [&](QWidget* dialog) {
+        auto* box = qobject_cast<QMessageBox*>(dialog);
+        if (!box)
             return;
-        }
         seen = true;
         caption = box->windowTitle();
         text = box->text();
@@ -574,8 +571,7 @@ void TestDesktop::aboutBoxShownWithItsNote()
         icon = box->icon();
         buttons = int(box->buttons().size());
         box->button(QMessageBox::Ok)->click();
-    };
-    QTimer::singleShot(0, &w, answer);
+    });
     w.mHelpAbout->trigger();
 
     QVERIFY(seen);
@@ -653,10 +649,7 @@ void TestDesktop::printAsksWithThePrintDialog()
     }
     QString shownTitle;
     QString shownClass;
-    QTimer::singleShot(0, this, [&] {
-        QWidget* dialog = QApplication::activeModalWidget();
-        if (!dialog)
-            return;
+    AnswerModalDialog(this, [&](QWidget* dialog) {
         shownTitle = dialog->windowTitle();
         shownClass = QString::fromLatin1(dialog->metaObject()->className());
         qobject_cast<QDialog*>(dialog)->reject();

@@ -3,6 +3,7 @@
 // presentations, the Settings menu, Compute, Draw, the help window and the
 // About box.
 #include "support/testmain.h"
+#include "support/modal.h"
 #include "support/named.h"
 #include "support/recording_dialogs.h"
 #include "core/texts.h"
@@ -1509,22 +1510,16 @@ void TestMuscles::realMessageBox()
     bool seen = false;
     QString caption, text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
-    int tries = 0;
-    std::function<void()> answer = [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) {
-            // Not up yet: look again, but never wait forever.
-            if (++tries < 100)
-                QTimer::singleShot(10, &window, answer);
+    AnswerModalDialog(&window, [&](QWidget* dialog) {
+        auto* box = qobject_cast<QMessageBox*>(dialog);
+        if (!box)
             return;
-        }
         seen = true;
         caption = box->windowTitle();
         text = box->text();
         icon = box->icon();
         box->button(QMessageBox::Ok)->click();
-    };
-    QTimer::singleShot(0, &window, answer);
+    });
     window.btCompute->click();
 
     QVERIFY(seen);
