@@ -1137,8 +1137,8 @@ Quellcode: %1</translation>
         <translation>%1 gehört zu einer anderen Version des Programms</translation>
     </message>
     <message>
-        <source>SVG files, printing and the experiment are not available: %1. Installing the program again should mend it.</source>
-        <translation>SVG-Dateien, Drucken und das Experiment sind nicht verfügbar: %1. Eine erneute Installation des Programms sollte das beheben.</translation>
+        <source>SVG files and printing are not available: %1. Installing the program again should mend it.</source>
+        <translation>SVG-Dateien und Drucken sind nicht verfügbar: %1. Eine erneute Installation des Programms sollte das beheben.</translation>
     </message>
     <message>
         <source>Sound is not available: %1. Installing the program again should mend it.</source>

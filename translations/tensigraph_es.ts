@@ -1137,8 +1137,8 @@ Código fuente: %1</translation>
         <translation>%1 es de otra versión del programa</translation>
     </message>
     <message>
-        <source>SVG files, printing and the experiment are not available: %1. Installing the program again should mend it.</source>
-        <translation>Los archivos SVG, la impresión y el experimento no están disponibles: %1. Volver a instalar el programa debería solucionarlo.</translation>
+        <source>SVG files and printing are not available: %1. Installing the program again should mend it.</source>
+        <translation>Los archivos SVG y la impresión no están disponibles: %1. Volver a instalar el programa debería solucionarlo.</translation>
     </message>
     <message>
         <source>Sound is not available: %1. Installing the program again should mend it.</source>

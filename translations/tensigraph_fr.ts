@@ -1137,8 +1137,8 @@ Code source&#xa0;: %1</translation>
         <translation>%1 appartient à une autre version du programme</translation>
     </message>
     <message>
-        <source>SVG files, printing and the experiment are not available: %1. Installing the program again should mend it.</source>
-        <translation>Les fichiers SVG, l’impression et l’expérience ne sont pas disponibles&#xa0;: %1. Réinstaller le programme devrait y remédier.</translation>
+        <source>SVG files and printing are not available: %1. Installing the program again should mend it.</source>
+        <translation>Les fichiers SVG et l’impression ne sont pas disponibles&#xa0;: %1. Réinstaller le programme devrait y remédier.</translation>
     </message>
     <message>
         <source>Sound is not available: %1. Installing the program again should mend it.</source>
