@@ -340,3 +340,14 @@ void TCanvas::TextOut(int x, int y, const QString& text)
     p.drawText(x, y + (fontBold ? boldAscent : normalAscent), text);
     ApplyPen();
 }
+
+QImage RenderOnBitmap(const QSize& size, int unit, const std::function<void(TCanvas& canvas)>& draw)
+{
+    QImage image(size.width() * unit, size.height() * unit, QImage::Format_RGB32);
+    image.setDevicePixelRatio(unit);
+    image.fill(Qt::white);
+    TCanvas canvas(&image);
+    draw(canvas);
+    canvas.Flush();
+    return image;
+}

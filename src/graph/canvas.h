@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QTransform>
@@ -10,6 +11,8 @@
 #include <QPolygon>
 #include <QPolygonF>
 #include <QRect>
+#include <QSize>
+#include <functional>
 #include <memory>
 
 // A drawing surface over a paint device (the graph bitmap, or an SVG, PDF or
@@ -117,3 +120,8 @@ private:
     QPoint penPos;
     QPolygon pendingLines; // the pen position before the first LineTo, then each point
 };
+
+// A new white bitmap of `size` drawing units, `unit` device pixels each (its
+// device pixel ratio), with what `draw` puts on it through a canvas: the
+// picture every chart's bitmap is.
+QImage RenderOnBitmap(const QSize& size, int unit, const std::function<void(TCanvas& canvas)>& draw);
