@@ -1100,7 +1100,8 @@ void TestExperiment::earlyVelocitiesMarked()
 }
 
 // The series of the run: one point per length in the order typed, the
-// mystery muscle in the given muscle's place, bad lengths refused.
+// mystery muscle in the given muscle's place (named by its seed), bad
+// lengths and settings refused.
 void TestExperiment::lengthTensionSeries()
 {
     TExperimentRun run;
@@ -1120,10 +1121,20 @@ void TestExperiment::lengthTensionSeries()
     TExperimentSetup bad;
     bad.rStartLength = 0.5;
     QVERIFY_THROWS_EXCEPTION(TAppError, run.RunLengthTension(THill1Params{10, 1, 110}, {2.1}, bad));
+    // Lengths beyond the filaments' span, or more than a series holds, which
+    // a session would not open again.
+    QVERIFY_THROWS_EXCEPTION(TAppError, run.RunLengthTension(THill1Params{10, 1, 110}, {2.1, 3.7}, {}));
+    QVERIFY_THROWS_EXCEPTION(TAppError,
+                             run.RunLengthTension(THill1Params{10, 1, 110}, std::vector<double>(101, 2.1), {}));
+    QVERIFY_THROWS_EXCEPTION(TAppError,
+                             run.RunFrequencies(THill1Params{10, 1, 110}, std::vector<double>(101, 20.0), {}));
+    QCOMPARE(isometric.count(), 1);
     QCOMPARE(run.LengthTension().size(), size_t(3));
+    QVERIFY(!run.LengthTensionSeries().mysterySeed);
     run.StartMystery(5);
     run.RunLengthTension(THill2Params{0.25}, {2.1}, TExperimentSetup());
     QVERIFY(std::holds_alternative<THill1Params>(*run.LengthTensionMuscle()));
+    QCOMPARE(run.LengthTensionSeries().mysterySeed, std::optional<std::uint64_t>(5));
 }
 
 void TestExperiment::stimulusPulses_data()

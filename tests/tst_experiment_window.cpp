@@ -588,8 +588,9 @@ void TestExperimentWindow::mysteryLabelFollowsTheSeedField()
 }
 
 // A session saved and opened again gives the window back its settings, its
-// results line for line and its chart pixel for pixel, the mystery muscle
-// still hidden; a new session empties it.
+// results line for line and its charts pixel for pixel, the isometric
+// series' tabs included, the mystery muscle still hidden; a new session
+// empties it.
 void TestExperimentWindow::sessionKeepsTheExperiment()
 {
     TypeHill(QStringLiteral("10"), QStringLiteral("1"), QStringLiteral("110"));
@@ -598,15 +599,32 @@ void TestExperimentWindow::sessionKeepsTheExperiment()
     Type(e->edLengthNoise, QStringLiteral("3"));
     Type(e->edTetanus, QStringLiteral("700"));
     Type(e->edSeriesStretch, QStringLiteral("2.7654321"));
+    // A length–tension series of the main window's muscle, whose forces
+    // may be shown.
+    e->twModes->setCurrentIndex(1);
+    Type(e->edLengths, QStringLiteral("1.9 2.1;3.0"));
+    QTest::mouseClick(e->btLengthTension, Qt::LeftButton);
+    e->twModes->setCurrentIndex(0);
     e->cbMystery->click();
     Type(e->edSeries, QStringLiteral("5; 25; 45; 65"));
     QTest::mouseClick(e->btSeries, Qt::LeftButton);
     QTest::mouseClick(e->btAddMeasured, Qt::LeftButton);
     Type(e->edLoad, QStringLiteral("35"));
     QTest::mouseClick(e->btStimulate, Qt::LeftButton);
+    // A frequency series of the hidden mystery muscle.
+    e->twModes->setCurrentIndex(2);
+    Type(e->edFrequencies, QStringLiteral("1; 25"));
+    QTest::mouseClick(e->btFrequencies, Qt::LeftButton);
+    e->twModes->setCurrentIndex(0);
     QCOMPARE(dialogs.Texts(), QStringList());
     const QString results = e->meResults->toPlainText();
     const QImage chart = e->ChartBitmap().copy();
+    const QString lengthTension = e->meLengthTension->toPlainText();
+    const QString frequencies = e->meFrequencies->toPlainText();
+    QCOMPARE(lengthTension.count(QLatin1Char('\n')), 2);
+    QVERIFY(!frequencies.isEmpty());
+    const QImage lengthTensionChart = e->imLengthTension->Bitmap().copy();
+    const QImage frequencyChart = e->imFrequencies->Bitmap().copy();
     const QByteArray bytes = WriteSession(w->Document().State());
 
     // Other settings typed meanwhile give way to the session's.
@@ -618,8 +636,20 @@ void TestExperimentWindow::sessionKeepsTheExperiment()
     QCOMPARE(e->edSeed->text(), QStringLiteral("1"));
     QCOMPARE(e->edTetanus->text(), QStringLiteral("1000"));
     QCOMPARE(e->edSeriesStretch->text(), QStringLiteral("3"));
+    QVERIFY(e->meLengthTension->toPlainText().isEmpty());
+    QVERIFY(e->meFrequencies->toPlainText().isEmpty());
+    QVERIFY(e->edLengths->text().isEmpty());
 
     w->Document().Load(ReadSession(bytes, QLocale::c()));
+    QVERIFY(!w->isWindowModified());
+    // The series fill their tabs as they did, and their fields hold what
+    // they ran with.
+    QCOMPARE(e->meLengthTension->toPlainText(), lengthTension);
+    QCOMPARE(e->meFrequencies->toPlainText(), frequencies);
+    QVERIFY2(e->imLengthTension->Bitmap() == lengthTensionChart, "the length-tension chart differs after Open");
+    QVERIFY2(e->imFrequencies->Bitmap() == frequencyChart, "the frequency chart differs after Open");
+    QCOMPARE(e->edLengths->text(), QStringLiteral("1.9; 2.1; 3"));
+    QCOMPARE(e->edFrequencies->text(), QStringLiteral("1; 25"));
     QCOMPARE(e->edSeed->text(), QStringLiteral("103"));
     QCOMPARE(e->edTetanus->text(), QStringLiteral("700"));
     QCOMPARE(e->edLengthNoise->text(), QStringLiteral("3"));

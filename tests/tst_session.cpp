@@ -43,6 +43,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <sys/stat.h>
@@ -152,6 +153,31 @@ QJsonObject ExperimentReplaced(QJsonObject experiment, const QString& path, cons
 QByteArray ExperimentWith(const QString& path, const QJsonValue& value)
 {
     return GoodWith("experiment", ExperimentReplaced(GoodExperiment(), path, value));
+}
+
+// The good experiment with a length–tension series of three lengths and a
+// frequency series of a twitch and two tetani, under the experiment's
+// settings and of its muscle.
+QJsonObject SeriesExperiment()
+{
+    const QJsonObject muscle = GoodExperiment().value("muscle").toObject();
+    QJsonObject e = GoodExperiment();
+    e.insert("lengthTension", QJsonObject{{"muscle", muscle}, {"lengths", QJsonArray{1.8, 2.1, 2.95}}});
+    e.insert("frequencySeries", QJsonObject{{"muscle", muscle}, {"frequencies", QJsonArray{1, 20, 100}}});
+    return e;
+}
+
+QByteArray SeriesWith(const QString& path, const QJsonValue& value)
+{
+    return GoodWith("experiment", ExperimentReplaced(SeriesExperiment(), path, value));
+}
+
+QJsonArray Numbers(int count, double value)
+{
+    QJsonArray array;
+    for (int i = 0; i < count; ++i)
+        array.append(value);
+    return array;
 }
 
 // The good experiment on a mystery muscle in place of the main window's.
@@ -488,6 +514,64 @@ void TestSession::readerTable_data()
                     ExperimentReplaced(ExperimentReplaced(GoodExperiment(), "settings/sampleInterval", 0.01),
                                        "contractions", Contractions(100)))
         << "more samples than 1e+07 in all" << 0;
+
+    // The isometric series: absent in older files, run again from what
+    // they ran with, every value held to what the window takes and named.
+    QTest::newRow("good: both isometric series") << GoodWith("experiment", SeriesExperiment()) << "" << 2;
+    QTest::newRow("good: series of a mystery muscle under their own settings")
+        << GoodWith("experiment",
+                    ExperimentReplaced(ExperimentReplaced(ExperimentReplaced(SeriesExperiment(),
+                                                                             "frequencySeries/muscle",
+                                                                             QJsonValue::Undefined),
+                                                          "frequencySeries/mysterySeed", 103),
+                                       "lengthTension/settings", twitch))
+        << "" << 2;
+    QTest::newRow("good: a series of no frequencies") << SeriesWith("frequencySeries/frequencies", QJsonArray{})
+                                                      << "" << 2;
+    QTest::newRow("101 sarcomere lengths")
+        << SeriesWith("lengthTension/lengths", Numbers(101, 2.1))
+        << "\"experiment.lengthTension.lengths\" holds 101 entries, more than 100" << 0;
+    QTest::newRow("200000 sarcomere lengths")
+        << SeriesWith("lengthTension/lengths", Numbers(200000, 2.1))
+        << "\"experiment.lengthTension.lengths\" holds 200000 entries, more than 100000" << 0;
+    QTest::newRow("negative sarcomere length")
+        << SeriesWith("lengthTension/lengths/1", -2.1)
+        << "\"experiment.lengthTension.lengths[1]\" is -2.1, not a sarcomere length from 1.27 to 3.65" << 0;
+    QTest::newRow("sarcomere length beyond the filaments")
+        << SeriesWith("lengthTension/lengths/2", 3.66) << "\"experiment.lengthTension.lengths[2]\" is 3.66" << 0;
+    QTest::newRow("sarcomere length NaN as text")
+        << SeriesWith("lengthTension/lengths/0", "NaN") << "\"experiment.lengthTension.lengths[0]\" is not a number"
+        << 0;
+    QTest::newRow("lengths no list") << SeriesWith("lengthTension/lengths", 3)
+                                     << "\"experiment.lengthTension.lengths\" is not a list" << 0;
+    QTest::newRow("frequency 0")
+        << SeriesWith("frequencySeries/frequencies/0", 0)
+        << "\"experiment.frequencySeries.frequencies[0]\" is 0, not a frequency above 0 and at most 1000 Hz" << 0;
+    QTest::newRow("frequency -50") << SeriesWith("frequencySeries/frequencies/2", -50)
+                                   << "\"experiment.frequencySeries.frequencies[2]\" is -50" << 0;
+    QTest::newRow("frequencies missing") << SeriesWith("frequencySeries/frequencies", QJsonValue::Undefined)
+                                         << "\"experiment.frequencySeries.frequencies\" is missing" << 0;
+    QTest::newRow("series without a muscle") << SeriesWith("lengthTension/muscle", QJsonValue::Undefined)
+                                             << "\"experiment.lengthTension.muscle\" is missing" << 0;
+    QTest::newRow("series muscle refused")
+        << SeriesWith("frequencySeries/muscle/parameters", QJsonArray{10, 1, 5})
+        << "the parameters of \"experiment.frequencySeries.muscle\" are refused" << 0;
+    QTest::newRow("series mystery seed negative")
+        << SeriesWith("frequencySeries/mysterySeed", -1)
+        << "\"experiment.frequencySeries.mysterySeed\" is not a whole number from 0 to 2^53" << 0;
+    QTest::newRow("series settings refused")
+        << SeriesWith("lengthTension/settings", ExperimentReplaced(twitch, "sampleInterval", -0.5))
+        << "\"experiment.lengthTension.settings\" is refused" << 0;
+    // 100 recordings of 150,001 samples each.
+    QTest::newRow("series of more samples than are kept")
+        << GoodWith("experiment", ExperimentReplaced(ExperimentReplaced(SeriesExperiment(), "frequencySeries/settings",
+                                                                        ExperimentReplaced(twitch, "sampleInterval",
+                                                                                           0.01)),
+                                                     "frequencySeries/frequencies", Numbers(100, 50)))
+        << "\"experiment.frequencySeries.frequencies\" holds more samples than 1e+07 in all" << 0;
+    QTest::newRow("series muscle too fast to simulate")
+        << SeriesWith("frequencySeries/muscle/parameters", QJsonArray{1e-6, 1e6, 1e6 * (100 + 1e-6)})
+        << "the series \"experiment.frequencySeries\" cannot be simulated" << 0;
 }
 
 // Every bad file gets a message that says what is wrong; a good one gives
@@ -529,6 +613,24 @@ void TestSession::readerTable()
             const double expected = p.c / (30 + p.a) - p.b;
             QVERIFY2(std::abs(e.contractions[0].velocity->rVelocity / expected - 1) < 1e-6,
                      qPrintable(QString::number(e.contractions[0].velocity->rVelocity)));
+        }
+        // Each series holds a point for every length or frequency in the
+        // file, and a file without them (written before they were kept)
+        // opens with none.
+        const QJsonObject experiment = QJsonDocument::fromJson(bytes).object().value("experiment").toObject();
+        const QJsonObject lt = experiment.value("lengthTension").toObject();
+        const QJsonObject fs = experiment.value("frequencySeries").toObject();
+        QCOMPARE(e.lengthTension.muscle.has_value(), experiment.contains("lengthTension"));
+        QCOMPARE(e.lengthTension.points.size(), size_t(lt.value("lengths").toArray().size()));
+        QCOMPARE(e.frequencies.muscle.has_value(), experiment.contains("frequencySeries"));
+        QCOMPARE(e.frequencies.responses.size(), size_t(fs.value("frequencies").toArray().size()));
+        // Under the experiment's fused tetanus, a = 10, b = 1, c = 110 holds
+        // its Fmax of 100 g on the plateau (2.1 µm) and 0.7 / 1.45 of it at
+        // 2.95 µm, on the descending limb that falls in a straight line from
+        // full overlap at 2.2 µm to none at 3.65 µm.
+        if (!lt.isEmpty() && !lt.contains("settings")) {
+            QVERIFY(std::abs(e.lengthTension.points[1].rActive - 100) < 1e-9);
+            QVERIFY(std::abs(e.lengthTension.points[2].rActive - 100 * 0.7 / 1.45) < 1e-9);
         }
     } catch (const TSessionError& e) {
         QVERIFY2(!error.isEmpty(), qPrintable("refused: " + e.Message()));
@@ -754,8 +856,8 @@ void TestSession::experimentRoundTrip_data()
 
 // Saved and opened again, the experiment gives the same results and the same
 // chart, pixel for pixel, its traces simulated again from the settings, the
-// seed and the loads; a hidden mystery muscle stays hidden, its parameters
-// nowhere in the file.
+// seed and the loads, and its isometric series the forces they gave; a
+// hidden mystery muscle stays hidden, its parameters nowhere in the file.
 void TestSession::experimentRoundTrip()
 {
     QFETCH(TModelParams, muscle);
@@ -778,6 +880,11 @@ void TestSession::experimentRoundTrip()
         setup.rFrequency = 80;
         setup.rRelaxationTime = 60;
     }
+    // A length–tension series of the main window's muscle under the
+    // settings before, which the file keeps as the series' own.
+    const std::vector<double> lengths{1.8, 2.1, 2.95};
+    const TExperimentSetup lengthSetup = run.Setup();
+    run.RunLengthTension(muscle, lengths, lengthSetup);
     run.SetSetup(setup);
     if (mystery)
         run.StartMystery(std::uint64_t(mystery));
@@ -787,6 +894,10 @@ void TestSession::experimentRoundTrip()
     run.TakeNewResults();
     if (loads.size() > 2)
         run.RunSeries(muscle, std::vector<double>(all.begin() + 2, all.end()));
+    // A frequency series under the experiment's settings, noise included,
+    // of the mystery muscle while there is one.
+    const std::vector<double> frequencies{1, 20, 100};
+    run.RunFrequencies(muscle, frequencies, run.Setup());
     if (revealed)
         run.RevealMystery();
     QVERIFY(saved.IsModified());
@@ -836,6 +947,35 @@ void TestSession::experimentRoundTrip()
         else
             QVERIFY(stored.value("velocity").isNull());
     }
+    // The series give the forces of a tetanus and an isometric contraction
+    // simulated afresh at each length and frequency from what they ran with.
+    const TModelParams seriesMuscle = mystery ? TModelParams(DrawMysteryMuscle(std::uint64_t(mystery))) : muscle;
+    QCOMPARE(after.lengthTension.points.size(), lengths.size());
+    QVERIFY(after.lengthTension.setup == lengthSetup);
+    QVERIFY(!after.lengthTension.mysterySeed);
+    QCOMPARE(ParamValuesOf(*after.lengthTension.muscle), ParamValuesOf(muscle));
+    for (size_t i = 0; i < lengths.size(); ++i) {
+        const TLengthTensionPoint fresh = SimulateLengthTension(TMuscle(muscle), lengthSetup, lengths[i]);
+        const TLengthTensionPoint& read = after.lengthTension.points[i];
+        QCOMPARE(read.rLength, lengths[i]);
+        QCOMPARE(read.rActive, fresh.rActive);
+        QCOMPARE(read.rPassive, fresh.rPassive);
+        QCOMPARE(read.aForce, fresh.aForce);
+    }
+    QCOMPARE(after.frequencies.responses.size(), frequencies.size());
+    QVERIFY(after.frequencies.setup == setup);
+    QCOMPARE(after.frequencies.mysterySeed.has_value(), mystery != 0);
+    QCOMPARE(ParamValuesOf(*after.frequencies.muscle), ParamValuesOf(seriesMuscle));
+    for (size_t i = 0; i < frequencies.size(); ++i) {
+        TExperimentSetup one = setup;
+        one.rFrequency = frequencies[i];
+        const TContraction fresh = SimulateIsometric(TMuscle(seriesMuscle), one);
+        const TFrequencyResponse& read = after.frequencies.responses[i];
+        QCOMPARE(read.rFrequency, frequencies[i]);
+        QCOMPARE(read.contraction.aForce, fresh.aForce);
+        QCOMPARE(read.rPeak, *std::max_element(fresh.aForce.begin(), fresh.aForce.end()));
+    }
+    QCOMPARE(after.frequencies.rTetanicForce, IsometricForceAboveRest(TMuscle(seriesMuscle), setup));
     if (before.params) {
         const QImage chartBefore
             = RenderTraceChart(TraceChartOf(before.contractions, *before.params, before.setup, 900, 500));
@@ -1146,6 +1286,11 @@ void TestSession::recoveryAfterCrash()
         DrawTwoCurves(w);
         drawn = w.GraphBitmap().copy();
         w.SessionCommands().KeepRecoveryCopy();
+        // A series run while the work is unsaved already, which changes no
+        // undo step and no mark, goes into the copy too.
+        TExperimentRun& run = *w.Document().Experiment();
+        run.RunLengthTension(THill1Params{10, 1, 110}, {2.1, 3.0}, run.Setup());
+        w.SessionCommands().KeepRecoveryCopy();
         QFile file(copy);
         QVERIFY(file.open(QIODevice::ReadOnly));
         left = file.readAll();
@@ -1165,6 +1310,7 @@ void TestSession::recoveryAfterCrash()
         w.SessionCommands().OfferRecovery();
         QCOMPARE(dialogs.Captions(), QStringList{"Recover unsaved work"});
         QVERIFY(w.GraphBitmap() == drawn);
+        QCOMPARE(w.Document().Experiment()->LengthTension().size(), size_t(2));
         QVERIFY(w.isWindowModified()); // the work is still unsaved
         QVERIFY(w.SessionCommands().FileName().isEmpty());
         QVERIFY(QFile::exists(copy)); // kept until the work is saved or the program ends

@@ -7,6 +7,7 @@
 #include "data/fit.h"
 #include "data/measuredtable.h"
 #include "document/document.h"
+#include "experiment/experimentrun.h"
 #include "graph/render.h"
 
 #include <QUndoStack>
@@ -157,7 +158,7 @@ void TestUndo::undoRedo()
 }
 
 // Undo back to where the file was saved takes the unsaved-changes mark away;
-// typing, which is no undo step, keeps it.
+// typing and the experiment's series, which are no undo steps, keep it.
 void TestUndo::undoToSavedClearsMark()
 {
     TDocument doc;
@@ -179,6 +180,25 @@ void TestUndo::undoToSavedClearsMark()
     doc.SetText(TParamField::ParamA, QStringLiteral("11"));
     QVERIFY(doc.IsModified());
     QVERIFY(marks.count() >= 5);
+
+    // An isometric series, as a contraction, is kept in the session but is
+    // no undo step: it marks the document, and Undo takes back the step
+    // before it and leaves the series and the mark.
+    doc.Draw(QLocale::c());
+    doc.MarkSaved();
+    const int steps = doc.UndoStack()->count();
+    TExperimentRun& run = *doc.Experiment();
+    run.RunLengthTension(THill1Params{10, 1, 110}, {2.1, 3.0}, run.Setup());
+    QVERIFY(doc.IsModified());
+    doc.MarkSaved();
+    run.RunFrequencies(THill1Params{10, 1, 110}, {1, 50}, run.Setup());
+    QVERIFY(doc.IsModified());
+    QCOMPARE(doc.UndoStack()->count(), steps);
+    doc.Undo(); // the Draw
+    QVERIFY(doc.Graph().curves.empty());
+    QCOMPARE(run.LengthTension().size(), size_t(2));
+    QCOMPARE(run.Frequencies().size(), size_t(2));
+    QVERIFY(doc.IsModified());
     for (const QList<QVariant>& mark : marks)
         QVERIFY(mark.at(0).typeId() == QMetaType::Bool);
 }

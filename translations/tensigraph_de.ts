@@ -853,6 +853,14 @@ Quellcode: %1</translation>
         <source>This session is an assignment: its mystery muscle stays as it is, hidden, until it is graded</source>
         <translation>Diese Sitzung ist eine Aufgabe: Ihr unbekannter Muskel bleibt, wie er ist, und verborgen, bis sie bewertet ist</translation>
     </message>
+    <message>
+        <source>A series holds at most %1 lengths or frequencies</source>
+        <translation>Eine Serie fasst höchstens %1 Längen oder Frequenzen</translation>
+    </message>
+    <message>
+        <source>A sarcomere length must lie between 1.27 and 3.65 µm</source>
+        <translation>Eine Sarkomerlänge muss zwischen 1,27 und 3,65 µm liegen</translation>
+    </message>
 </context>
 <context>
     <name>Export</name>
@@ -1474,6 +1482,18 @@ Quellcode: %1</translation>
     <message>
         <source>&quot;%1&quot; is no legend: &quot;%2&quot; (K or parameters)</source>
         <translation>„%1“ ist keine Legende: „%2“ (K oder parameters)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is %2, not a sarcomere length from 1.27 to 3.65 µm</source>
+        <translation>„%1“ ist %2, keine Sarkomerlänge von 1,27 bis 3,65 µm</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is %2, not a frequency above 0 and at most 1000 Hz</source>
+        <translation>„%1“ ist %2, keine Frequenz über 0 und höchstens 1000 Hz</translation>
+    </message>
+    <message>
+        <source>the series &quot;%1&quot; cannot be simulated: %2</source>
+        <translation>die Serie „%1“ lässt sich nicht simulieren: %2</translation>
     </message>
 </context>
 <context>

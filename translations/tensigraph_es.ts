@@ -853,6 +853,14 @@ Código fuente: %1</translation>
         <source>This session is an assignment: its mystery muscle stays as it is, hidden, until it is graded</source>
         <translation>Esta sesión es una tarea: su músculo misterioso sigue como está, oculto, hasta que se califique</translation>
     </message>
+    <message>
+        <source>A series holds at most %1 lengths or frequencies</source>
+        <translation>Una serie admite como máximo %1 longitudes o frecuencias</translation>
+    </message>
+    <message>
+        <source>A sarcomere length must lie between 1.27 and 3.65 µm</source>
+        <translation>Una longitud de sarcómero debe estar entre 1,27 y 3,65 µm</translation>
+    </message>
 </context>
 <context>
     <name>Export</name>
@@ -1474,6 +1482,18 @@ Código fuente: %1</translation>
     <message>
         <source>&quot;%1&quot; is no legend: &quot;%2&quot; (K or parameters)</source>
         <translation>«%1» no es una leyenda: «%2» (K o parameters)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is %2, not a sarcomere length from 1.27 to 3.65 µm</source>
+        <translation>«%1» es %2, que no es una longitud de sarcómero de 1,27 a 3,65 µm</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is %2, not a frequency above 0 and at most 1000 Hz</source>
+        <translation>«%1» es %2, que no es una frecuencia mayor que 0 y como máximo 1000 Hz</translation>
+    </message>
+    <message>
+        <source>the series &quot;%1&quot; cannot be simulated: %2</source>
+        <translation>la serie «%1» no se puede simular: %2</translation>
     </message>
 </context>
 <context>

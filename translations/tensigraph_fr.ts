@@ -853,6 +853,14 @@ Code source&#xa0;: %1</translation>
         <source>This session is an assignment: its mystery muscle stays as it is, hidden, until it is graded</source>
         <translation>Cette session est un devoir&#xa0;: son muscle mystère reste tel quel, caché, jusqu’à ce qu’il soit noté</translation>
     </message>
+    <message>
+        <source>A series holds at most %1 lengths or frequencies</source>
+        <translation>Une série contient au plus %1 longueurs ou fréquences</translation>
+    </message>
+    <message>
+        <source>A sarcomere length must lie between 1.27 and 3.65 µm</source>
+        <translation>Une longueur de sarcomère doit être comprise entre 1,27 et 3,65 µm</translation>
+    </message>
 </context>
 <context>
     <name>Export</name>
@@ -1474,6 +1482,18 @@ Code source&#xa0;: %1</translation>
     <message>
         <source>&quot;%1&quot; is no legend: &quot;%2&quot; (K or parameters)</source>
         <translation>«&#xa0;%1&#xa0;» n’est pas une légende&#xa0;: «&#xa0;%2&#xa0;» (K ou parameters)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is %2, not a sarcomere length from 1.27 to 3.65 µm</source>
+        <translation>« %1 » vaut %2, ce qui n’est pas une longueur de sarcomère de 1,27 à 3,65 µm</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is %2, not a frequency above 0 and at most 1000 Hz</source>
+        <translation>« %1 » vaut %2, ce qui n’est pas une fréquence supérieure à 0 et d’au plus 1000 Hz</translation>
+    </message>
+    <message>
+        <source>the series &quot;%1&quot; cannot be simulated: %2</source>
+        <translation>la série « %1 » ne peut pas être simulée : %2</translation>
     </message>
 </context>
 <context>

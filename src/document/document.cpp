@@ -173,9 +173,11 @@ TDocument::TDocument(QObject* parent)
             [this] { TableChanged(DocumentText(QT_TR_NOOP("Rows deleted from the measured data"))); });
     connect(table, &QAbstractItemModel::modelReset, this,
             [this] { TableChanged(DocumentText(QT_TR_NOOP("Measured data replaced"))); });
-    // The experiment's contractions are kept in sessions but have no undo
-    // steps: a change only marks the document unsaved.
+    // The experiment's contractions and isometric series are kept in
+    // sessions but have no undo steps: a change only marks the document
+    // unsaved.
     connect(experiment, &TExperimentRun::changed, this, &TDocument::SetDirty);
+    connect(experiment, &TExperimentRun::isometricChanged, this, &TDocument::SetDirty);
 }
 
 TDocument::~TDocument() = default;

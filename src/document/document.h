@@ -126,7 +126,8 @@ public:
     void UseFit(const THillFit& fit, const TMeasuredPoints& points, const QLocale& locale = QLocale());
 
     // ---- The simulated experiment ----
-    // Its settings and contractions; what it measures goes into the
+    // Its settings, contractions and isometric series, which mark the
+    // document unsaved but are no undo steps; what it measures goes into the
     // measured-data table.
     TExperimentRun* Experiment() const { return experiment; }
     // The muscle the next contraction is made with: the mystery muscle while

@@ -51,7 +51,7 @@ struct TDocumentState {
     int iNextCurve = -1; // the Draw counter (TDrawRules)
     TGraphRecord graph;
     std::vector<TMeasuredRow> measured; // the measured-data table, row by row
-    TExperimentState experiment;        // the simulated experiment's settings and contractions
+    TExperimentState experiment;        // the simulated experiment's settings, contractions and series
     QString notes;                      // the author's notes, shown when the session opens
     // The notes in other languages, by language code ("de", "fr", "es"), as
     // the worked examples have them. A document keeps the notes of its own

@@ -112,21 +112,16 @@ void TExperimentRun::RunSeries(const TModelParams& muscle, const std::vector<dou
 void TExperimentRun::RunLengthTension(const TModelParams& given, const std::vector<double>& lengths,
                                       const TExperimentSetup& newSetup)
 {
-    QString problem = CheckSetup(newSetup);
-    if (problem.isEmpty())
-        problem = ExperimentSizeProblem(lengths.size(), newSetup);
+    const QString problem = LengthTensionProblem(lengths, newSetup);
     if (!problem.isEmpty())
         throw TAppError(Exclaimed(problem));
-    const TModelParams muscle = mystery ? TModelParams(mystery->Params()) : given;
-    const TMuscle simulated(muscle);
-    std::vector<TLengthTensionPoint> made;
-    made.reserve(lengths.size());
-    for (double length : lengths)
-        made.push_back(SimulateLengthTension(simulated, newSetup, length));
+    TLengthTensionSeries made
+        = SimulateLengthTensionSeries(mystery ? TModelParams(mystery->Params()) : given, newSetup, lengths);
+    if (mystery)
+        made.mysterySeed = mystery->seed;
     const bool settingsChanged = !(setup == newSetup);
     setup = newSetup;
     lengthTension = std::move(made);
-    lengthTensionParams = muscle;
     emit isometricChanged();
     if (settingsChanged)
         emit changed();
@@ -134,43 +129,23 @@ void TExperimentRun::RunLengthTension(const TModelParams& given, const std::vect
 
 void TExperimentRun::ClearLengthTension()
 {
-    lengthTension.clear();
-    lengthTensionParams.reset();
+    lengthTension = {};
     emit isometricChanged();
 }
 
 void TExperimentRun::RunFrequencies(const TModelParams& given, const std::vector<double>& wanted,
                                     const TExperimentSetup& newSetup)
 {
-    QString problem = CheckSetup(newSetup);
-    for (size_t i = 0; i < wanted.size() && problem.isEmpty(); ++i) {
-        TExperimentSetup one = newSetup;
-        one.rFrequency = wanted[i];
-        problem = CheckSetup(one);
-    }
-    if (problem.isEmpty())
-        problem = ExperimentSizeProblem(wanted.size(), newSetup);
+    const QString problem = FrequencySeriesProblem(wanted, newSetup);
     if (!problem.isEmpty())
         throw TAppError(Exclaimed(problem));
-    const TModelParams muscle = mystery ? TModelParams(mystery->Params()) : given;
-    const TMuscle simulated(muscle);
-    std::vector<TFrequencyResponse> made;
-    made.reserve(wanted.size());
-    for (double frequency : wanted) {
-        TExperimentSetup one = newSetup;
-        one.rFrequency = frequency;
-        TFrequencyResponse r;
-        r.rFrequency = frequency;
-        r.contraction = SimulateIsometric(simulated, one);
-        r.rPeak = PeakForce(r.contraction);
-        made.push_back(std::move(r));
-    }
-    const double tetanic = IsometricForceAboveRest(simulated, newSetup);
+    TFrequencySeries made
+        = SimulateFrequencySeries(mystery ? TModelParams(mystery->Params()) : given, newSetup, wanted);
+    if (mystery)
+        made.mysterySeed = mystery->seed;
     const bool settingsChanged = !(setup == newSetup);
     setup = newSetup;
     frequencies = std::move(made);
-    frequencyParams = muscle;
-    tetanicForce = tetanic > 0 ? tetanic : 1.0;
     emit isometricChanged();
     if (settingsChanged)
         emit changed();
@@ -178,8 +153,7 @@ void TExperimentRun::RunFrequencies(const TModelParams& given, const std::vector
 
 void TExperimentRun::ClearFrequencies()
 {
-    frequencies.clear();
-    frequencyParams.reset();
+    frequencies = {};
     emit isometricChanged();
 }
 
@@ -244,7 +218,7 @@ void TExperimentRun::EndMystery()
 
 TExperimentState TExperimentRun::State() const
 {
-    return TExperimentState{setup, params, mystery, contractions, handed};
+    return TExperimentState{setup, params, mystery, contractions, handed, lengthTension, frequencies};
 }
 
 void TExperimentRun::Load(TExperimentState state)
@@ -254,10 +228,8 @@ void TExperimentRun::Load(TExperimentState state)
     params = mystery ? std::optional<TModelParams>(mystery->Params()) : state.params;
     contractions = std::move(state.contractions);
     handed = std::min(state.handed, contractions.size());
-    lengthTension.clear();
-    lengthTensionParams.reset();
-    frequencies.clear();
-    frequencyParams.reset();
+    lengthTension = std::move(state.lengthTension);
+    frequencies = std::move(state.frequencies);
     emit replaced();
     emit isometricChanged();
     emit changed();

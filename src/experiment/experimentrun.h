@@ -11,15 +11,6 @@
 #include <optional>
 #include <vector>
 
-// One isometric contraction of a frequency series: the stimulus frequency
-// (Hz; 1 Hz or less: one pulse, a twitch), the recording and its peak force
-// above rest.
-struct TFrequencyResponse {
-    double rFrequency = 0.0;
-    TContraction contraction;
-    double rPeak = 0.0;
-};
-
 // The experiment of one document: the apparatus's settings, the muscle the
 // contractions were made with and the contractions in the order they were
 // made. The trials are numbered from 1 in that order, so the seed and the
@@ -84,18 +75,21 @@ public:
     bool MysteryLocked() const { return bMysteryLocked; }
 
     // ---- Isometric experiments ----
+    // They are kept in sessions with the settings and the muscle they ran
+    // with, and, as the contractions, have no undo steps.
     // One isometric tetanus at each sarcomere length (µm, from 1.27 to
     // 3.65) under `newSetup`, which the experiment takes on: the
     // length–tension series replaces the one before. The mystery muscle,
     // while there is one, takes the given muscle's place. At most
-    // iMaxSeriesLoads lengths. Throws TAppError and changes nothing for bad
-    // settings or a series beyond the experiment's limits.
+    // iMaxIsometricSeries lengths. Throws TAppError and changes nothing for
+    // bad settings or lengths, or a series beyond the experiment's limits.
     void RunLengthTension(const TModelParams& muscle, const std::vector<double>& lengths,
                           const TExperimentSetup& newSetup);
-    const std::vector<TLengthTensionPoint>& LengthTension() const { return lengthTension; }
+    const std::vector<TLengthTensionPoint>& LengthTension() const { return lengthTension.points; }
     // The muscle of the length–tension series (the mystery muscle's while
     // there is one); nothing before the first series.
-    const std::optional<TModelParams>& LengthTensionMuscle() const { return lengthTensionParams; }
+    const std::optional<TModelParams>& LengthTensionMuscle() const { return lengthTension.muscle; }
+    const TLengthTensionSeries& LengthTensionSeries() const { return lengthTension; }
     void ClearLengthTension();
 
     // One isometric contraction with the muscle's ends held at the starting
@@ -105,11 +99,12 @@ public:
     // the mystery muscle and for errors.
     void RunFrequencies(const TModelParams& muscle, const std::vector<double>& frequencies,
                         const TExperimentSetup& newSetup);
-    const std::vector<TFrequencyResponse>& Frequencies() const { return frequencies; }
+    const std::vector<TFrequencyResponse>& Frequencies() const { return frequencies.responses; }
     // The fused tetanus's force at the starting length, which the peaks are
     // compared with (IsometricForceAboveRest at full activation).
-    double TetanicForce() const { return tetanicForce; }
-    const std::optional<TModelParams>& FrequencyMuscle() const { return frequencyParams; }
+    double TetanicForce() const { return frequencies.rTetanicForce; }
+    const std::optional<TModelParams>& FrequencyMuscle() const { return frequencies.muscle; }
+    const TFrequencySeries& FrequencySeries() const { return frequencies; }
     void ClearFrequencies();
 
     // ---- The whole experiment ----
@@ -131,7 +126,7 @@ public:
 signals:
     // Contractions were added or cleared, or the settings changed.
     void changed();
-    // The isometric series changed.
+    // The isometric series changed (run, cleared, or replaced by Load).
     void isometricChanged();
     // The settings were replaced as a whole: the window shows them again.
     void replaced();
@@ -148,9 +143,6 @@ private:
     std::vector<TContraction> contractions;
     size_t handed = 0;
     bool bMysteryLocked = false;
-    std::vector<TLengthTensionPoint> lengthTension;
-    std::optional<TModelParams> lengthTensionParams;
-    std::vector<TFrequencyResponse> frequencies;
-    std::optional<TModelParams> frequencyParams;
-    double tetanicForce = 1.0;
+    TLengthTensionSeries lengthTension;
+    TFrequencySeries frequencies;
 };

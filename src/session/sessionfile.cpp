@@ -8,7 +8,9 @@
 #include "data/limits.h"
 #include "document/rebuild.h"
 #include "experiment/experimentlimits.h"
+#include "experiment/isometric.h"
 #include "experiment/muscle.h"
+#include "experiment/sarcomere.h"
 #include "export/savefile.h"
 #include "graph/drawrules.h"
 #include "session/jsonbounds.h"
@@ -147,7 +149,8 @@ QJsonArray PointsArray(const TMeasuredPoints& points)
 
 bool IsFreshExperiment(const TExperimentState& e)
 {
-    return e.contractions.empty() && !e.mystery && e.setup == TExperimentSetup();
+    return e.contractions.empty() && !e.mystery && e.setup == TExperimentSetup() && !e.lengthTension.muscle
+        && !e.frequencies.muscle;
 }
 
 QJsonObject SettingsObject(const TExperimentSetup& setup)
@@ -161,11 +164,43 @@ QJsonObject SettingsObject(const TExperimentSetup& setup)
     return settings;
 }
 
+QJsonObject MuscleObject(const TModelParams& params)
+{
+    QJsonArray values;
+    for (double v : ParamValuesOf(params))
+        values.append(v);
+    return QJsonObject{{QStringLiteral("model"), ModelInfo(ModelOf(params)).sIdent},
+                       {QStringLiteral("parameters"), values}};
+}
+
+// An isometric series by what it ran with alone: its settings where they
+// are not the experiment's, its muscle (a mystery muscle by its seed) and
+// the lengths or frequencies typed. It is simulated again on opening, which
+// gives the same numbers bit for bit.
+template <class Series>
+QJsonObject SeriesObject(const Series& series, const TExperimentSetup& experimentSetup, const char* valuesKey,
+                         const std::vector<double>& values)
+{
+    QJsonObject object;
+    if (!(series.setup == experimentSetup))
+        object.insert(QStringLiteral("settings"), SettingsObject(series.setup));
+    if (series.mysterySeed)
+        object.insert(QStringLiteral("mysterySeed"), double(*series.mysterySeed));
+    else
+        object.insert(QStringLiteral("muscle"), MuscleObject(*series.muscle));
+    QJsonArray list;
+    for (double v : values)
+        list.append(v);
+    object.insert(QLatin1String(valuesKey), list);
+    return object;
+}
+
 // The experiment: its settings, the muscle (a mystery muscle by its seed
 // alone, so its parameters are not in the file), and each contraction's load
 // with what was measured; a contraction made under other settings than the
 // experiment's last (another frequency, starting length, noise...) carries
-// its own. The traces are simulated again on opening.
+// its own. The traces are simulated again on opening, as are the isometric
+// series.
 QJsonObject ExperimentObject(const TExperimentState& e)
 {
     QJsonObject object{{QStringLiteral("settings"), SettingsObject(e.setup)}};
@@ -174,12 +209,20 @@ QJsonObject ExperimentObject(const TExperimentState& e)
                       QJsonObject{{QStringLiteral("seed"), double(e.mystery->seed)},
                                   {QStringLiteral("revealed"), e.mystery->bRevealed}});
     } else if (e.params) {
-        QJsonArray values;
-        for (double v : ParamValuesOf(*e.params))
-            values.append(v);
-        object.insert(QStringLiteral("muscle"),
-                      QJsonObject{{QStringLiteral("model"), ModelInfo(ModelOf(*e.params)).sIdent},
-                                  {QStringLiteral("parameters"), values}});
+        object.insert(QStringLiteral("muscle"), MuscleObject(*e.params));
+    }
+    if (e.lengthTension.muscle) {
+        std::vector<double> lengths;
+        for (const TLengthTensionPoint& p : e.lengthTension.points)
+            lengths.push_back(p.rLength);
+        object.insert(QStringLiteral("lengthTension"), SeriesObject(e.lengthTension, e.setup, "lengths", lengths));
+    }
+    if (e.frequencies.muscle) {
+        std::vector<double> frequencies;
+        for (const TFrequencyResponse& r : e.frequencies.responses)
+            frequencies.push_back(r.rFrequency);
+        object.insert(QStringLiteral("frequencySeries"),
+                      SeriesObject(e.frequencies, e.setup, "frequencies", frequencies));
     }
     QJsonArray contractions;
     for (const TContraction& c : e.contractions) {
@@ -602,8 +645,84 @@ TExperimentSetup ReadSettings(const TNode& settings)
     return setup;
 }
 
+// What an isometric series ran with: its settings (the experiment's unless
+// it carries its own), its muscle (a mystery muscle by its seed) and its
+// lengths or frequencies under `valuesKey`, each held by `check` to what the
+// window takes, at most as many as a series holds and within the
+// experiment's samples.
+struct TSeriesInputs {
+    TExperimentSetup setup;
+    TModelParams muscle;
+    std::optional<std::uint64_t> mysterySeed;
+    std::vector<double> values;
+};
+
+template <class Check>
+TSeriesInputs ReadSeriesInputs(const TNode& node, const TExperimentSetup& experimentSetup, const char* valuesKey,
+                               Check check)
+{
+    TSeriesInputs in;
+    in.setup = node.Has("settings") ? ReadSettings(node.Field("settings")) : experimentSetup;
+    if (node.Has("mysterySeed")) {
+        in.mysterySeed = ReadSeed(node.Field("mysterySeed"));
+        in.muscle = TMystery{*in.mysterySeed, false}.Params();
+    } else {
+        in.muscle = ReadMuscle(node.Field("muscle"));
+    }
+    const TNode list = node.Field(valuesKey);
+    const QJsonArray array = list.Array(qsizetype(iMaxIsometricSeries));
+    in.values.reserve(size_t(array.size()));
+    for (qsizetype i = 0; i < array.size(); ++i) {
+        const TNode entry = list.At(i);
+        const double value = entry.Number();
+        check(entry, value);
+        in.values.push_back(value);
+    }
+    if (double(array.size()) * CountedSamples(in.setup) > rMaxExperimentSamples)
+        Fail(Tr(QT_TRANSLATE_NOOP("Session", "\"%1\" holds more samples than %2 in all"))
+                 .arg(list.Path())
+                 .arg(rMaxExperimentSamples, 0, 'g', 3));
+    return in;
+}
+
+// The last length–tension series, simulated again from what it ran with.
+TLengthTensionSeries ReadLengthTension(const TNode& node, const TExperimentSetup& experimentSetup)
+{
+    const TSeriesInputs in = ReadSeriesInputs(node, experimentSetup, "lengths", [](const TNode& entry, double length) {
+        if (!(length >= rMinSarcomere && length <= rMaxSarcomere))
+            Fail(Tr(QT_TRANSLATE_NOOP("Session", "\"%1\" is %2, not a sarcomere length from 1.27 to 3.65 µm"))
+                     .arg(entry.Path(), ShownNumber(length)));
+    });
+    TLengthTensionSeries series = SimulateLengthTensionSeries(in.muscle, in.setup, in.values);
+    series.mysterySeed = in.mysterySeed;
+    return series;
+}
+
+// The last twitch-and-tetanus series, simulated again from what it ran with.
+TFrequencySeries ReadFrequencySeries(const TNode& node, const TExperimentSetup& experimentSetup)
+{
+    const TSeriesInputs in
+        = ReadSeriesInputs(node, experimentSetup, "frequencies", [](const TNode& entry, double frequency) {
+              if (!(frequency > 0 && frequency <= rMaxFrequency))
+                  Fail(Tr(QT_TRANSLATE_NOOP("Session",
+                                            "\"%1\" is %2, not a frequency above 0 and at most 1000 Hz"))
+                           .arg(entry.Path(), ShownNumber(frequency)));
+          });
+    TFrequencySeries series;
+    try {
+        series = SimulateFrequencySeries(in.muscle, in.setup, in.values);
+    } catch (const TAppError& error) {
+        Fail(Tr(QT_TRANSLATE_NOOP("Session", "the series \"%1\" cannot be simulated: %2"))
+                 .arg(node.Path(), error.Message()));
+    }
+    series.mysterySeed = in.mysterySeed;
+    return series;
+}
+
 // The experiment, its contractions simulated again from the settings, the
-// seed and the loads, as they were made.
+// seed and the loads, as they were made, and its isometric series from
+// what they ran with. Sessions written before the series were kept have
+// none.
 TExperimentState ReadExperiment(const TNode& node)
 {
     TExperimentState e;
@@ -650,6 +769,10 @@ TExperimentState ReadExperiment(const TNode& node)
         loads.push_back(load);
     }
     e.handed = size_t(node.Field("handedOver").Integer(0, int(array.size())));
+    if (node.Has("lengthTension"))
+        e.lengthTension = ReadLengthTension(node.Field("lengthTension"), e.setup);
+    if (node.Has("frequencySeries"))
+        e.frequencies = ReadFrequencySeries(node.Field("frequencySeries"), e.setup);
     if (loads.empty())
         return e;
 

@@ -345,6 +345,15 @@ void TfExperiment::ShowSetup()
     edForceNoise->setText(shown(setup.rForceNoise));
     edLengthNoise->setText(shown(setup.rLengthNoise * (normalized ? 1.0 : rMicrometresPerCm)));
     edScatter->setText(shown(100 * setup.rScatter));
+    // The lengths and frequencies of the series a session kept, to run them
+    // again or change them.
+    QStringList lengths, frequencies;
+    for (const TLengthTensionPoint& p : run->LengthTension())
+        lengths << shown(p.rLength);
+    for (const TFrequencyResponse& r : run->Frequencies())
+        frequencies << shown(r.rFrequency);
+    edLengths->setText(lengths.join(QStringLiteral("; ")));
+    edFrequencies->setText(frequencies.join(QStringLiteral("; ")));
 }
 
 bool TfExperiment::ShowsNormalized() const

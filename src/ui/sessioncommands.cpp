@@ -3,6 +3,7 @@
 
 #include "core/outsidetext.h"
 #include "document/document.h"
+#include "experiment/experimentrun.h"
 #include "i18n/language.h"
 #include "session/sessionfile.h"
 #include "ui/backgroundwork.h"
@@ -135,6 +136,9 @@ TSessionCommands::TSessionCommands(QMainWindow* window, TDocument* document, TDi
                          &TDocument::notesChanged, &TDocument::assignmentChanged})
         connect(document, changed, this, stale);
     connect(undo, &QUndoStack::indexChanged, this, [this] { bRecoveryCopyCurrent = false; });
+    // The experiment's contractions and series are no undo steps.
+    for (auto changed : {&TExperimentRun::changed, &TExperimentRun::isometricChanged})
+        connect(document->Experiment(), changed, this, stale);
     connect(recoveryTimer, &QTimer::timeout, this, &TSessionCommands::KeepRecoveryCopy);
     window->installEventFilter(this);
     NameObjects();
