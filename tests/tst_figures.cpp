@@ -16,6 +16,7 @@
 #include "ui/graphcommands.h"
 #include "ui/muscles.h"
 #include "ui/presentation.h"
+#include "values/curvewalk.h"
 #include "values/valuetable.h"
 
 #include <QAction>
@@ -344,6 +345,10 @@ void TestFigures::legendTellsCurvesApart()
     const int column = table.ColumnOf(TCurveValuesModel::TColumn::Curve);
     QCOMPARE(table.data(table.index(0, column)).toString(), LegendLine(record, record.curves[0]));
     QCOMPARE(table.data(table.index(0, column)).toString().contains(a + QStringLiteral(" g")), params);
+    // So does the screen reader's walk along the curves.
+    const QString said
+        = WalkAnnouncement(record, ReadOut(record, QPointF(f.iXLeft + 10, (f.iYTop + f.iYBottom) / 2.0), QLocale::c()));
+    QVERIFY2(said.contains(QStringLiteral("; ") + second + QStringLiteral(": V = ")), qPrintable(said));
 }
 
 void TestFigures::axesFitAllCurves()
