@@ -11,10 +11,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <fftw3.h>
 #include <sndfile.h>
 
 #include <cmath>
-#include <complex>
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -45,56 +46,67 @@ TWav ReadWav(const QString& fileName)
     return wav;
 }
 
-// In-place radix-2 FFT; the size is a power of two.
-void Fft(std::vector<std::complex<double>>& a)
-{
-    const size_t n = a.size();
-    for (size_t i = 1, j = 0; i < n; ++i) {
-        size_t bit = n >> 1;
-        for (; j & bit; bit >>= 1)
-            j ^= bit;
-        j ^= bit;
-        if (i < j)
-            std::swap(a[i], a[j]);
+// The spectrum of a Hann-windowed stretch of `length` samples, zero-padded
+// to `size`, by FFTW: a transform of its own rather than the program's, and
+// optimised where the test's own code runs unoptimised under the sanitizers.
+// One plan serves every window of one size.
+class TSpectrum {
+public:
+    explicit TSpectrum(size_t size)
+        : m_size(size),
+          m_in(fftw_alloc_real(size)),
+          m_out(fftw_alloc_complex(size / 2 + 1)),
+          m_plan(fftw_plan_dft_r2c_1d(int(size), m_in, m_out, FFTW_ESTIMATE))
+    {
     }
-    for (size_t len = 2; len <= n; len <<= 1) {
-        const std::complex<double> w = std::polar(1.0, -2 * rPi / double(len));
-        for (size_t i = 0; i < n; i += len) {
-            std::complex<double> wk = 1.0;
-            for (size_t k = 0; k < len / 2; ++k) {
-                const std::complex<double> u = a[i + k];
-                const std::complex<double> v = a[i + k + len / 2] * wk;
-                a[i + k] = u + v;
-                a[i + k + len / 2] = u - v;
-                wk *= w;
-            }
-        }
+    ~TSpectrum()
+    {
+        fftw_destroy_plan(m_plan);
+        fftw_free(m_out);
+        fftw_free(m_in);
+        fftw_cleanup();
     }
-}
+    TSpectrum(const TSpectrum&) = delete;
+    TSpectrum& operator=(const TSpectrum&) = delete;
+
+    // The magnitudes of bins 0 ... size / 2.
+    std::vector<double> Magnitudes(const std::vector<double>& x, size_t first, size_t length)
+    {
+        std::fill(m_in, m_in + m_size, 0.0);
+        for (size_t i = 0; i < length; ++i)
+            m_in[i] = x[first + i] * 0.5 * (1 - std::cos(2 * rPi * double(i) / double(length - 1)));
+        fftw_execute(m_plan);
+        std::vector<double> magnitudes(m_size / 2 + 1);
+        for (size_t k = 0; k < magnitudes.size(); ++k)
+            magnitudes[k] = std::hypot(m_out[k][0], m_out[k][1]);
+        return magnitudes;
+    }
+    size_t Size() const { return m_size; }
+
+private:
+    size_t m_size;
+    double* m_in;
+    fftw_complex* m_out;
+    fftw_plan m_plan;
+};
 
 // The frequency of the strongest tone between 150 and 2000 Hz in a
 // Hann-windowed stretch of `length` samples from `first`, zero-padded four
 // times, refined by a parabola through the log magnitudes of the peak and
 // its neighbours.
-double PitchAt(const std::vector<double>& x, size_t first, size_t length, int rate)
+double PitchAt(TSpectrum& spectrum, const std::vector<double>& x, size_t first, size_t length, int rate)
 {
-    size_t n = 1;
-    while (n < 4 * length)
-        n <<= 1;
-    std::vector<std::complex<double>> a(n);
-    for (size_t i = 0; i < length; ++i)
-        a[i] = x[first + i] * 0.5 * (1 - std::cos(2 * rPi * double(i) / double(length - 1)));
-    Fft(a);
-    const double binHz = double(rate) / double(n);
+    const std::vector<double> a = spectrum.Magnitudes(x, first, length);
+    const double binHz = double(rate) / double(spectrum.Size());
     const auto low = size_t(150 / binHz);
     const auto high = size_t(2000 / binHz);
     size_t peak = low;
     for (size_t k = low; k <= high; ++k)
-        if (std::abs(a[k]) > std::abs(a[peak]))
+        if (a[k] > a[peak])
             peak = k;
-    const double l = std::log(std::abs(a[peak - 1]) + 1e-30);
-    const double c = std::log(std::abs(a[peak]) + 1e-30);
-    const double r = std::log(std::abs(a[peak + 1]) + 1e-30);
+    const double l = std::log(a[peak - 1] + 1e-30);
+    const double c = std::log(a[peak] + 1e-30);
+    const double r = std::log(a[peak + 1] + 1e-30);
     const double shift = 0.5 * (l - r) / (l - 2 * c + r);
     return (double(peak) + shift) * binHz;
 }
@@ -119,11 +131,12 @@ std::vector<TTrackPoint> PitchTrack(const TWav& wav, size_t first, size_t sweep,
 {
     const size_t window = 1024;
     const size_t hop = 256;
+    TSpectrum spectrum(4 * window);
     std::vector<TTrackPoint> track;
     for (size_t start = first; start + window <= first + sweep; start += hop) {
         const double middle = double(start - first) + window / 2.0;
         track.push_back({fmax * middle / double(sweep),
-                         ValueOfPitch(PitchAt(wav.samples, start, window, wav.iSampleRate), axisTop)});
+                         ValueOfPitch(PitchAt(spectrum, wav.samples, start, window, wav.iSampleRate), axisTop)});
     }
     return track;
 }

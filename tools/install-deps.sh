@@ -15,12 +15,12 @@ if [ "${1:-run}" = test ]; then
   # on the accessibility bus (a session bus from dbus-run-session, the
   # at-spi2-core bus launcher and registry, Debian's python3 with pyatspi),
   # build with Ninja, the sanitizer and fuzzing build with clang and lld, read the
-  # sound files back with libsndfile, switch accessibility on in a test (Qt's
+  # sound files back with libsndfile and measure their pitch with FFTW, switch accessibility on in a test (Qt's
   # private headers), validate the
   # desktop files and the manual page (mandoc).
   packages+=(xvfb xauth xdotool xclip x11-utils imagemagick clang libclang-rt-14-dev lld ninja-build
              desktop-file-utils appstream dpkg-dev file poppler-utils
-             qt6-gtk-platformtheme gnome-themes-extra libgmp-dev libsndfile1-dev qt6-base-private-dev
+             qt6-gtk-platformtheme gnome-themes-extra libgmp-dev libsndfile1-dev libfftw3-dev qt6-base-private-dev
              dbus-daemon at-spi2-core python3 python3-pyatspi mandoc)
 fi
 if [ "${1:-run}" = bench ]; then

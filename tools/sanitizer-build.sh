@@ -2,10 +2,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Configures and builds the sanitizer build in DIR (default build-asan):
 # clang, AddressSanitizer and UndefinedBehaviorSanitizer on every source,
-# every finding fatal, and libFuzzer's coverage instrumentation, so that one
-# build serves the test program, the program itself (which cli_files runs)
-# and the libFuzzer targets. The benchmarks are left to tools/bench.sh, which
-# builds them optimised, as they are measured.
+# every finding fatal, and libFuzzer's coverage instrumentation on the
+# libraries the fuzzers reach (see CMakeLists.txt), so that one build serves
+# the test program, the program itself (which cli_files runs) and the
+# libFuzzer targets. The end-to-end tests run on the release build and are
+# left out here; the benchmarks are left to tools/bench.sh, which builds them
+# optimised, as they are measured.
 # Further arguments go to the build (for example --target fuzz_number).
 #
 # clang rather than g++: at -O0 with the sanitizers it compiles a test class
@@ -20,7 +22,7 @@ shift || true
 sanitizers="address,undefined,float-cast-overflow"
 CC=clang CXX=clang++ cmake -S . -B "$dir" "$(tools/generator.sh "$dir")" -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_CXX_FLAGS_DEBUG="-O0 -gline-tables-only" \
-  -DCMAKE_CXX_FLAGS="-fsanitize=$sanitizers -fno-sanitize-recover=all -fno-omit-frame-pointer -fsanitize=fuzzer-no-link" \
+  -DCMAKE_CXX_FLAGS="-fsanitize=$sanitizers -fno-sanitize-recover=all -fno-omit-frame-pointer" \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=$sanitizers -fuse-ld=lld" \
-  -DTENSIGRAPH_FUZZ=ON -DTENSIGRAPH_BENCH=OFF
+  -DTENSIGRAPH_FUZZ=ON -DTENSIGRAPH_BENCH=OFF -DTENSIGRAPH_E2E=OFF
 cmake --build "$dir" -j"$(nproc)" "$@"

@@ -469,6 +469,13 @@ TCliParse ParseCommandLine(const QStringList& arguments)
                                     "Scale the axes to hold every curve. Without it the first curve fixes the axes "
                                     "and a later curve that reaches beyond them is cut at the frame, with a warning "
                                     "naming it."));
+    const QCommandLineOption legend(
+        QStringLiteral("legend"),
+        QCoreApplication::translate("CommandLine",
+                                    "What the legend line of each curve of a multiple-curve graph names: k (its K, "
+                                    "the default) or params (its model and parameters, which tell apart curves of "
+                                    "the same K). A session's graph has the session's legend unless it is given."),
+        QStringLiteral("k|params"));
     const QCommandLineOption seconds(QStringLiteral("seconds"),
                                      QCoreApplication::translate("CommandLine",
                                                                  "With --output FILE.wav: how long each curve "
@@ -479,6 +486,7 @@ TCliParse ParseCommandLine(const QStringList& arguments)
                                      QStringLiteral("S"), QString::number(rDefaultCurveSeconds));
     parser.addOption(curve);
     parser.addOption(fitAxes);
+    parser.addOption(legend);
     parser.addOption(dpi);
     parser.addOption(seconds);
     parser.addOption(output);
@@ -547,7 +555,7 @@ TCliParse ParseCommandLine(const QStringList& arguments)
 
     for (const QCommandLineOption* once : {&output, &fit, &fmax, &weights, &isotonic, &noise, &seed, &seconds,
                                            &lengthTension, &startLength, &stimulate, &assign, &secret, &grade,
-                                           &tolerance}) {
+                                           &tolerance, &legend}) {
         const QStringList values = parser.values(*once);
         if (values.size() > 1) {
             result.sError = QCoreApplication::translate("CommandLine", "--%1 is given %2 times; give it once")
@@ -569,8 +577,9 @@ TCliParse ParseCommandLine(const QStringList& arguments)
     if (parser.isSet(assign) || parser.isSet(grade)) {
         // Making and grading assignments draw nothing.
         const QCommandLineOption* mode = parser.isSet(assign) ? &assign : &grade;
-        for (const QCommandLineOption* other : {&assign, &grade, &fit, &fmax, &weights, &isotonic, &noise, &seed, &seconds,
-                                                &lengthTension, &startLength, &stimulate, &fitAxes, &curve, &dpi}) {
+        for (const QCommandLineOption* other :
+             {&assign, &grade, &fit, &fmax, &weights, &isotonic, &noise, &seed, &seconds, &lengthTension, &startLength,
+              &stimulate, &fitAxes, &legend, &curve, &dpi}) {
             if (other != mode && parser.isSet(*other)) {
                 result.sError = QCoreApplication::translate("CommandLine", "--%1 and --%2 cannot go together")
                                     .arg(mode->names().last(), other->names().last());
@@ -629,6 +638,23 @@ TCliParse ParseCommandLine(const QStringList& arguments)
         return result;
     }
     request.bFitAxes = parser.isSet(fitAxes);
+    if (parser.isSet(legend)) {
+        if (series) {
+            result.sError = QCoreApplication::translate(
+                "CommandLine", "--legend names the curves of a graph; the chart of --isotonic has its own");
+            return result;
+        }
+        const QString named = parser.value(legend).toLower();
+        if (named == QLatin1String("k")) {
+            request.legend = TLegend::K;
+        } else if (named == QLatin1String("params")) {
+            request.legend = TLegend::Params;
+        } else {
+            result.sError = QCoreApplication::translate("CommandLine", "--legend: \"%1\" is not k or params")
+                                .arg(parser.value(legend));
+            return result;
+        }
+    }
     if (series && fitting) {
         result.sError = QCoreApplication::translate("CommandLine", "--isotonic and --fit cannot go together");
         return result;

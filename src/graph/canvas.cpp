@@ -269,6 +269,13 @@ void TCanvas::TextOutBefore(int x, int y, const QString& text, int right)
     TextOut(x, y, metrics.elidedText(text, Qt::ElideRight, std::max(0, right - x)));
 }
 
+void TCanvas::TextOutEndingAt(int left, int y, const QString& text, int right)
+{
+    const QFontMetrics metrics(fontBold ? boldFont : normalFont, device);
+    const QString shown = metrics.elidedText(text, Qt::ElideRight, std::max(0, right - left));
+    TextOut(right - metrics.horizontalAdvance(shown), y, shown);
+}
+
 void TCanvas::SetCurveClip(const QRect& rect)
 {
     DrawPendingLines();

@@ -81,6 +81,9 @@ public:
     // The same, shortened with an ellipsis where it would reach column
     // `right`.
     void TextOutBefore(int x, int y, const QString& text, int right);
+    // Text ending just before column `right`, its top at row y, shortened
+    // with an ellipsis where it would begin before column `left`.
+    void TextOutEndingAt(int left, int y, const QString& text, int right);
 
     // Curves drawn from now on stay inside `rect`, in drawing units; an empty
     // rectangle lets them go anywhere.
