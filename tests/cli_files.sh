@@ -109,7 +109,7 @@ alone/tensigraph -o alone.pdf hill1 a=10 b=1 c=110 || fail "no module: PDF statu
 messages=$(alone/tensigraph -o alone.svg hill1 a=10 b=1 c=110 2>&1 >/dev/null)
 status=$?
 [ "$status" -eq 1 ] || fail "no module: SVG status $status"
-[[ "$messages" == *'SVG files, printing and the experiment are not available: '*'tensigraph-ondemand.so'* ]] ||
+[[ "$messages" == *'SVG files and printing are not available: '*'tensigraph-ondemand.so'* ]] ||
     fail "no module: message \"$messages\""
 [ ! -e alone.svg ] || fail "no module: an SVG file was left"
 

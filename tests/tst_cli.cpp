@@ -168,6 +168,14 @@ void TestCli::statusAndMessage_data()
 
     QTest::newRow("fit-axes with a series") << QStringList{"--isotonic", "10,20", "--fit-axes"} + hill1 << 2
                                             << "--fit-axes scales the axes of curves";
+    QTest::newRow("legend of parameters")
+        << QStringList{"--curve", "v", "--legend", "PARAMS"} + out + hill1 + QStringList{"hill2", "K=0.1"} << 0 << "";
+    QTest::newRow("legend neither k nor params")
+        << QStringList{"--legend", "colours"} + out + hill1 << 2 << "--legend: \"colours\" is not k or params";
+    QTest::newRow("legend twice") << QStringList{"--legend", "k", "--legend", "params"} + out + hill1 << 2
+                                  << "--legend is given 2 times";
+    QTest::newRow("legend with a series") << QStringList{"--isotonic", "10,20", "--legend", "params"} + hill1 << 2
+                                          << "--legend names the curves of a graph";
     QTest::newRow("fmax without fit") << QStringList{"--fmax", "100"} + out + hill1 << 2 << "--fmax needs --fit";
     QTest::newRow("fit with a model") << QStringList{"--fit", "points.csv"} + out + hill1 << 2
                                       << "--fit draws the fitted curve alone: \"hill1\"";
@@ -212,7 +220,8 @@ void TestCli::helpAndVersion()
     const TRun help = Run({QStringLiteral("--help")});
     QCOMPARE(help.iStatus, 0);
     QVERIFY(help.sErr.isEmpty());
-    for (const char* text : {"--curve <v|p|vp>", "--dpi <N>", "--output <FILE>", "MODEL NAME=VALUE...", "kinetics2"})
+    for (const char* text :
+         {"--curve <v|p|vp>", "--dpi <N>", "--legend <k|params>", "--output <FILE>", "MODEL NAME=VALUE...", "kinetics2"})
         QVERIFY2(help.sOut.contains(QLatin1String(text)), text);
     const TRun version = Run({QStringLiteral("--version")});
     QCOMPARE(version.iStatus, 0);
@@ -277,19 +286,27 @@ void TestCli::pngIsTheWindowsBitmap_data()
     QTest::addColumn<QString>("curve");
     QTest::addColumn<QString>("model");             // the window's radio button, one model per graph
     QTest::addColumn<QList<QStringList>>("curves"); // the parameter texts, field by field in the model's order
+    QTest::addColumn<QString>("legend");            // --legend, and the window's Settings > Legend; empty: neither
     QTest::newRow("hill1 vp") << "vp"
-                              << "hill1" << QList<QStringList>{{"10", "1", "110"}};
+                              << "hill1" << QList<QStringList>{{"10", "1", "110"}} << "";
     QTest::newRow("hill2 p") << "p"
-                             << "hill2" << QList<QStringList>{{"0.25"}};
+                             << "hill2" << QList<QStringList>{{"0.25"}} << "";
     QTest::newRow("kinetics1 v") << "v"
-                                 << "kinetics1" << QList<QStringList>{{"2", "8"}};
+                                 << "kinetics1" << QList<QStringList>{{"2", "8"}} << "";
     QTest::newRow("hill1, three velocity curves")
         << "v"
-        << "hill1" << QList<QStringList>{{"10", "1", "110"}, {"20", "2", "300"}, {"5", "1", "40"}};
+        << "hill1" << QList<QStringList>{{"10", "1", "110"}, {"20", "2", "300"}, {"5", "1", "40"}} << "";
     QTest::newRow("kinetics2, five power curves")
         << "p"
         << "kinetics2"
-        << QList<QStringList>{{"2", "3", "24"}, {"1", "1", "1"}, {"4", "2", "3"}, {"0.5", "3", "9"}, {"2", "2", "2"}};
+        << QList<QStringList>{{"2", "3", "24"}, {"1", "1", "1"}, {"4", "2", "3"}, {"0.5", "3", "9"}, {"2", "2", "2"}}
+        << "";
+    QTest::newRow("hill1, three power curves of one K, named by their parameters")
+        << "p"
+        << "hill1" << QList<QStringList>{{"10", "1", "110"}, {"5", "1", "55"}, {"4", "2", "88"}} << "params";
+    QTest::newRow("hill2, two velocity curves, the K legend asked for")
+        << "v"
+        << "hill2" << QList<QStringList>{{"0.25"}, {"1"}} << "k";
 }
 
 void TestCli::pngIsTheWindowsBitmap()
@@ -297,7 +314,10 @@ void TestCli::pngIsTheWindowsBitmap()
     QFETCH(QString, curve);
     QFETCH(QString, model);
     QFETCH(QList<QStringList>, curves);
+    QFETCH(QString, legend);
     QStringList arguments{"--curve", curve, "--output", "window.png"};
+    if (!legend.isEmpty())
+        arguments << "--legend" << legend;
     const TModelInfo* info = FindModelByCliName(model);
     for (const QStringList& texts : curves) {
         arguments << model;
@@ -325,6 +345,16 @@ void TestCli::pngIsTheWindowsBitmap()
         w.mSettingsCurveP->trigger();
     if (curves.size() > 1)
         w.mSettingsMultCurves->trigger();
+    // The legend chosen before the curves are drawn, or after.
+    auto chooseLegend = [&] {
+        QAction* entry = w.findChild<QAction*>(legend == QLatin1String("k") ? QStringLiteral("mSettingsLegendK")
+                                                                            : QStringLiteral("mSettingsLegendParams"));
+        QVERIFY(entry);
+        entry->trigger();
+        QVERIFY(entry->isChecked());
+    };
+    if (legend == QLatin1String("k"))
+        chooseLegend();
     const QList<QLineEdit*> fields{w.edParamA,    w.edParamB,    w.edParamC, w.edParamK,
                                    w.edKinetics1, w.edKinetics2, w.edKGApp};
     for (const QStringList& texts : curves) {
@@ -335,6 +365,8 @@ void TestCli::pngIsTheWindowsBitmap()
         QTest::mouseClick(w.btCompute, Qt::LeftButton);
         QTest::mouseClick(w.btDraw, Qt::LeftButton);
     }
+    if (legend == QLatin1String("params"))
+        chooseLegend();
     QVERIFY2(dialogs.Texts().isEmpty(), qPrintable(dialogs.Texts().join(QLatin1Char('\n'))));
     QCOMPARE(int(w.GraphRecord().curves.size()), int(curves.size()));
     const QImage saved(QStringLiteral("window.png"));
@@ -346,6 +378,18 @@ void TestCli::pngIsTheWindowsBitmap()
     QFile::remove(QStringLiteral("session.png"));
     QCOMPARE(Run({"--output", "session.png", "lesson.tensigraph"}).iStatus, 0);
     QCOMPARE(Opaque(QImage(QStringLiteral("session.png"))), Opaque(w.GraphBitmap()));
+    if (legend.isEmpty())
+        return;
+
+    // The K legend is the default: the picture without --legend, and the
+    // session's picture with --legend k, differ from it exactly when the
+    // curves are named by their parameters.
+    arguments.remove(arguments.indexOf(QStringLiteral("--legend")), 2);
+    arguments.replace(arguments.indexOf(QStringLiteral("window.png")), QStringLiteral("default.png"));
+    QCOMPARE(Run(arguments).iStatus, 0);
+    QCOMPARE(Opaque(QImage(QStringLiteral("default.png"))) != Opaque(saved), legend == QLatin1String("params"));
+    QCOMPARE(Run({"--legend", "k", "--output", "session.png", "lesson.tensigraph"}).iStatus, 0);
+    QCOMPARE(Opaque(QImage(QStringLiteral("session.png"))), Opaque(QImage(QStringLiteral("default.png"))));
 }
 
 void TestCli::wantsCommandLine_data()

@@ -833,6 +833,23 @@ void TestExperimentWindow::commandLineErrors_data()
                                             << QStringLiteral("\"fast\" is not a frequency");
     QTest::newRow("two experiments") << (QStringList{"--stimulate", "5", "--length-tension", "2"} + hill)
                                      << QStringLiteral("cannot go together");
+    // Every list holds at most 100 values, and takes no infinity or NaN;
+    // a length is named without the blanks around it.
+    const auto many = [](const QString& value) { return QStringList(101, value).join(QLatin1Char(',')); };
+    QTest::newRow("101 loads") << (QStringList{"--isotonic", many("10")} + hill)
+                               << QStringLiteral("--isotonic: at most 100 loads");
+    QTest::newRow("101 lengths") << (QStringList{"--length-tension", many("2.1")} + hill)
+                                 << QStringLiteral("--length-tension: at most 100 lengths");
+    QTest::newRow("101 frequencies") << (QStringList{"--stimulate", many("5")} + hill)
+                                     << QStringLiteral("--stimulate: at most 100 frequencies");
+    QTest::newRow("infinite load") << (QStringList{"--isotonic", "10,inf"} + hill)
+                                   << QStringLiteral("\"inf\" is not a load");
+    QTest::newRow("infinite length") << (QStringList{"--length-tension", "inf"} + hill)
+                                     << QStringLiteral("--length-tension: inf \u00B5m lies outside");
+    QTest::newRow("length beyond overlap, with blanks") << (QStringList{"--length-tension", "2.1, 3.66 "} + hill)
+                                                        << QStringLiteral("--length-tension: 3.66 \u00B5m lies outside");
+    QTest::newRow("frequency NaN") << (QStringList{"--stimulate", "nan"} + hill)
+                                   << QStringLiteral("\"nan\" is not a frequency");
     // The noise may reach the muscle length: 3 cm, or 1 in relative units.
     QTest::newRow("noise of 1e300") << (QStringList{"--isotonic", "10", "--noise", "1e300"} + hill)
                                     << QStringLiteral("--noise: 1e+300 is out of range: at most 30000 micrometres");

@@ -116,6 +116,7 @@ private slots:
     void csvReadsBackExactly_data();
     void csvReadsBackExactly();
     void csvQuotesTypedTexts();
+    void printedPage_data();
     void printedPage();
 
     void failedWrites_data();
@@ -342,9 +343,18 @@ void TestExport::csvQuotesTypedTexts()
     QCOMPARE(rows[1][5].toDouble(), 10.5);
 }
 
+void TestExport::printedPage_data()
+{
+    QTest::addColumn<int>("legend");
+    QTest::newRow("K legend") << int(TLegend::K);
+    QTest::newRow("legend of models and parameters") << int(TLegend::Params);
+}
+
 void TestExport::printedPage()
 {
+    QFETCH(int, legend);
     TGraphRecord record = Build({OneOfEach()[0], OneOfEach()[3]}, TCurveKind::P);
+    record.legend = TLegend(legend);
     const QString fileName = dir.filePath(QStringLiteral("page.pdf"));
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -361,6 +371,12 @@ void TestExport::printedPage()
           QStringLiteral("Vmax = 10.000 cm/s"), QStringLiteral("Curve 2: Cross-bridge kinetics, 3-state model"),
           QStringLiteral("F'max = 1.000"), QStringLiteral("P (cm\u00B7g/s)")})
         QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" not in:\n") + text));
+    // The graph's legend names each curve as the setting says; the lines
+    // under it are the same either way.
+    const bool params = record.legend == TLegend::Params;
+    QVERIFY2(text.contains(QStringLiteral("full form: a = 10 g, b = 1 cm/s")) == params, qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("3-state model: c")) == params, qPrintable(text));
+    QVERIFY2(text.count(QStringLiteral("K = ")) == (params ? 2 : 4), qPrintable(text));
     // The graph spans the page's width above the texts: both curves' power
     // colours are on the upper half of the page, none on the lower.
     const QImage page = RenderPdf(fileName, 96);

@@ -16,6 +16,8 @@
 #include "ui/graphcommands.h"
 #include "ui/muscles.h"
 #include "ui/presentation.h"
+#include "values/curvewalk.h"
+#include "values/valuetable.h"
 
 #include <QAction>
 #include <QFile>
@@ -172,6 +174,8 @@ private slots:
     void curvesStayInsideTheFrame_data();
     void curvesStayInsideTheFrame();
     void legendKeptInsideTheBitmap();
+    void legendTellsCurvesApart_data();
+    void legendTellsCurvesApart();
     void axesFitAllCurves();
     void windowOffersToFitTheAxes();
     void relativeAxisTitles_data();
@@ -261,6 +265,90 @@ void TestFigures::legendKeptInsideTheBitmap()
     QVERIFY(svg.contains(QStringLiteral("K = 999")));
     QVERIFY(svg.contains(QStringLiteral("\u2026")));
     QVERIFY(svg.contains(QStringLiteral(">K = ") + record.curves[0].sKText + QLatin1Char('<')));
+}
+
+void TestFigures::legendTellsCurvesApart_data()
+{
+    QTest::addColumn<int>("legend");
+    QTest::addColumn<QString>("a"); // the first curve's a as typed
+    QTest::newRow("K values: one label for both") << int(TLegend::K) << "10";
+    QTest::newRow("model and parameters: a label each") << int(TLegend::Params) << "10";
+    QTest::newRow("model and parameters longer than the room")
+        << int(TLegend::Params) << QStringLiteral("10.") + QString(80, QLatin1Char('0'));
+}
+
+// Two curves of the same K (a / Fmax = 0.1) and different parameters: the K
+// legend gives both the same label, pixel for pixel, from the end of the load
+// axis; the legend of models and parameters a label each, right-aligned 5
+// units before the border, shortened with an ellipsis rather than reaching
+// the vertical axis. The table of values names each curve whole.
+void TestFigures::legendTellsCurvesApart()
+{
+    QFETCH(int, legend);
+    QFETCH(QString, a);
+    TGraphRecord record = Build({Request(sHill1, {a, "1", "110"}), Request(sHill1, {"5", "1", "55"})}, TCurveKind::V);
+    QCOMPARE(record.curves[0].sKText, QStringLiteral("0.100"));
+    QCOMPARE(record.curves[1].sKText, QStringLiteral("0.100"));
+    record.legend = TLegend(legend);
+    const bool params = record.legend == TLegend::Params;
+    const bool elided = a.size() > 2;
+    const QString second = params
+        ? QStringLiteral("Hill's equation, full form: a = 5 g, b = 1 cm/s, c = 55 g\u00B7cm/s")
+        : QStringLiteral("K = 0.100");
+    QCOMPARE(LegendLine(record, record.curves[1]), second);
+    QCOMPARE(LegendLine(record, record.curves[0]) == second, !params);
+
+    // Each label is the ink of its curve's colour in its row of the legend,
+    // above the curves.
+    const QImage image = RenderGraph(record, QLocale::c());
+    const TGraphFrame f = FrameForImage(record.iWidth, record.iHeight);
+    QRect boxes[2];
+    QList<QPoint> inks[2];
+    for (int i = 0; i < 2; ++i) {
+        const QRgb colour = VelocityColour(i + 1).rgb() & 0xFFFFFF;
+        const int top = f.iYTop - 35 + 20 * i;
+        for (int y = top; y < top + 18; ++y)
+            for (int x = 1; x < record.iWidth - 1; ++x)
+                if ((image.pixel(x, y) & 0xFFFFFF) == colour)
+                    boxes[i] |= QRect(x, y, 1, 1);
+        QVERIFY(!boxes[i].isEmpty());
+        for (int y = boxes[i].top(); y <= boxes[i].bottom(); ++y)
+            for (int x = boxes[i].left(); x <= boxes[i].right(); ++x)
+                if ((image.pixel(x, y) & 0xFFFFFF) == colour)
+                    inks[i] << QPoint(x, y) - boxes[i].topLeft();
+    }
+    QCOMPARE(inks[0] == inks[1], !params);
+    for (const QRect& box : boxes) {
+        if (!params) {
+            QVERIFY(box.left() >= f.iXRight);
+            continue;
+        }
+        const int end = record.iWidth - 6; // 5 units before the border
+        QVERIFY2(box.right() < end && box.right() >= end - 7, // the last letter's bearing
+                 qPrintable(QStringLiteral("a label ends at %1").arg(box.right())));
+        QVERIFY2(box.left() >= f.iXLeft + 6, qPrintable(QStringLiteral("a label begins at %1").arg(box.left())));
+    }
+    if (params) {
+        QVERIFY(boxes[1].width() < boxes[0].width());
+        // Shortened, the label fills the room to within a letter.
+        QCOMPARE(boxes[0].left() < f.iXLeft + 6 + 16, elided);
+    }
+
+    // A vector file holds the labels as text: whole, or shortened.
+    const QString svg = QString::fromUtf8(GraphSvg(record, QLocale::c()));
+    QVERIFY(svg.contains(params ? QStringLiteral("full form: a = 5 g, b = 1 cm/s") : QStringLiteral(">K = 0.100<")));
+    QCOMPARE(svg.contains(QStringLiteral("full form: a = ") + a + QStringLiteral(" g, b = 1 cm/s")), params && !elided);
+    QCOMPARE(svg.contains(QStringLiteral("\u2026")), elided);
+
+    TCurveValuesModel table;
+    table.SetRecord(record, QLocale::c());
+    const int column = table.ColumnOf(TCurveValuesModel::TColumn::Curve);
+    QCOMPARE(table.data(table.index(0, column)).toString(), LegendLine(record, record.curves[0]));
+    QCOMPARE(table.data(table.index(0, column)).toString().contains(a + QStringLiteral(" g")), params);
+    // So does the screen reader's walk along the curves.
+    const QString said
+        = WalkAnnouncement(record, ReadOut(record, QPointF(f.iXLeft + 10, (f.iYTop + f.iYBottom) / 2.0), QLocale::c()));
+    QVERIFY2(said.contains(QStringLiteral("; ") + second + QStringLiteral(": V = ")), qPrintable(said));
 }
 
 void TestFigures::axesFitAllCurves()

@@ -37,6 +37,7 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 
+#include <map>
 #include <set>
 
 namespace {
@@ -522,12 +523,35 @@ void TestLanguages::captionsFitTheirControls_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("window");
+    QTest::addColumn<QStringList>("chartMenu");
+    // The Chart menu's title and entries in the windows that have one: the
+    // languages name the cross-bridge view's diagram and the experiment's
+    // recording apart.
+    const std::map<QString, QStringList> chartMenus{
+        {"en crossbridge", {"&Chart", "&Copy chart", "&Save chart as\u2026", "&Print\u2026"}},
+        {"en experiment", {"&Chart", "&Copy chart", "&Save chart as\u2026", "&Print\u2026"}},
+        {"de crossbridge",
+         {"&Diagramm", "Diagramm &kopieren", "Diagramm &speichern unter\u2026", "&Drucken\u2026"}},
+        {"de experiment",
+         {"&Aufzeichnung", "Aufzeichnung &kopieren", "Aufzeichnung &speichern unter\u2026", "&Drucken\u2026"}},
+        {"fr crossbridge",
+         {"&Graphique", "&Copier le graphique", "&Enregistrer le graphique sous\u2026", "&Imprimer\u2026"}},
+        {"fr experiment", {"&Trac\u00E9", "&Copier le trac\u00E9", "&Enregistrer le trac\u00E9 sous\u2026",
+                           "&Imprimer\u2026"}},
+        {"es crossbridge",
+         {"&Gr\u00E1fico", "&Copiar el gr\u00E1fico", "&Guardar el gr\u00E1fico como\u2026", "&Imprimir\u2026"}},
+        {"es experiment",
+         {"&Registro", "&Copiar el registro", "&Guardar el registro como\u2026", "&Imprimir\u2026"}}};
     for (const QString& language : QStringList{QStringLiteral("en")} + TranslatedLanguages()) {
         for (const QString& window :
              {QStringLiteral("Hill1"), QStringLiteral("Hill2"), QStringLiteral("Kinetics1"), QStringLiteral("Kinetics2"),
               QStringLiteral("Huxley"), QStringLiteral("help"), QStringLiteral("measured"), QStringLiteral("experiment"),
-              QStringLiteral("crossbridge")})
-            QTest::newRow(qPrintable(language + QLatin1Char(' ') + window)) << language << window;
+              QStringLiteral("crossbridge")}) {
+            const QString row = language + QLatin1Char(' ') + window;
+            const auto menu = chartMenus.find(row);
+            QTest::newRow(qPrintable(row)) << language << window
+                                           << (menu == chartMenus.end() ? QStringList() : menu->second);
+        }
     }
 }
 
@@ -535,6 +559,7 @@ void TestLanguages::captionsFitTheirControls()
 {
     QFETCH(QString, language);
     QFETCH(QString, window);
+    QFETCH(QStringList, chartMenu);
     InstallTranslations({language});
     TRecordingDialogs dialogs;
     TTestMuscles main(&dialogs);
@@ -568,6 +593,21 @@ void TestLanguages::captionsFitTheirControls()
         main.Document().SetModel(*ModelOfIdent(window));
     }
     QVERIFY(QTest::qWaitForWindowExposed(shown));
+    if (!chartMenu.isEmpty()) {
+        // The Chart menu in the window's own words, with the standard keys.
+        const QMenuBar* bar = shown->findChild<QMenuBar*>();
+        QVERIFY(bar && bar->actions().size() == 1 && bar->actions()[0]->menu());
+        QStringList words{bar->actions()[0]->text()};
+        for (const QAction* entry : bar->actions()[0]->menu()->actions())
+            words << entry->text();
+        QCOMPARE(words, chartMenu);
+        const std::pair<const char*, QKeySequence::StandardKey> keys[]
+            = {{"acCopy", QKeySequence::Copy}, {"acSave", QKeySequence::SaveAs}, {"acPrint", QKeySequence::Print}};
+        for (const auto& [name, key] : keys) {
+            const QAction* entry = Named<QAction>(shown, QString::fromLatin1(name));
+            QVERIFY2(entry && entry->shortcut() == QKeySequence(key), name);
+        }
+    }
     const QStringList problems = LayoutProblems(shown);
     if (!problems.isEmpty())
         QFAIL(qPrintable(problems.join(QLatin1Char('\n'))));

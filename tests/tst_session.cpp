@@ -262,10 +262,11 @@ QString Described(const TDocumentState& s)
     for (TParamField f : {TParamField::ParamA, TParamField::ParamB, TParamField::ParamC, TParamField::ParamK,
                           TParamField::Kinetics1, TParamField::Kinetics2, TParamField::KGApp})
         text += s.texts.Text(f) + QLatin1Char(';');
-    text += QStringLiteral(" | graph %1 %2 all %3:")
+    text += QStringLiteral(" | graph %1 %2 all %3 legend %4:")
                 .arg(KindIdent(s.graph.kind))
                 .arg(s.graph.bMultCurves)
-                .arg(s.graph.bAxesHoldAll);
+                .arg(s.graph.bAxesHoldAll)
+                .arg(int(s.graph.legend));
     for (const TCurveRecord& c : s.graph.curves) {
         text += QStringLiteral(" [%1 #%2 K=%3").arg(ModelInfo(c.computation.model).sIdent).arg(c.iCurve).arg(c.sKText);
         for (const TParamValue& p : c.computation.params)
@@ -350,6 +351,10 @@ void TestSession::readerTable_data()
     QTest::newRow("axes setting mistyped")
         << GoodWith("graph/axesHoldAll", 1) << "\"graph.axesHoldAll\" is not true or false" << 0;
     QTest::newRow("good: unknown fields are passed over") << GoodWith("comment", "for Tuesday") << "" << 2;
+    QTest::newRow("good: the parameters legend") << GoodWith("legend", "parameters") << "" << 2;
+    QTest::newRow("good: the K legend") << GoodWith("legend", "K") << "" << 2;
+    QTest::newRow("unknown legend") << GoodWith("legend", "colours") << "\"legend\" is no legend: \"colours\"" << 0;
+    QTest::newRow("legend mistyped") << GoodWith("legend", true) << "\"legend\" is not" << 0;
 
     QTest::newRow("not JSON") << QByteArray("Tensigraph\n") << "is no session file: its JSON" << 0;
     QTest::newRow("empty") << QByteArray() << "is no session file: its JSON" << 0;
@@ -580,6 +585,9 @@ void TestSession::readerTable()
         const TDocumentState state = ReadSession(bytes, QLocale::c());
         QVERIFY2(error.isEmpty(), qPrintable("read without the error " + error));
         QCOMPARE(int(state.graph.curves.size()), curves);
+        // A file without a legend (made before there was a choice) has the K legend.
+        QCOMPARE(state.graph.legend,
+                 QByteArray(QTest::currentDataTag()).contains("parameters legend") ? TLegend::Params : TLegend::K);
         for (const TCurveRecord& curve : state.graph.curves) {
             QCOMPARE(int(curve.computation.curve.aV.size()), 1000);
             QVERIFY(curve.computation.curve.rVMax > 0);
@@ -694,6 +702,8 @@ void TestSession::roundTrip_data()
         QTest::addRow("fit %s", qPrintable(kind)) << int(TModel::Kinetics1) << kind << false << kin1.mid(0, 1) << true;
     }
     QTest::addRow("Hill1 V, axes holding every curve") << int(TModel::Hill1) << "V" << true << hill1 << false;
+    QTest::addRow("Hill1 P, parameters legend") << int(TModel::Hill1) << "P" << true << hill1 << false;
+    QTest::addRow("Hill2 V, parameters legend") << int(TModel::Hill2) << "V" << true << hill2 << false;
     QTest::addRow("single-curve V") << int(TModel::Hill1) << "V" << false << hill1.mid(1, 1) << false;
 }
 
@@ -731,6 +741,8 @@ void TestSession::roundTrip()
     }
     if (QByteArray(QTest::currentDataTag()).contains("axes holding every curve"))
         saved.FitAxesToAllCurves();
+    if (QByteArray(QTest::currentDataTag()).contains("parameters legend"))
+        saved.SetLegend(TLegend::Params);
     const QImage before = RenderGraph(saved.Graph(), QLocale::c());
 
     QTemporaryDir dir;

@@ -28,14 +28,15 @@ struct TSnapshot {
 TSnapshot Snapshot(const TDocument& doc)
 {
     const TDocumentState s = doc.State();
-    QString text = QStringLiteral("%1 %2 %3 %4 %5 next %6 draw %7 |")
+    QString text = QStringLiteral("%1 %2 %3 %4 %5 next %6 draw %7 legend %8 |")
                        .arg(ModelInfo(s.model).sIdent)
                        .arg(s.bHillFull)
                        .arg(s.bKinetics2)
                        .arg(KindIdent(s.kind))
                        .arg(s.bMultCurves)
                        .arg(s.iNextCurve)
-                       .arg(s.bCanDraw);
+                       .arg(s.bCanDraw)
+                       .arg(int(s.graph.legend));
     for (TParamField f : {TParamField::ParamA, TParamField::ParamB, TParamField::ParamC, TParamField::ParamK,
                           TParamField::Kinetics1, TParamField::Kinetics2, TParamField::KGApp})
         text += s.texts.Text(f) + QLatin1Char(';');
@@ -73,6 +74,7 @@ private slots:
     void undoToSavedClearsMark();
     void undoRedoThroughManySteps();
     void fitAxesIsAStep();
+    void legendOutlivesUndo();
 };
 
 void TestUndo::undoRedo_data()
@@ -314,4 +316,50 @@ void TestUndo::fitAxesIsAStep()
 }
 
 TENSI_TEST_MAIN(TestUndo)
+// The legend is a setting, as the curve kind is: choosing it is no undo
+// step but marks the document unsaved, and Undo and Redo of the Draws before
+// and after it leave it as chosen, the graph drawn with it.
+void TestUndo::legendOutlivesUndo()
+{
+    TDocument doc;
+    doc.SetGraphSize(sSize);
+    doc.SetKind(TCurveKind::V);
+    doc.SetMultCurves(true);
+    auto draw = [&doc](const QStringList& abc) {
+        Type(doc, abc);
+        QVERIFY(!doc.Compute(QLocale::c()).Failed());
+        doc.Draw(QLocale::c());
+    };
+    draw({"10", "1", "110"});
+    draw({"5", "1", "55"}); // the same K, 0.1
+    doc.MarkSaved();
+    const QImage kLegend = Snapshot(doc).image;
+    const int steps = doc.UndoStack()->count();
+    QSignalSpy changed(&doc, &TDocument::graphChanged);
+    doc.SetLegend(TLegend::Params);
+    QCOMPARE(doc.Legend(), TLegend::Params);
+    QCOMPARE(doc.UndoStack()->count(), steps);
+    QVERIFY(doc.IsModified());
+    QCOMPARE(changed.count(), 1);
+    const TSnapshot both = Snapshot(doc);
+    QVERIFY2(both.image != kLegend, "the graph was not drawn again with the new legend");
+
+    draw({"20", "2", "220"}); // a third curve of the same K
+    const TSnapshot three = Snapshot(doc);
+    QVERIFY(three.image != both.image);
+    for (int i = 0; i < 2; ++i) {
+        doc.Undo(); // the third Draw, then the second, made before the legend was chosen
+        QCOMPARE(doc.Legend(), TLegend::Params);
+    }
+    doc.Redo();
+    QCOMPARE(doc.Legend(), TLegend::Params);
+    QVERIFY2(Snapshot(doc).image == both.image, "Redo did not draw the graph with the legend chosen");
+    doc.Redo();
+    QVERIFY(Snapshot(doc).image == three.image);
+    doc.SetLegend(TLegend::K);
+    doc.Undo();
+    QCOMPARE(doc.Legend(), TLegend::K);
+    QVERIFY2(Snapshot(doc).image == kLegend, "the K legend is not drawn pixel for pixel as before");
+}
+
 #include "tst_undo.moc"

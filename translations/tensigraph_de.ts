@@ -512,6 +512,18 @@ Quellcode: %1</translation>
         <source>--%1 and --%2 cannot go together</source>
         <translation>--%1 und --%2 lassen sich nicht kombinieren</translation>
     </message>
+    <message>
+        <source>What the legend line of each curve of a multiple-curve graph names: k (its K, the default) or params (its model and parameters, which tell apart curves of the same K). A session&apos;s graph has the session&apos;s legend unless it is given.</source>
+        <translation>Was die Legendenzeile jeder Kurve eines Diagramms mit mehreren Kurven nennt: k (ihr K, die Voreinstellung) oder params (ihr Modell und ihre Parameter, womit sich Kurven mit demselben K unterscheiden lassen). Das Diagramm einer Sitzung hat die Legende der Sitzung, wenn die Option nicht angegeben ist.</translation>
+    </message>
+    <message>
+        <source>--legend names the curves of a graph; the chart of --isotonic has its own</source>
+        <translation>--legend benennt die Kurven eines Diagramms; das Diagramm von --isotonic hat eine eigene Beschriftung</translation>
+    </message>
+    <message>
+        <source>--legend: &quot;%1&quot; is not k or params</source>
+        <translation>--legend: „%1“ ist nicht k oder params</translation>
+    </message>
 </context>
 <context>
     <name>Compute</name>
@@ -986,6 +998,29 @@ Quellcode: %1</translation>
     </message>
 </context>
 <context>
+    <name>LegendSetting</name>
+    <message>
+        <source>&amp;Legend</source>
+        <translation>&amp;Legende</translation>
+    </message>
+    <message>
+        <source>&amp;K values</source>
+        <translation>&amp;K-Werte</translation>
+    </message>
+    <message>
+        <source>Each curve of a multiple curves graph is named by its K</source>
+        <translation>Jede Kurve eines Diagramms mit mehreren Kurven wird mit ihrem K benannt</translation>
+    </message>
+    <message>
+        <source>&amp;Model and parameters</source>
+        <translation>&amp;Modell und Parameter</translation>
+    </message>
+    <message>
+        <source>Each curve of a multiple curves graph is named by its model and parameters</source>
+        <translation>Jede Kurve eines Diagramms mit mehreren Kurven wird mit ihrem Modell und ihren Parametern benannt</translation>
+    </message>
+</context>
+<context>
     <name>MeasuredData</name>
     <message>
         <source>Line %1 is not a load and a velocity: &quot;%2&quot;</source>
@@ -1137,8 +1172,8 @@ Quellcode: %1</translation>
         <translation>%1 gehört zu einer anderen Version des Programms</translation>
     </message>
     <message>
-        <source>SVG files, printing and the experiment are not available: %1. Installing the program again should mend it.</source>
-        <translation>SVG-Dateien, Drucken und das Experiment sind nicht verfügbar: %1. Eine erneute Installation des Programms sollte das beheben.</translation>
+        <source>SVG files and printing are not available: %1. Installing the program again should mend it.</source>
+        <translation>SVG-Dateien und Drucken sind nicht verfügbar: %1. Eine erneute Installation des Programms sollte das beheben.</translation>
     </message>
     <message>
         <source>Sound is not available: %1. Installing the program again should mend it.</source>
@@ -1443,6 +1478,10 @@ Quellcode: %1</translation>
     <message>
         <source>it is no assignment: it names no student</source>
         <translation>sie ist keine Aufgabe: Sie nennt keine Studierenden</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no legend: &quot;%2&quot; (K or parameters)</source>
+        <translation>„%1“ ist keine Legende: „%2“ (K oder parameters)</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is %2, not a sarcomere length from 1.27 to 3.65 µm</source>

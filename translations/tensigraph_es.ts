@@ -512,6 +512,18 @@ Código fuente: %1</translation>
         <source>--%1 and --%2 cannot go together</source>
         <translation>--%1 y --%2 no pueden ir juntos</translation>
     </message>
+    <message>
+        <source>What the legend line of each curve of a multiple-curve graph names: k (its K, the default) or params (its model and parameters, which tell apart curves of the same K). A session&apos;s graph has the session&apos;s legend unless it is given.</source>
+        <translation>Lo que nombra la línea de leyenda de cada curva de un gráfico de varias curvas: k (su K, por defecto) o params (su modelo y sus parámetros, que distinguen curvas con el mismo K). El gráfico de una sesión tiene la leyenda de la sesión si no se da la opción.</translation>
+    </message>
+    <message>
+        <source>--legend names the curves of a graph; the chart of --isotonic has its own</source>
+        <translation>--legend nombra las curvas de un gráfico; el gráfico de --isotonic tiene sus propias etiquetas</translation>
+    </message>
+    <message>
+        <source>--legend: &quot;%1&quot; is not k or params</source>
+        <translation>--legend: «%1» no es k ni params</translation>
+    </message>
 </context>
 <context>
     <name>Compute</name>
@@ -986,6 +998,29 @@ Código fuente: %1</translation>
     </message>
 </context>
 <context>
+    <name>LegendSetting</name>
+    <message>
+        <source>&amp;Legend</source>
+        <translation>&amp;Leyenda</translation>
+    </message>
+    <message>
+        <source>&amp;K values</source>
+        <translation>Valores de &amp;K</translation>
+    </message>
+    <message>
+        <source>Each curve of a multiple curves graph is named by its K</source>
+        <translation>Cada curva de un gráfico de varias curvas se nombra por su K</translation>
+    </message>
+    <message>
+        <source>&amp;Model and parameters</source>
+        <translation>&amp;Modelo y parámetros</translation>
+    </message>
+    <message>
+        <source>Each curve of a multiple curves graph is named by its model and parameters</source>
+        <translation>Cada curva de un gráfico de varias curvas se nombra por su modelo y sus parámetros</translation>
+    </message>
+</context>
+<context>
     <name>MeasuredData</name>
     <message>
         <source>Line %1 is not a load and a velocity: &quot;%2&quot;</source>
@@ -1137,8 +1172,8 @@ Código fuente: %1</translation>
         <translation>%1 es de otra versión del programa</translation>
     </message>
     <message>
-        <source>SVG files, printing and the experiment are not available: %1. Installing the program again should mend it.</source>
-        <translation>Los archivos SVG, la impresión y el experimento no están disponibles: %1. Volver a instalar el programa debería solucionarlo.</translation>
+        <source>SVG files and printing are not available: %1. Installing the program again should mend it.</source>
+        <translation>Los archivos SVG y la impresión no están disponibles: %1. Volver a instalar el programa debería solucionarlo.</translation>
     </message>
     <message>
         <source>Sound is not available: %1. Installing the program again should mend it.</source>
@@ -1443,6 +1478,10 @@ Código fuente: %1</translation>
     <message>
         <source>it is no assignment: it names no student</source>
         <translation>no es una tarea: no nombra a ningún estudiante</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no legend: &quot;%2&quot; (K or parameters)</source>
+        <translation>«%1» no es una leyenda: «%2» (K o parameters)</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is %2, not a sarcomere length from 1.27 to 3.65 µm</source>

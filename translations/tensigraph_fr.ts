@@ -512,6 +512,18 @@ Code source&#xa0;: %1</translation>
         <source>--%1 and --%2 cannot go together</source>
         <translation>--%1 et --%2 ne vont pas ensemble</translation>
     </message>
+    <message>
+        <source>What the legend line of each curve of a multiple-curve graph names: k (its K, the default) or params (its model and parameters, which tell apart curves of the same K). A session&apos;s graph has the session&apos;s legend unless it is given.</source>
+        <translation>Ce que nomme la ligne de légende de chaque courbe d’un graphique à plusieurs courbes&#xa0;: k (son K, par défaut) ou params (son modèle et ses paramètres, qui distinguent des courbes de même K). Le graphique d’une session a la légende de la session si l’option n’est pas donnée.</translation>
+    </message>
+    <message>
+        <source>--legend names the curves of a graph; the chart of --isotonic has its own</source>
+        <translation>--legend nomme les courbes d’un graphique&#xa0;; le graphique de --isotonic a ses propres libellés</translation>
+    </message>
+    <message>
+        <source>--legend: &quot;%1&quot; is not k or params</source>
+        <translation>--legend&#xa0;: «&#xa0;%1&#xa0;» n’est pas k ou params</translation>
+    </message>
 </context>
 <context>
     <name>Compute</name>
@@ -986,6 +998,29 @@ Code source&#xa0;: %1</translation>
     </message>
 </context>
 <context>
+    <name>LegendSetting</name>
+    <message>
+        <source>&amp;Legend</source>
+        <translation>&amp;Légende</translation>
+    </message>
+    <message>
+        <source>&amp;K values</source>
+        <translation>Valeurs de &amp;K</translation>
+    </message>
+    <message>
+        <source>Each curve of a multiple curves graph is named by its K</source>
+        <translation>Chaque courbe d’un graphique à plusieurs courbes est nommée par son K</translation>
+    </message>
+    <message>
+        <source>&amp;Model and parameters</source>
+        <translation>&amp;Modèle et paramètres</translation>
+    </message>
+    <message>
+        <source>Each curve of a multiple curves graph is named by its model and parameters</source>
+        <translation>Chaque courbe d’un graphique à plusieurs courbes est nommée par son modèle et ses paramètres</translation>
+    </message>
+</context>
+<context>
     <name>MeasuredData</name>
     <message>
         <source>Line %1 is not a load and a velocity: &quot;%2&quot;</source>
@@ -1137,8 +1172,8 @@ Code source&#xa0;: %1</translation>
         <translation>%1 appartient à une autre version du programme</translation>
     </message>
     <message>
-        <source>SVG files, printing and the experiment are not available: %1. Installing the program again should mend it.</source>
-        <translation>Les fichiers SVG, l’impression et l’expérience ne sont pas disponibles&#xa0;: %1. Réinstaller le programme devrait y remédier.</translation>
+        <source>SVG files and printing are not available: %1. Installing the program again should mend it.</source>
+        <translation>Les fichiers SVG et l’impression ne sont pas disponibles&#xa0;: %1. Réinstaller le programme devrait y remédier.</translation>
     </message>
     <message>
         <source>Sound is not available: %1. Installing the program again should mend it.</source>
@@ -1443,6 +1478,10 @@ Code source&#xa0;: %1</translation>
     <message>
         <source>it is no assignment: it names no student</source>
         <translation>ce n’est pas un devoir&#xa0;: il ne nomme aucun étudiant</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no legend: &quot;%2&quot; (K or parameters)</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas une légende&#xa0;: «&#xa0;%2&#xa0;» (K ou parameters)</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is %2, not a sarcomere length from 1.27 to 3.65 µm</source>

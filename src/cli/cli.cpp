@@ -99,6 +99,7 @@ int DrawCurves(const TCliRequest& request, TDocument& document, const QLocale& l
 {
     document.SetKind(request.kind);
     document.SetMultCurves(request.curves.size() > 1);
+    document.SetLegend(request.legend.value_or(TLegend::K));
     for (size_t i = 0; i < request.curves.size(); ++i) {
         auto report = [&](const QString& message, int status) {
             Report(err, QCoreApplication::translate("CommandLine", "curve %1: %2").arg(i + 1).arg(message));
@@ -160,6 +161,7 @@ int RunUnguarded(const QStringList& arguments, QTextStream& out, QTextStream& er
             return iExitBadCommand;
         }
         document.SetKind(request.kind);
+        document.SetLegend(request.legend.value_or(TLegend::K));
         const TFitWeights weights = request.bRelativeWeights ? TFitWeights::Relative : TFitWeights::Equal;
         const int status
             = RunFitCommand(document, request.sFitFile, request.fmax, weights, !request.sOutput.isEmpty(), out, err);
@@ -186,6 +188,8 @@ int RunUnguarded(const QStringList& arguments, QTextStream& out, QTextStream& er
             Report(err, error.Message());
             return iExitFailed;
         }
+        if (request.legend)
+            document.SetLegend(*request.legend);
         FitOrReportAxes(request, document, err);
         return WriteOutput(request.sOutput, document.Graph(), locale, err, request.rSeconds);
     }

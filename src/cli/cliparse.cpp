@@ -17,7 +17,9 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <cmath>
+#include <optional>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -62,6 +64,73 @@ QString CurveSetProblem(int curves, TCurveKind kind)
     }
     return QString();
 }
+
+// A list of numbers an option takes, comma-separated: which numbers are
+// its values, how many it holds, and the messages that say what is wrong.
+struct TNumberListRule {
+    bool (*isValue)(double);
+    // "%1" is the item as given.
+    const char* sNotValue;
+    // A narrower range, said apart from isValue's (none when null); "%1" is
+    // the item without its blanks.
+    bool (*inRange)(double) = nullptr;
+    const char* sOutside = nullptr;
+    size_t iMaxItems = 0;
+    const char* sTooMany = nullptr;
+};
+
+// The numbers of `text` (C format, blanks around each allowed) as `rule`
+// takes them; nothing, with the message of the first item that is not a
+// value, or of too many items, in `error`.
+std::optional<std::vector<double>> ReadNumberList(const QString& text, const TNumberListRule& rule, QString& error)
+{
+    std::vector<double> values;
+    for (const QString& item : text.split(QLatin1Char(','))) {
+        bool isNumber = false;
+        const double value = QLocale::c().toDouble(item.trimmed(), &isNumber);
+        if (!isNumber || !rule.isValue(value)) {
+            error = QCoreApplication::translate("CommandLine", rule.sNotValue).arg(item);
+            return std::nullopt;
+        }
+        if (rule.inRange && !rule.inRange(value)) {
+            error = QCoreApplication::translate("CommandLine", rule.sOutside).arg(item.trimmed());
+            return std::nullopt;
+        }
+        values.push_back(value);
+    }
+    if (values.size() > rule.iMaxItems) {
+        error = QCoreApplication::translate("CommandLine", rule.sTooMany);
+        return std::nullopt;
+    }
+    return values;
+}
+
+// --isotonic: afterloads, 0 or more.
+const TNumberListRule IsotonicLoads{
+    .isValue = [](double load) { return std::isfinite(load) && load >= 0; },
+    .sNotValue = QT_TRANSLATE_NOOP("CommandLine", "--isotonic: \"%1\" is not a load (a number of 0 or more)"),
+    .iMaxItems = 100,
+    .sTooMany = QT_TRANSLATE_NOOP("CommandLine", "--isotonic: at most 100 loads")};
+
+// --length-tension: sarcomere lengths the muscle has.
+const TNumberListRule SarcomereLengths{
+    .isValue = [](double length) { return length > 0; },
+    .sNotValue = QT_TRANSLATE_NOOP("CommandLine",
+                                   "--length-tension: \"%1\" is not a length (a positive number of micrometres)"),
+    .inRange = [](double length) { return length >= rMinSarcomere && length <= rMaxSarcomere; },
+    .sOutside = QT_TRANSLATE_NOOP("CommandLine",
+                                  "--length-tension: %1 µm lies outside the sarcomere lengths the muscle has, 1.27 "
+                                  "to 3.65 µm"),
+    .iMaxItems = 100,
+    .sTooMany = QT_TRANSLATE_NOOP("CommandLine", "--length-tension: at most 100 lengths")};
+
+// --stimulate: stimulus frequencies.
+const TNumberListRule StimulusFrequencies{
+    .isValue = [](double frequency) { return frequency > 0 && frequency <= rMaxFrequency; },
+    .sNotValue = QT_TRANSLATE_NOOP("CommandLine",
+                                   "--stimulate: \"%1\" is not a frequency (a number of Hz above 0 and at most 1000)"),
+    .iMaxItems = 100,
+    .sTooMany = QT_TRANSLATE_NOOP("CommandLine", "--stimulate: at most 100 frequencies")};
 
 // Reads MODEL NAME=VALUE... groups; returns an error message or nothing.
 QString ReadCurves(const QStringList& words, std::vector<TCurveRequest>& curves)
@@ -400,6 +469,13 @@ TCliParse ParseCommandLine(const QStringList& arguments)
                                     "Scale the axes to hold every curve. Without it the first curve fixes the axes "
                                     "and a later curve that reaches beyond them is cut at the frame, with a warning "
                                     "naming it."));
+    const QCommandLineOption legend(
+        QStringLiteral("legend"),
+        QCoreApplication::translate("CommandLine",
+                                    "What the legend line of each curve of a multiple-curve graph names: k (its K, "
+                                    "the default) or params (its model and parameters, which tell apart curves of "
+                                    "the same K). A session's graph has the session's legend unless it is given."),
+        QStringLiteral("k|params"));
     const QCommandLineOption seconds(QStringLiteral("seconds"),
                                      QCoreApplication::translate("CommandLine",
                                                                  "With --output FILE.wav: how long each curve "
@@ -410,6 +486,7 @@ TCliParse ParseCommandLine(const QStringList& arguments)
                                      QStringLiteral("S"), QString::number(rDefaultCurveSeconds));
     parser.addOption(curve);
     parser.addOption(fitAxes);
+    parser.addOption(legend);
     parser.addOption(dpi);
     parser.addOption(seconds);
     parser.addOption(output);
@@ -478,7 +555,7 @@ TCliParse ParseCommandLine(const QStringList& arguments)
 
     for (const QCommandLineOption* once : {&output, &fit, &fmax, &weights, &isotonic, &noise, &seed, &seconds,
                                            &lengthTension, &startLength, &stimulate, &assign, &secret, &grade,
-                                           &tolerance}) {
+                                           &tolerance, &legend}) {
         const QStringList values = parser.values(*once);
         if (values.size() > 1) {
             result.sError = QCoreApplication::translate("CommandLine", "--%1 is given %2 times; give it once")
@@ -500,8 +577,9 @@ TCliParse ParseCommandLine(const QStringList& arguments)
     if (parser.isSet(assign) || parser.isSet(grade)) {
         // Making and grading assignments draw nothing.
         const QCommandLineOption* mode = parser.isSet(assign) ? &assign : &grade;
-        for (const QCommandLineOption* other : {&assign, &grade, &fit, &fmax, &weights, &isotonic, &noise, &seed, &seconds,
-                                                &lengthTension, &startLength, &stimulate, &fitAxes, &curve, &dpi}) {
+        for (const QCommandLineOption* other :
+             {&assign, &grade, &fit, &fmax, &weights, &isotonic, &noise, &seed, &seconds, &lengthTension, &startLength,
+              &stimulate, &fitAxes, &legend, &curve, &dpi}) {
             if (other != mode && parser.isSet(*other)) {
                 result.sError = QCoreApplication::translate("CommandLine", "--%1 and --%2 cannot go together")
                                     .arg(mode->names().last(), other->names().last());
@@ -560,28 +638,33 @@ TCliParse ParseCommandLine(const QStringList& arguments)
         return result;
     }
     request.bFitAxes = parser.isSet(fitAxes);
+    if (parser.isSet(legend)) {
+        if (series) {
+            result.sError = QCoreApplication::translate(
+                "CommandLine", "--legend names the curves of a graph; the chart of --isotonic has its own");
+            return result;
+        }
+        const QString named = parser.value(legend).toLower();
+        if (named == QLatin1String("k")) {
+            request.legend = TLegend::K;
+        } else if (named == QLatin1String("params")) {
+            request.legend = TLegend::Params;
+        } else {
+            result.sError = QCoreApplication::translate("CommandLine", "--legend: \"%1\" is not k or params")
+                                .arg(parser.value(legend));
+            return result;
+        }
+    }
     if (series && fitting) {
         result.sError = QCoreApplication::translate("CommandLine", "--isotonic and --fit cannot go together");
         return result;
     }
     if (series) {
-        const QStringList loads = parser.value(isotonic).split(QLatin1Char(','));
-        for (const QString& text : loads) {
-            bool isNumber = false;
-            const double load = QLocale::c().toDouble(text.trimmed(), &isNumber);
-            if (!isNumber || !std::isfinite(load) || load < 0) {
-                result.sError = QCoreApplication::translate("CommandLine",
-                                                            "--isotonic: \"%1\" is not a load (a number of 0 or "
-                                                            "more)")
-                                    .arg(text);
-                return result;
-            }
-            request.isotonicLoads.push_back(load);
-        }
-        if (request.isotonicLoads.size() > 100) {
-            result.sError = QCoreApplication::translate("CommandLine", "--isotonic: at most 100 loads");
+        const std::optional<std::vector<double>> loads
+            = ReadNumberList(parser.value(isotonic), IsotonicLoads, result.sError);
+        if (!loads)
             return result;
-        }
+        request.isotonicLoads = *loads;
         bool isNumber = false;
         request.rNoise = QLocale::c().toDouble(parser.value(noise).trimmed(), &isNumber);
         if (!isNumber || !std::isfinite(request.rNoise) || request.rNoise < 0) {
@@ -622,47 +705,18 @@ TCliParse ParseCommandLine(const QStringList& arguments)
         return result;
     }
     if (isometric) {
-        for (const QString& text : parser.value(lengthTension).split(QLatin1Char(','))) {
-            bool isNumber = false;
-            const double length = QLocale::c().toDouble(text.trimmed(), &isNumber);
-            if (!isNumber || !(length > 0)) {
-                result.sError = QCoreApplication::translate("CommandLine",
-                                                            "--length-tension: \"%1\" is not a length (a "
-                                                            "positive number of micrometres)")
-                                    .arg(text);
-                return result;
-            }
-            if (!(length >= rMinSarcomere) || !(length <= rMaxSarcomere)) {
-                result.sError = QCoreApplication::translate("CommandLine",
-                                                            "--length-tension: %1 µm lies outside the sarcomere "
-                                                            "lengths the muscle has, 1.27 to 3.65 µm")
-                                    .arg(text.trimmed());
-                return result;
-            }
-            request.lengthTension.push_back(length);
-        }
-        if (request.lengthTension.size() > 100) {
-            result.sError = QCoreApplication::translate("CommandLine", "--length-tension: at most 100 lengths");
+        const std::optional<std::vector<double>> lengths
+            = ReadNumberList(parser.value(lengthTension), SarcomereLengths, result.sError);
+        if (!lengths)
             return result;
-        }
+        request.lengthTension = *lengths;
     }
     if (stimulating) {
-        for (const QString& text : parser.value(stimulate).split(QLatin1Char(','))) {
-            bool isNumber = false;
-            const double frequency = QLocale::c().toDouble(text.trimmed(), &isNumber);
-            if (!isNumber || !(frequency > 0) || frequency > rMaxFrequency) {
-                result.sError = QCoreApplication::translate("CommandLine",
-                                                            "--stimulate: \"%1\" is not a frequency (a number "
-                                                            "of Hz above 0 and at most 1000)")
-                                    .arg(text);
-                return result;
-            }
-            request.frequencies.push_back(frequency);
-        }
-        if (request.frequencies.size() > 100) {
-            result.sError = QCoreApplication::translate("CommandLine", "--stimulate: at most 100 frequencies");
+        const std::optional<std::vector<double>> frequencies
+            = ReadNumberList(parser.value(stimulate), StimulusFrequencies, result.sError);
+        if (!frequencies)
             return result;
-        }
+        request.frequencies = *frequencies;
     }
 
     if ((isometric || stimulating) && parser.isSet(output)) {

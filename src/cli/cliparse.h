@@ -43,6 +43,9 @@ struct TCliRequest {
     QString sSessionFile;              // a session file whose graph is drawn, in place of the curves
     bool bRelativeWeights = false;     // --weights relative: the fit weighs each point by 1 / V²
     bool bFitAxes = false;             // --fit-axes: axes that hold every curve, not the first alone
+    // --legend: what each curve's legend line names; unset, curves have the
+    // K legend and a session its own.
+    std::optional<TLegend> legend;
     double rSeconds = 3.0;             // --seconds: how long each curve sounds in a .wav output
     // --assign: the class roster, --secret the teacher's secret (as the
     // bytes given), the folder in sOutput and the lesson, if any, in
@@ -67,8 +70,8 @@ struct TCliParse {
 };
 
 // Reads the arguments (the program's name first, Qt's own options already
-// taken out): [--curve v|p|vp] [--dpi N] --output FILE MODEL NAME=VALUE...,
-// [--dpi N] --output FILE SESSION.tensigraph, or --fit DATA.csv [--fmax F] [--weights equal|relative]
+// taken out): [--curve v|p|vp] [--dpi N] [--legend k|params] --output FILE MODEL NAME=VALUE...,
+// [--dpi N] [--legend k|params] --output FILE SESSION.tensigraph, or --fit DATA.csv [--fmax F] [--weights equal|relative]
 // [--curve ...] [--dpi N] [--output FILE], or --assign ROSTER.csv --secret
 // WORD --output DIR [LESSON.tensigraph], or --grade KEY.csv FILE...
 // [--tolerance PERCENT] [--output FILE].

@@ -322,11 +322,6 @@ void DrawBridgeChart(TCanvas& canvas, const TBridgeChart& chart, const QLocale& 
 
 QImage RenderBridgeChart(const TBridgeChart& chart, int unit, const QLocale& locale)
 {
-    QImage image(chart.iWidth * unit, chart.iHeight * unit, QImage::Format_RGB32);
-    image.setDevicePixelRatio(unit);
-    image.fill(Qt::white);
-    TCanvas canvas(&image);
-    DrawBridgeChart(canvas, chart, locale);
-    canvas.Flush();
-    return image;
+    return RenderOnBitmap(QSize(chart.iWidth, chart.iHeight), unit,
+                          [&](TCanvas& canvas) { DrawBridgeChart(canvas, chart, locale); });
 }

@@ -70,15 +70,7 @@ QString BridgeParametersLine(const TBridgeChart& chart, const QLocale& locale)
 
 void PrintBridgePage(QPagedPaintDevice& device, const TBridgeChart& chart, const QLocale& locale)
 {
-    QPainter painter(&device);
-    const double pageWidth = device.width();
-    const double scale = DrawAtPageTop(painter, pageWidth, QSize(chart.iWidth, chart.iHeight),
-                                       [&](TCanvas& canvas) { DrawBridgeChart(canvas, chart, locale); });
-    QFont plain(QStringLiteral("DejaVu Sans"));
-    plain.setPointSizeF(10);
-    painter.setFont(plain);
-    const double line = QFontMetricsF(plain, &device).lineSpacing();
-    const double y = chart.iHeight * scale + 1.5 * line;
-    painter.drawText(QRectF(0, y, pageWidth, device.height() - y), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop,
-                     BridgeParametersLine(chart, locale));
+    TChartPage page(device, QSize(chart.iWidth, chart.iHeight),
+                    [&](TCanvas& canvas) { DrawBridgeChart(canvas, chart, locale); });
+    page.WriteParagraph(BridgeParametersLine(chart, locale));
 }

@@ -266,6 +266,16 @@ void TDocument::SetMultCurves(bool on)
     emit settingsChanged();
 }
 
+void TDocument::SetLegend(TLegend legend)
+{
+    if (graph.legend == legend)
+        return;
+    graph.legend = legend;
+    SetDirty();
+    emit settingsChanged();
+    emit graphChanged();
+}
+
 void TDocument::StartNewGraphIfWanted()
 {
     if (!rules.WantsNewGraph())
@@ -663,6 +673,7 @@ void TDocument::PutBack(const TScalars& s, unsigned parts, TCurveEdit& curves)
         bMultCurves = s.bMultCurves;
         rules.SetNextCurve(s.iNextCurve);
         const int width = graph.iWidth, height = graph.iHeight, unit = graph.iUnit;
+        const TLegend legend = graph.legend; // a setting with no undo step of its own
         std::vector<TCurveRecord> kept = std::move(graph.curves);
         graph = s.header;
         graph.curves = std::move(kept);
@@ -670,6 +681,7 @@ void TDocument::PutBack(const TScalars& s, unsigned parts, TCurveEdit& curves)
         graph.iWidth = width;
         graph.iHeight = height;
         graph.iUnit = unit;
+        graph.legend = legend;
         LayOutGraph(graph);
     }
     Announce(parts, s.bCanDraw);

@@ -57,6 +57,11 @@ public:
     void SetKind(TCurveKind newKind);
     void SetMultCurves(bool on);
     bool CanMultCurves() const { return KindTakesSeveralCurves(kind); }
+    // What each curve's legend line names on a multiple-curve graph. A
+    // change redraws the graph as it stands and marks the document unsaved,
+    // as the other settings do; undoing a command leaves it as it is.
+    TLegend Legend() const { return graph.legend; }
+    void SetLegend(TLegend legend);
 
     // ---- Compute and Draw ----
     // Reads the current model's fields under `locale` and computes it; a
@@ -186,7 +191,7 @@ signals:
     void modelChanged();
     // One or more parameter texts changed (not by SetText's caller).
     void textsChanged();
-    // The curve kind or the multiple-curve setting changed.
+    // The curve kind, the multiple-curve setting or the legend changed.
     void settingsChanged();
     // A Compute succeeded: Computed() holds its results.
     void computationDone();

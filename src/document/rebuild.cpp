@@ -24,6 +24,7 @@ TStateProblem RebuildGraph(TDocumentState& state, const QLocale& locale)
     // A graph without curves keeps the settings it had until its first Draw.
     graph.kind = saved.kind;
     graph.bMultCurves = saved.bMultCurves;
+    graph.legend = saved.legend;
     graph.titles = AxisTitlesOf(saved.kind);
     TDrawRules rules;
     rules.StartNewGraph(graph, saved.bMultCurves);

@@ -301,13 +301,8 @@ void DrawIsometricChart(TCanvas& canvas, const TIsometricChart& chart, const QLo
 
 QImage RenderIsometricChart(const TIsometricChart& chart, int unit, const QLocale& locale)
 {
-    QImage image(chart.iWidth * unit, chart.iHeight * unit, QImage::Format_RGB32);
-    image.setDevicePixelRatio(unit);
-    image.fill(Qt::white);
-    TCanvas canvas(&image);
-    DrawIsometricChart(canvas, chart, locale);
-    canvas.Flush();
-    return image;
+    return RenderOnBitmap(QSize(chart.iWidth, chart.iHeight), unit,
+                          [&](TCanvas& canvas) { DrawIsometricChart(canvas, chart, locale); });
 }
 
 QByteArray IsometricCsv(const TIsometricChart& chart)
@@ -334,19 +329,10 @@ void WriteIsometricChart(const QString& fileName, const TIsometricChart& chart, 
 
 void PrintIsometricPage(QPagedPaintDevice& device, const TIsometricChart& chart, const QLocale& locale)
 {
-    QPainter painter(&device);
-    const double pageWidth = device.width();
-    const double scale = DrawAtPageTop(painter, pageWidth, QSize(chart.iWidth, chart.iHeight),
-                                       [&](TCanvas& canvas) { DrawIsometricChart(canvas, chart, locale); });
-    QFont plain(QStringLiteral("DejaVu Sans"));
-    plain.setPointSizeF(10);
-    painter.setFont(plain);
-    const double line = QFontMetricsF(plain, &device).lineSpacing();
-    double y = chart.iHeight * scale + 1.5 * line;
+    TChartPage page(device, QSize(chart.iWidth, chart.iHeight),
+                    [&](TCanvas& canvas) { DrawIsometricChart(canvas, chart, locale); });
     for (const QString& text : chart.summary) {
-        if (y >= device.height())
+        if (!page.WriteLine(text))
             break;
-        painter.drawText(QRectF(0, y, pageWidth, line), Qt::AlignLeft | Qt::AlignTop, text);
-        y += line;
     }
 }

@@ -192,11 +192,6 @@ void DrawTraceChart(TCanvas& canvas, const TTraceChart& chart, const QLocale& lo
 
 QImage RenderTraceChart(const TTraceChart& chart, int unit, const QLocale& locale)
 {
-    QImage image(chart.iWidth * unit, chart.iHeight * unit, QImage::Format_RGB32);
-    image.setDevicePixelRatio(unit);
-    image.fill(Qt::white);
-    TCanvas canvas(&image);
-    DrawTraceChart(canvas, chart, locale);
-    canvas.Flush();
-    return image;
+    return RenderOnBitmap(QSize(chart.iWidth, chart.iHeight), unit,
+                          [&](TCanvas& canvas) { DrawTraceChart(canvas, chart, locale); });
 }

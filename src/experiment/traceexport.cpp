@@ -157,19 +157,10 @@ QString ContractionSummary(const TContraction& c, bool normalized, const QLocale
 
 void PrintTracePage(QPagedPaintDevice& device, const TTraceChart& chart, const QLocale& locale)
 {
-    QPainter painter(&device);
-    const double pageWidth = device.width();
-    const double scale = DrawAtPageTop(painter, pageWidth, QSize(chart.iWidth, chart.iHeight),
-                                       [&](TCanvas& canvas) { DrawTraceChart(canvas, chart, locale); });
-    QFont plain(QStringLiteral("DejaVu Sans"));
-    plain.setPointSizeF(10);
-    painter.setFont(plain);
-    const double line = QFontMetricsF(plain, &device).lineSpacing();
-    double y = chart.iHeight * scale + 1.5 * line;
-    for (size_t i = 0; i < chart.contractions.size() && y < device.height(); ++i) {
-        painter.setPen(TraceColour(i));
-        painter.drawText(QRectF(0, y, pageWidth, line), Qt::AlignLeft | Qt::AlignTop,
-                         ContractionSummary(chart.contractions[i], chart.bNormalized, locale));
-        y += line;
+    TChartPage page(device, QSize(chart.iWidth, chart.iHeight),
+                    [&](TCanvas& canvas) { DrawTraceChart(canvas, chart, locale); });
+    for (size_t i = 0; i < chart.contractions.size(); ++i) {
+        if (!page.WriteLine(ContractionSummary(chart.contractions[i], chart.bNormalized, locale), TraceColour(i)))
+            break;
     }
 }

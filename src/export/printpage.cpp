@@ -8,6 +8,7 @@
 #include "export/vectorfile.h"
 #include "graph/canvas.h"
 #include "graph/graph.h"
+#include "graph/presentation.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
@@ -30,24 +31,9 @@ TResultUnits ResultUnitsOf(const TModelInfo* model)
     return {space + UnitOf(TQuantity::Load), space + UnitOf(TQuantity::Velocity), space + UnitOf(TQuantity::Power)};
 }
 
-QString ParametersLine(const TComputation& r, const TModelInfo* model)
+QString ParametersLine(const TComputation& r)
 {
-    QStringList parts;
-    for (const TParamValue& value : r.params) {
-        QString name = value.sName;
-        QString unit;
-        if (model) {
-            for (const TModelParam& param : model->params) {
-                if (param.sName == value.sName) {
-                    name = param.sDisplay;
-                    unit = param.sUnit;
-                }
-            }
-        }
-        parts << name + QStringLiteral(" = ") + value.sText.trimmed()
-                + (unit.isEmpty() ? QString() : QLatin1Char(' ') + unit);
-    }
-    return QCoreApplication::translate("PrintPage", "Parameters: ") + parts.join(QStringLiteral(", "));
+    return QCoreApplication::translate("PrintPage", "Parameters: ") + ParametersText(r);
 }
 
 QString ResultsLine(const TCurveRecord& curve, const TModelInfo* model, const QLocale& locale)
@@ -121,7 +107,7 @@ void PrintGraphPage(QPagedPaintDevice& device, const TGraphRecord& record, const
         write(plain,
               model->sEquationTerms.isEmpty() ? model->sEquation
                                               : model->sEquation + QStringLiteral(",   ") + model->sEquationTerms);
-        write(plain, ParametersLine(curve.computation, model));
+        write(plain, ParametersLine(curve.computation));
         write(plain, ResultsLine(curve, model, locale));
         if (const std::optional<THuxleyResults>& huxley = curve.computation.huxley) {
             write(plain,

@@ -7,6 +7,7 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QImageWriter>
 #include <QPageSize>
 #include <QPdfWriter>
@@ -73,6 +74,35 @@ double DrawAtPageTop(QPainter& painter, double pageWidth, const QSize& size,
     }
     painter.restore();
     return scale;
+}
+
+TChartPage::TChartPage(QPagedPaintDevice& device, const QSize& size,
+                       const std::function<void(TCanvas& canvas)>& draw)
+    : device(device), painter(&device), pageWidth(device.width())
+{
+    const double scale = DrawAtPageTop(painter, pageWidth, size, draw);
+    QFont plain(QStringLiteral("DejaVu Sans"));
+    plain.setPointSizeF(10);
+    painter.setFont(plain);
+    line = QFontMetricsF(plain, &device).lineSpacing();
+    y = size.height() * scale + 1.5 * line;
+}
+
+bool TChartPage::WriteLine(const QString& text, const QColor& colour)
+{
+    if (y >= device.height())
+        return false;
+    painter.setPen(colour);
+    painter.drawText(QRectF(0, y, pageWidth, line), Qt::AlignLeft | Qt::AlignTop, text);
+    y += line;
+    return true;
+}
+
+void TChartPage::WriteParagraph(const QString& text)
+{
+    painter.drawText(QRectF(0, y, pageWidth, device.height() - y), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop,
+                     text);
+    y = device.height();
 }
 
 QByteArray BytesWritten(const std::function<void(QIODevice&)>& write)

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QIODevice>
+#include <QPagedPaintDevice>
 #include <QPaintDevice>
 #include <QSize>
 #include <QString>
@@ -40,6 +41,30 @@ void WritePng(QIODevice& device, const QImage& bitmap);
 // text. Returns the scale (device pixels per drawing unit).
 double DrawAtPageTop(QPainter& painter, double pageWidth, const QSize& size,
                      const std::function<void(TCanvas& canvas)>& draw);
+
+// A chart's printed page: the chart of `size` drawing units across the top
+// as DrawAtPageTop draws it, and under it, a line and a half below, text in
+// 10-point DejaVu Sans, so that it keeps its size on any printer.
+class TChartPage {
+public:
+    TChartPage(QPagedPaintDevice& device, const QSize& size, const std::function<void(TCanvas& canvas)>& draw);
+    TChartPage(const TChartPage&) = delete;
+    TChartPage& operator=(const TChartPage&) = delete;
+
+    // `text` on the next line, in `colour`; false, writing nothing, once the
+    // page is full.
+    bool WriteLine(const QString& text, const QColor& colour = Qt::black);
+    // `text` from the next line down to the foot of the page, its words
+    // wrapped at the page's width.
+    void WriteParagraph(const QString& text);
+
+private:
+    QPagedPaintDevice& device;
+    QPainter painter;
+    double pageWidth;
+    double line = 0.0; // the text's line spacing, in device pixels
+    double y = 0.0;    // the top of the next line
+};
 
 // What a writer puts on a device, as bytes.
 QByteArray BytesWritten(const std::function<void(QIODevice&)>& write);

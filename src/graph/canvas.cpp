@@ -269,6 +269,13 @@ void TCanvas::TextOutBefore(int x, int y, const QString& text, int right)
     TextOut(x, y, metrics.elidedText(text, Qt::ElideRight, std::max(0, right - x)));
 }
 
+void TCanvas::TextOutEndingAt(int left, int y, const QString& text, int right)
+{
+    const QFontMetrics metrics(fontBold ? boldFont : normalFont, device);
+    const QString shown = metrics.elidedText(text, Qt::ElideRight, std::max(0, right - left));
+    TextOut(right - metrics.horizontalAdvance(shown), y, shown);
+}
+
 void TCanvas::SetCurveClip(const QRect& rect)
 {
     DrawPendingLines();
@@ -339,4 +346,15 @@ void TCanvas::TextOut(int x, int y, const QString& text)
     // drawText takes the baseline; the corner is one ascent above it.
     p.drawText(x, y + (fontBold ? boldAscent : normalAscent), text);
     ApplyPen();
+}
+
+QImage RenderOnBitmap(const QSize& size, int unit, const std::function<void(TCanvas& canvas)>& draw)
+{
+    QImage image(size.width() * unit, size.height() * unit, QImage::Format_RGB32);
+    image.setDevicePixelRatio(unit);
+    image.fill(Qt::white);
+    TCanvas canvas(&image);
+    draw(canvas);
+    canvas.Flush();
+    return image;
 }

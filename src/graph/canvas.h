@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QTransform>
@@ -10,6 +11,8 @@
 #include <QPolygon>
 #include <QPolygonF>
 #include <QRect>
+#include <QSize>
+#include <functional>
 #include <memory>
 
 // A drawing surface over a paint device (the graph bitmap, or an SVG, PDF or
@@ -78,6 +81,9 @@ public:
     // The same, shortened with an ellipsis where it would reach column
     // `right`.
     void TextOutBefore(int x, int y, const QString& text, int right);
+    // Text ending just before column `right`, its top at row y, shortened
+    // with an ellipsis where it would begin before column `left`.
+    void TextOutEndingAt(int left, int y, const QString& text, int right);
 
     // Curves drawn from now on stay inside `rect`, in drawing units; an empty
     // rectangle lets them go anywhere.
@@ -117,3 +123,8 @@ private:
     QPoint penPos;
     QPolygon pendingLines; // the pen position before the first LineTo, then each point
 };
+
+// A new white bitmap of `size` drawing units, `unit` device pixels each (its
+// device pixel ratio), with what `draw` puts on it through a canvas: the
+// picture every chart's bitmap is.
+QImage RenderOnBitmap(const QSize& size, int unit, const std::function<void(TCanvas& canvas)>& draw);

@@ -3,6 +3,7 @@
 
 #include "core/modelid.h"
 #include "core/units.h"
+#include "graph/presentation.h"
 
 #include <algorithm>
 #include <array>
@@ -204,8 +205,11 @@ int DrawCurves(TCanvas& canvas, const TGraphFrame& f, const TPlot& plot, TAxisMa
     if (plot.bMultCurves) {
         canvas.SetFontBold(true);
         canvas.SetFontColor(plot.kind == TCurveKind::V ? VelocityColour(plot.iCurve) : PowerColour(plot.iCurve));
-        canvas.TextOutBefore(f.iXRight, f.iYTop - 35 + 20 * (plot.iCurve - 1), QStringLiteral("K = ") + plot.sKText,
-                             BorderColumn(f));
+        const int row = f.iYTop - 35 + 20 * (plot.iCurve - 1);
+        if (plot.legend == TLegend::Params)
+            canvas.TextOutEndingAt(f.iXLeft + 6, row, plot.sParamsText, BorderColumn(f) - 5);
+        else
+            canvas.TextOutBefore(f.iXRight, row, QStringLiteral("K = ") + plot.sKText, BorderColumn(f));
         canvas.SetFontBold(false);
     }
     return span;
@@ -332,6 +336,11 @@ TAxisTitles AxisTitlesOf(TCurveKind kind, bool normalized)
     return {load, velocity, power};
 }
 
+QString LegendLine(const TGraphRecord& record, const TCurveRecord& curve)
+{
+    return record.legend == TLegend::Params ? CurveLegend(curve) : QStringLiteral("K = ") + curve.sKText;
+}
+
 void TGraphRecord::Clear()
 {
     curves.clear();
@@ -348,6 +357,9 @@ TPlot PlotOf(const TGraphRecord& record, const TCurveRecord& curve)
     TPlot plot;
     plot.kind = record.kind;
     plot.sKText = curve.sKText;
+    plot.legend = record.legend;
+    if (record.legend == TLegend::Params)
+        plot.sParamsText = CurveLegend(curve);
     plot.rFMax = r.curve.rFMax;
     plot.rVMax = r.curve.rVMax;
     plot.rFAtPMax = r.power.rFAtPMax;

@@ -41,6 +41,10 @@ QColor PowerColour(int iCurve);
 struct TPlot {
     TCurveKind kind = TCurveKind::VP;
     QString sKText;
+    // The legend line names the curve's model and parameters, sParamsText,
+    // in place of its K (a multiple-curve graph).
+    TLegend legend = TLegend::K;
+    QString sParamsText;
     double rFMax = 0, rVMax = 0, rFAtPMax = 0, rVAtPMax = 0, rPMax = 0;
     int iCurve = 0;
     std::span<const double> aF;
@@ -54,11 +58,22 @@ struct TPlot {
 
 // Plots the curve or curves of one Draw. The first curve of a graph (iCurve
 // 0 or 1) fixes `axisMax` and draws the ticks and labels; later curves are
-// plotted on the stored scale and add their K legend line. Returns the height
+// plotted on the stored scale. Each curve of a multiple-curve graph adds its
+// legend line in the top right corner: "K = 0.100" from the load axis's end
+// towards the border, or its model and parameters ending 5 units before the
+// border, shortened with an ellipsis where it would come nearer than 6 units
+// to the vertical axis (so it never reaches the axis, its numbers or its
+// title). Returns the height
 // in pixels that the power scale spans (the frame's height unless both curves
 // are drawn). Labels are written in the locale's digits.
 int DrawCurves(TCanvas& canvas, const TGraphFrame& frame, const TPlot& plot, TAxisMax& axisMax,
                const QLocale& locale = QLocale());
+
+// The text of a curve's legend line on a multiple-curve graph, as the
+// record's legend setting has it: "K = 0.100", or the curve's model and
+// parameters (CurveLegend). The table of values and the screen reader's
+// walk name the curve by it, whole where the graph may shorten it.
+QString LegendLine(const TGraphRecord& record, const TCurveRecord& curve);
 
 // Fixes the record's scales from its first curve, as that curve's Draw does:
 // the axis maxima and the height the power scale spans; from the maxima of

@@ -24,9 +24,8 @@ int LegendHeight(const TGraphRecord& record)
 
 } // namespace
 
-QString CurveLegend(const TCurveRecord& curve)
+QString ParametersText(const TComputation& r)
 {
-    const TComputation& r = curve.computation;
     const TModelInfo& model = ModelInfo(r.model);
     QStringList parts;
     for (const TParamValue& value : r.params) {
@@ -41,7 +40,13 @@ QString CurveLegend(const TCurveRecord& curve)
         parts << name + QStringLiteral(" = ") + value.sText.trimmed()
                 + (unit.isEmpty() ? QString() : QLatin1Char(' ') + unit);
     }
-    QString text = ModelTitle(model) + QStringLiteral(": ") + parts.join(QStringLiteral(", "));
+    return parts.join(QStringLiteral(", "));
+}
+
+QString CurveLegend(const TCurveRecord& curve)
+{
+    QString text
+        = ModelTitle(ModelInfo(curve.computation.model)) + QStringLiteral(": ") + ParametersText(curve.computation);
     if (!curve.measured.aF.empty())
         text += QLatin1Char(' ') + QCoreApplication::translate("Presentation", "(fit)");
     return text;
@@ -56,6 +61,9 @@ TPresentationLayout LayOutPresentation(const TGraphRecord& record, const QSizeF&
     const double height = std::max(1.0, size.height());
     layout.rScale = std::min(width / iBaseWidth, height / (iBaseHeight + extra));
     layout.graph = record;
+    // The legend under the graph names each curve's model and parameters, so
+    // the graph keeps its K lines whatever the window's legend shows.
+    layout.graph.legend = TLegend::K;
     layout.graph.iWidth = std::max(iBaseWidth, int(std::floor(width / layout.rScale)));
     layout.graph.iHeight = std::max(iBaseHeight, int(std::floor(height / layout.rScale)) - extra);
     layout.graph.iUnit = 1;

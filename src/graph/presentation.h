@@ -9,6 +9,10 @@
 
 class QPainter;
 
+// A curve's parameters as typed, with their units: "a = 10 g, b = 1 cm/s,
+// c = 110 g·cm/s".
+QString ParametersText(const TComputation& computation);
+
 // A curve's line in a presentation's legend: its model and its parameters as
 // typed, "Hill's equation, full form: a = 10, b = 1, c = 110", with "(fit)"
 // after a curve fitted to measured data.
@@ -16,7 +20,7 @@ QString CurveLegend(const TCurveRecord& curve);
 
 // The layout of a presentation: the graph as the window draws it, scaled as
 // a whole to fill the picture, with an optional title above it and a legend
-// line for each curve under it.
+// line for each curve under it (the graph itself keeps its K legend).
 struct TPresentationLayout {
     double rScale = 1.0;  // picture pixels per drawing unit
     TGraphRecord graph;   // the record laid out again on the graph's part, in drawing units

@@ -37,6 +37,11 @@ struct TFittedValue {
     bool bFixed = false;
 };
 
+// What the legend line of each curve of a multiple-curve graph names: its
+// K, "K = 0.100" (as designed), or its model and parameters, which tell
+// apart curves of the same K.
+enum class TLegend { K, Params };
+
 // One curve on a graph: what it was computed from and with, its K legend
 // text and its place among the colours.
 struct TCurveRecord {
@@ -63,6 +68,8 @@ struct TGraphRecord {
     // Fixed by the first curve, or by all of them (LayOutGraph).
     TAxisMax axisMax;
     int iPowerSpan = 0; // the height the power scale spans, in pixels
+    // A setting of the window, not of one graph: a new graph keeps it.
+    TLegend legend = TLegend::K;
     std::vector<TCurveRecord> curves;
 
     bool IsEmpty() const { return curves.empty(); }

@@ -72,11 +72,6 @@ bool BuildGraphRecord(const std::vector<TCurveRequest>& requests, TCurveKind kin
 
 QImage RenderGraph(const TGraphRecord& record, const QLocale& locale)
 {
-    QImage image(record.iWidth * record.iUnit, record.iHeight * record.iUnit, QImage::Format_RGB32);
-    image.setDevicePixelRatio(record.iUnit);
-    image.fill(Qt::white);
-    TCanvas canvas(&image);
-    DrawGraphRecord(canvas, record, locale);
-    canvas.Flush();
-    return image;
+    return RenderOnBitmap(QSize(record.iWidth, record.iHeight), record.iUnit,
+                          [&](TCanvas& canvas) { DrawGraphRecord(canvas, record, locale); });
 }

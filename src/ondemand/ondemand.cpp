@@ -16,8 +16,8 @@ const TOnDemandModule& Module()
         = LoadModule<TOnDemandModule>(OnDemandModuleFile(), TENSIGRAPH_ONDEMAND_ENTRY, TENSIGRAPH_VERSION);
     if (!loaded.module)
         throw TAppError(QCoreApplication::translate("OnDemand",
-                                                    "SVG files, printing and the experiment are not available: %1. "
-                                                    "Installing the program again should mend it.")
+                                                    "SVG files and printing are not available: %1. Installing the "
+                                                    "program again should mend it.")
                             .arg(loaded.sError));
     return *loaded.module;
 }

@@ -102,7 +102,7 @@ const TJsonLimits sJsonLimits{
      QStringLiteral("kinetics2State"), QStringLiteral("fields"), QStringLiteral("curveKind"),
      QStringLiteral("multipleCurves"), QStringLiteral("graph"), QStringLiteral("measured"),
      QStringLiteral("experiment"), QStringLiteral("notes"), QStringLiteral("translatedNotes"),
-     QStringLiteral("assignment")},
+     QStringLiteral("assignment"), QStringLiteral("legend")},
 };
 
 // Other programs' formats for the numbers typed in a file of version 1,
@@ -403,6 +403,22 @@ TCurveKind ReadKind(const TNode& node)
         if (KindIdent(kind) == ident)
             return kind;
     Fail(Tr(QT_TRANSLATE_NOOP("Session", "\"%1\" is no kind of curve: \"%2\" (V, P or VP)"))
+             .arg(node.Path(), ShownText(ident)));
+}
+
+// The legend setting by its name in the file.
+QString LegendIdent(TLegend legend)
+{
+    return legend == TLegend::Params ? QStringLiteral("parameters") : QStringLiteral("K");
+}
+
+TLegend ReadLegend(const TNode& node)
+{
+    const QString ident = node.Text(16);
+    for (TLegend legend : {TLegend::K, TLegend::Params})
+        if (LegendIdent(legend) == ident)
+            return legend;
+    Fail(Tr(QT_TRANSLATE_NOOP("Session", "\"%1\" is no legend: \"%2\" (K or parameters)"))
              .arg(node.Path(), ShownText(ident)));
 }
 
@@ -932,6 +948,7 @@ QByteArray WriteSession(const TDocumentState& state, const QLocale& locale)
     root.insert(QStringLiteral("fields"), fields);
     root.insert(QStringLiteral("curveKind"), KindIdent(state.kind));
     root.insert(QStringLiteral("multipleCurves"), state.bMultCurves);
+    root.insert(QStringLiteral("legend"), LegendIdent(state.graph.legend));
 
     QJsonObject graph;
     graph.insert(QStringLiteral("curveKind"), KindIdent(state.graph.kind));
@@ -1007,6 +1024,9 @@ TDocumentState ReadSession(const QByteArray& bytes, const QLocale& locale)
     state.bMultCurves = root.Field("multipleCurves").Bool();
 
     ReadGraph(root.Field("graph"), state, version, numbers);
+    // Added without a new version: older files have the K legend.
+    if (root.Has("legend"))
+        state.graph.legend = ReadLegend(root.Field("legend"));
     state.measured = ReadRows(root.Field("measured"), true);
     // Optional: absent until the experiment is used.
     if (root.Has("experiment"))

@@ -11,6 +11,7 @@
 #include "ui/dialogs.h"
 #include "ui/graphview.h"
 #include "ui/statusline.h"
+#include "ui/windowkit.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -21,7 +22,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QSlider>
@@ -61,19 +61,11 @@ TfCrossBridge::~TfCrossBridge() = default;
 void TfCrossBridge::CreateControls()
 {
     auto* top = new QVBoxLayout(this);
-    auto* bar = new QMenuBar(this);
-    QMenu* menu = bar->addMenu(tr("&Chart"));
-    acCopy = menu->addAction(tr("&Copy chart"));
-    acSave = menu->addAction(tr("&Save chart as\u2026"));
-    acPrint = menu->addAction(tr("&Print\u2026"));
-    acCopy->setShortcut(QKeySequence::Copy);
-    acSave->setShortcut(QKeySequence::SaveAs);
-    acPrint->setShortcut(QKeySequence::Print);
-    top->setMenuBar(bar);
-
-    lbMuscle = new QLabel(this);
-    lbMuscle->setWordWrap(true);
-    top->addWidget(lbMuscle);
+    const TChartControls chartControls = AddChartMenu(this, top);
+    acCopy = chartControls.acCopy;
+    acSave = chartControls.acSave;
+    acPrint = chartControls.acPrint;
+    lbMuscle = chartControls.lbMuscle;
 
     auto* row = new QHBoxLayout;
     auto* caption = new QLabel(tr("&Load F\u2032:"), this);
@@ -101,7 +93,7 @@ void TfCrossBridge::CreateControls()
     imChart->setMinimumSize(800, 400);
     imChart->setAccessibleName(tr("Attached bridges, energy, work and efficiency"));
     imChart->setContextMenuPolicy(Qt::ActionsContextMenu);
-    imChart->addActions({acCopy, acSave, acPrint});
+    imChart->addActions(chartControls.Actions());
     top->addWidget(imChart, 1);
 }
 
@@ -129,12 +121,7 @@ void TfCrossBridge::ConnectHandlers()
 
 void TfCrossBridge::NameObjects()
 {
-    const std::pair<QObject*, const char*> named[] = {
-        {lbMuscle, "lbMuscle"}, {slLoad, "slLoad"}, {edLoad, "edLoad"}, {btAddMeasured, "btAddMeasured"},
-        {imChart, "imChart"},   {acCopy, "acCopy"}, {acSave, "acSave"}, {acPrint, "acPrint"},
-    };
-    for (const auto& [object, name] : named)
-        object->setObjectName(QString::fromLatin1(name));
+    ::NameObjects({TENSI_NAMED(slLoad), TENSI_NAMED(edLoad), TENSI_NAMED(btAddMeasured), TENSI_NAMED(imChart)});
     btAddMeasured->setAccessibleName(tr("Add to measured data"));
 }
 

@@ -32,7 +32,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -89,19 +88,11 @@ TfExperiment::~TfExperiment() = default;
 void TfExperiment::CreateControls()
 {
     auto* top = new QVBoxLayout(this);
-    auto* bar = new QMenuBar(this);
-    QMenu* menu = bar->addMenu(tr("&Chart"));
-    acCopy = menu->addAction(tr("&Copy chart"));
-    acSave = menu->addAction(tr("&Save chart as\u2026"));
-    acPrint = menu->addAction(tr("&Print\u2026"));
-    acCopy->setShortcut(QKeySequence::Copy);
-    acSave->setShortcut(QKeySequence::SaveAs);
-    acPrint->setShortcut(QKeySequence::Print);
-    top->setMenuBar(bar);
-
-    lbMuscle = new QLabel(this);
-    lbMuscle->setWordWrap(true);
-    top->addWidget(lbMuscle);
+    const TChartControls chartControls = AddChartMenu(this, top);
+    acCopy = chartControls.acCopy;
+    acSave = chartControls.acSave;
+    acPrint = chartControls.acPrint;
+    lbMuscle = chartControls.lbMuscle;
 
     twModes = new QTabWidget(this);
     twModes->setAccessibleName(tr("Experiments"));
@@ -282,9 +273,7 @@ void TfExperiment::NameObjects()
                    TENSI_NAMED(edRelaxation),    TENSI_NAMED(twModes),         TENSI_NAMED(edLengths),
                    TENSI_NAMED(btLengthTension), TENSI_NAMED(imLengthTension), TENSI_NAMED(meLengthTension),
                    TENSI_NAMED(edFrequencies),   TENSI_NAMED(btFrequencies),   TENSI_NAMED(imFrequencies),
-                   TENSI_NAMED(meFrequencies),   TENSI_NAMED(lbMuscle),        TENSI_NAMED(imChart),
-                   TENSI_NAMED(meResults),       TENSI_NAMED(acCopy),          TENSI_NAMED(acSave),
-                   TENSI_NAMED(acPrint)});
+                   TENSI_NAMED(meFrequencies),   TENSI_NAMED(imChart),         TENSI_NAMED(meResults)});
     btStimulate->setAccessibleName(tr("Stimulate"));
     btSeries->setAccessibleName(tr("Run a series"));
     btAddMeasured->setAccessibleName(tr("Add to measured data"));

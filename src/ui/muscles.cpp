@@ -11,6 +11,7 @@
 #include "ui/curveaccess.h"
 #include "ui/dialogs.h"
 #include "ui/fitaxes.h"
+#include "ui/legendsetting.h"
 #include "ui/graphcommands.h"
 #include "ui/graphview.h"
 #include "ui/help.h"
@@ -79,6 +80,7 @@ TfMuscles::TfMuscles(TDocument* shown, TDialogs* dialogs, TfHelp* help)
     graphCommands = new TGraphCommands(
         this, imGraph, mGraph, dialogs, [this]() -> const TGraphRecord& { return document->Graph(); },
         [this]() -> const QImage& { return GraphBitmap(); });
+    InstallLegendSetting(this, mSettings, document);
     InstallFitAxes(this, mGraph, document);
     InstallExperiment(this, mGraph, document, dialogs);
     InstallMeasuredData(this, mGraph, document, dialogs);

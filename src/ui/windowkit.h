@@ -7,13 +7,16 @@
 
 #include "ui/dialogs.h"
 
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <functional>
 #include <initializer_list>
 
 class QAction;
+class QLabel;
 class QMenu;
+class QVBoxLayout;
 class QWidget;
 
 // An object and the name of the member that holds it: TENSI_NAMED(btFit) is
@@ -56,4 +59,29 @@ QWidget* OwnWindow(const QWidget* main, const QString& windowName);
 template <class Window> Window* OwnWindow(const QWidget* main, const QString& windowName)
 {
     return dynamic_cast<Window*>(OwnWindow(main, windowName));
+}
+
+// The Chart menu of a window that shows a chart, and the label of the muscle
+// under it.
+struct TChartControls {
+    QAction* acCopy;
+    QAction* acSave;
+    QAction* acPrint;
+    QLabel* lbMuscle;
+
+    // The menu's entries, for the chart's own context menu too.
+    QList<QAction*> Actions() const { return {acCopy, acSave, acPrint}; }
+};
+
+// Puts a menu bar at the top of `layout`, the layout of `window`, with the
+// menu "&Chart": "&Copy chart", "&Save chart as…" and "&Print…" with the
+// standard shortcuts of Copy, Save As and Print, named acCopy, acSave and
+// acPrint; and adds to the layout an empty label that wraps its words, named
+// lbMuscle. The texts are translated in the window's own words (`Window`'s
+// context), as its tr() would: the languages name a diagram and a recording
+// apart.
+TChartControls AddChartMenu(QWidget* window, QVBoxLayout* layout, const char* context);
+template <class Window> TChartControls AddChartMenu(Window* window, QVBoxLayout* layout)
+{
+    return AddChartMenu(window, layout, Window::staticMetaObject.className());
 }

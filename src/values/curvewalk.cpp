@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "values/curvewalk.h"
 
+#include "graph/graph.h"
+
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -96,7 +98,7 @@ QString WalkAnnouncement(const TGraphRecord& record, const TReadout& readout)
             //: Read out at the load of maximum power; %1 is the values there, "V = 2.32 cm/s, P = 53.67 cm·g/s"
             text = Tr(QT_TRANSLATE_NOOP("CurveWalk", "%1, maximum power")).arg(text);
         if (record.bMultCurves && c.iRecordIndex < record.curves.size())
-            text = QStringLiteral("K = ") + record.curves[c.iRecordIndex].sKText + QStringLiteral(": ") + text;
+            text = LegendLine(record, record.curves[c.iRecordIndex]) + QStringLiteral(": ") + text;
         parts << text;
     }
     if (readout.curves.empty())

@@ -2,6 +2,7 @@
 #include "values/valuetable.h"
 
 #include "core/numbers.h"
+#include "graph/graph.h"
 #include "graph/readout.h"
 
 #include <algorithm>
@@ -73,7 +74,7 @@ QString TCurveValuesModel::Cell(int row, TColumn column) const
     const int decimals = ReadoutNamesOf(curve.computation.model).iDecimals;
     switch (column) {
     case TColumn::Curve:
-        return QStringLiteral("K = ") + curve.sKText;
+        return LegendLine(graph, curve);
     case TColumn::Load:
         return FormatFixed(v.rF, decimals, locale);
     case TColumn::Velocity:

@@ -31,8 +31,9 @@ std::vector<TValueRow> ValueRows(const TGraphRecord& record);
 // How many of a curve's points lie between two rows.
 inline constexpr int iValueRowPoints = 50;
 
-// The table model over those rows. Columns: the curve (its legend,
-// "K = 0.100", on a multiple-curve graph only), the load, the velocity, the
+// The table model over those rows. Columns: the curve (its legend line,
+// "K = 0.100" or its model and parameters, whole, on a multiple-curve graph
+// only), the load, the velocity, the
 // power and a note naming the maxima. The display is the regional format
 // with the readout's decimals; Qt::UserRole holds each number as computed.
 class TCurveValuesModel : public QAbstractTableModel {

@@ -257,6 +257,21 @@ curves=()
 for c in "${cs[@]}"; do curves+=(hill1 a=10 b=1 "c=$c"); done
 check_graph_rendered "$file" "the multiple-curve graph" P "${curves[@]}"
 
+step "the legend of models and parameters"
+# Settings > Legend > Model and parameters names each curve by its model and
+# parameters, right-aligned in the rows of the K legend: the first line now
+# reaches far left of the load axis's end. K values gives back the designed
+# graph, pixel for pixel.
+graph_lacks() { ! graph_shows "$@"; }
+menu_choose Settings Legend "Model and parameters"
+wait_for 10 graph_shows $((x_left + 6)) $((y_top - 35)) $((x_right - x_left - 6)) 18 "${colours[0]}" ||
+    die "Model and parameters brought no long legend line in ${colours[0]}"
+menu_choose Settings Legend "K values"
+wait_for 10 graph_lacks $((x_left + 6)) $((y_top - 35)) $((x_right - x_left - 6)) 18 "${colours[0]}" ||
+    die "K values left the long legend line in ${colours[0]}"
+file=$(shot legend-k-again)
+check_graph_rendered "$file" "the K legend again" P "${curves[@]}"
+
 step "the physiology help"
 menu_choose Help "Physiology help"
 help_w=$(s 1004)
