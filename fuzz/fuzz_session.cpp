@@ -2,7 +2,10 @@
 // libFuzzer target for the session reader: any bytes must either give a
 // state whose curves are computed and whose graph follows the drawing rules,
 // or throw TSessionError with a message. A state that was read must be
-// written and read again to the same bytes.
+// written and read again to the same bytes. The experiment may hold 20 000
+// samples to simulate, not the program's ten million: each input stays
+// within the time libFuzzer gives it, and every path of the reader, its
+// refusal of too many samples included, is still reached.
 #include "core/modelid.h"
 #include "graph/drawrules.h"
 #include "session/sessionfile.h"
@@ -19,6 +22,8 @@
 
 namespace {
 
+const TSessionLimits limits{2e4};
+
 [[noreturn]] void Fail(const char* what, const QString& detail = QString())
 {
     fprintf(stderr, "fuzz_session: %s %s\n", what, detail.toUtf8().constData());
@@ -32,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     TDocumentState state;
     try {
-        state = ReadSession(bytes, QLocale::c());
+        state = ReadSession(bytes, QLocale::c(), limits);
     } catch (const TSessionError& error) {
         if (error.Message().isEmpty())
             Fail("a refusal without a message");
@@ -51,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QByteArray written = WriteSession(state);
     TDocumentState again;
     try {
-        again = ReadSession(written, QLocale::c());
+        again = ReadSession(written, QLocale::c(), limits);
     } catch (const TSessionError& error) {
         Fail("a written session was refused:", error.Message());
     }

@@ -289,6 +289,8 @@ class TestSession : public QObject {
 private slots:
     void readerTable_data();
     void readerTable();
+    void readerLimits_data();
+    void readerLimits();
     void notRegularFiles_data();
     void notRegularFiles();
     void roundTrip_data();
@@ -572,6 +574,40 @@ void TestSession::readerTable_data()
     QTest::newRow("series muscle too fast to simulate")
         << SeriesWith("frequencySeries/muscle/parameters", QJsonArray{1e-6, 1e6, 1e6 * (100 + 1e-6)})
         << "the series \"experiment.frequencySeries\" cannot be simulated" << 0;
+}
+
+// A caller may let the reader simulate fewer samples than the experiment
+// holds (the fuzzer does): the limit holds for the contractions in all and
+// for each series, and is named in the refusal. The good experiment has two
+// contractions of (1000 + 500 ms) / 0.5 ms, some 3000 samples each; its
+// series three lengths and three frequencies under the same settings.
+void TestSession::readerLimits_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<double>("limit");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("contractions within") << GoodWith("experiment", GoodExperiment()) << 6100.0 << "";
+    QTest::newRow("contractions beyond") << GoodWith("experiment", GoodExperiment()) << 5000.0
+                                         << "\"experiment.contractions\" holds more samples than 5e+03 in all";
+    QTest::newRow("series within") << GoodWith("experiment", SeriesExperiment()) << 9100.0 << "";
+    QTest::newRow("series beyond") << GoodWith("experiment", SeriesExperiment()) << 8000.0
+                                   << "\"experiment.lengthTension.lengths\" holds more samples than 8e+03 in all";
+}
+
+void TestSession::readerLimits()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(double, limit);
+    QFETCH(QString, error);
+    // Within the program's own limit, every row opens.
+    QCOMPARE(ReadSession(bytes, QLocale::c()).experiment.contractions.size(), size_t(2));
+    try {
+        ReadSession(bytes, QLocale::c(), TSessionLimits{limit});
+        QVERIFY2(error.isEmpty(), qPrintable("read without the error " + error));
+    } catch (const TSessionError& e) {
+        QVERIFY2(!error.isEmpty(), qPrintable("refused: " + e.Message()));
+        QVERIFY2(e.Message().contains(error), qPrintable(e.Message()));
+    }
 }
 
 // Every bad file gets a message that says what is wrong; a good one gives

@@ -10,7 +10,7 @@
 # ("limits"), run on the release build, the program as it is shipped. Those
 # spend most of their time waiting for windows and the accessibility bus, so
 # they run in the background while the sanitizer build compiles and tests;
-# the fuzzers, built in the sanitizer build, run beside the test classes.
+# the fuzzers, built in the sanitizer build, come last.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh test
@@ -37,27 +37,19 @@ trap 'kill "$system_tests" 2>/dev/null || true' EXIT
 # targets, all from one compile of the libraries. Every finding (a leak included) ends its test with a failure.
 phase "sanitizer build"
 tools/sanitizer-build.sh build-asan
-# The number reader, the command line, the CSV and session readers and the
-# path from typed texts to the graph under libFuzzer, for a bounded time each.
-# They run beside the test classes at the lowest priority, in the processor
-# time the tests leave (the tests' tail, one class on one processor, leaves
-# the most), and print how many inputs each tried.
-phase "test classes under the sanitizers, the fuzzers beside them"
+phase "test classes under the sanitizers"
 symbolizer=/usr/lib/llvm-14/bin/llvm-symbolizer
 [ -x "$symbolizer" ] && export ASAN_SYMBOLIZER_PATH="$symbolizer"
-fuzz_log=build-asan/fuzzers.log
-TENSI_FUZZ_BUILD=build-asan TENSI_FUZZ_SECONDS="${TENSI_FUZZ_SECONDS:-15}" nice -n 19 fuzz/run_fuzzers.sh > "$fuzz_log" 2>&1 &
-fuzzers=$!
-trap 'kill "$system_tests" "$fuzzers" 2>/dev/null || true' EXIT
 ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1" \
 UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1" \
   ctest --test-dir build-asan --output-on-failure -j"$jobs" -L '^(unit|cli)$'
 
+# The number reader, the command line, the CSV and session readers and the
+# path from typed texts to the graph under libFuzzer, for a bounded time each,
+# each on a processor of its own (a slow input is one over 10 s): 10 s each
+# here, longer with TENSI_FUZZ_SECONDS or fuzz/run_fuzzers.sh alone (30 s).
 phase "fuzzers"
-fuzz_status=0
-wait "$fuzzers" || fuzz_status=$?
-cat "$fuzz_log"
-[ "$fuzz_status" -eq 0 ] || exit "$fuzz_status"
+TENSI_FUZZ_BUILD=build-asan TENSI_FUZZ_SECONDS="${TENSI_FUZZ_SECONDS:-10}" fuzz/run_fuzzers.sh
 
 phase "end-to-end and packaging tests (release build)"
 system_status=0

@@ -659,7 +659,7 @@ struct TSeriesInputs {
 
 template <class Check>
 TSeriesInputs ReadSeriesInputs(const TNode& node, const TExperimentSetup& experimentSetup, const char* valuesKey,
-                               Check check)
+                               double maxSamples, Check check)
 {
     TSeriesInputs in;
     in.setup = node.Has("settings") ? ReadSettings(node.Field("settings")) : experimentSetup;
@@ -678,17 +678,17 @@ TSeriesInputs ReadSeriesInputs(const TNode& node, const TExperimentSetup& experi
         check(entry, value);
         in.values.push_back(value);
     }
-    if (double(array.size()) * CountedSamples(in.setup) > rMaxExperimentSamples)
+    if (double(array.size()) * CountedSamples(in.setup) > maxSamples)
         Fail(Tr(QT_TRANSLATE_NOOP("Session", "\"%1\" holds more samples than %2 in all"))
                  .arg(list.Path())
-                 .arg(rMaxExperimentSamples, 0, 'g', 3));
+                 .arg(maxSamples, 0, 'g', 3));
     return in;
 }
 
 // The last length–tension series, simulated again from what it ran with.
-TLengthTensionSeries ReadLengthTension(const TNode& node, const TExperimentSetup& experimentSetup)
+TLengthTensionSeries ReadLengthTension(const TNode& node, const TExperimentSetup& experimentSetup, double maxSamples)
 {
-    const TSeriesInputs in = ReadSeriesInputs(node, experimentSetup, "lengths", [](const TNode& entry, double length) {
+    const TSeriesInputs in = ReadSeriesInputs(node, experimentSetup, "lengths", maxSamples, [](const TNode& entry, double length) {
         if (!(length >= rMinSarcomere && length <= rMaxSarcomere))
             Fail(Tr(QT_TRANSLATE_NOOP("Session", "\"%1\" is %2, not a sarcomere length from 1.27 to 3.65 µm"))
                      .arg(entry.Path(), ShownNumber(length)));
@@ -699,10 +699,10 @@ TLengthTensionSeries ReadLengthTension(const TNode& node, const TExperimentSetup
 }
 
 // The last twitch-and-tetanus series, simulated again from what it ran with.
-TFrequencySeries ReadFrequencySeries(const TNode& node, const TExperimentSetup& experimentSetup)
+TFrequencySeries ReadFrequencySeries(const TNode& node, const TExperimentSetup& experimentSetup, double maxSamples)
 {
     const TSeriesInputs in
-        = ReadSeriesInputs(node, experimentSetup, "frequencies", [](const TNode& entry, double frequency) {
+        = ReadSeriesInputs(node, experimentSetup, "frequencies", maxSamples, [](const TNode& entry, double frequency) {
               if (!(frequency > 0 && frequency <= rMaxFrequency))
                   Fail(Tr(QT_TRANSLATE_NOOP("Session",
                                             "\"%1\" is %2, not a frequency above 0 and at most 1000 Hz"))
@@ -723,7 +723,7 @@ TFrequencySeries ReadFrequencySeries(const TNode& node, const TExperimentSetup& 
 // seed and the loads, as they were made, and its isometric series from
 // what they ran with. Sessions written before the series were kept have
 // none.
-TExperimentState ReadExperiment(const TNode& node)
+TExperimentState ReadExperiment(const TNode& node, double maxSamples)
 {
     TExperimentState e;
     e.setup = ReadSettings(node.Field("settings"));
@@ -750,10 +750,10 @@ TExperimentState ReadExperiment(const TNode& node)
         setups.push_back(c.Has("settings") ? ReadSettings(c.Field("settings")) : e.setup);
         samples += CountedSamples(setups.back());
     }
-    if (samples > rMaxExperimentSamples)
+    if (samples > maxSamples)
         Fail(Tr(QT_TRANSLATE_NOOP("Session", "\"%1\" holds more samples than %2 in all"))
                  .arg(contractions.Path())
-                 .arg(rMaxExperimentSamples, 0, 'g', 3));
+                 .arg(maxSamples, 0, 'g', 3));
     std::vector<double> loads;
     for (qsizetype i = 0; i < array.size(); ++i) {
         const TNode c = contractions.At(i);
@@ -770,9 +770,9 @@ TExperimentState ReadExperiment(const TNode& node)
     }
     e.handed = size_t(node.Field("handedOver").Integer(0, int(array.size())));
     if (node.Has("lengthTension"))
-        e.lengthTension = ReadLengthTension(node.Field("lengthTension"), e.setup);
+        e.lengthTension = ReadLengthTension(node.Field("lengthTension"), e.setup, maxSamples);
     if (node.Has("frequencySeries"))
-        e.frequencies = ReadFrequencySeries(node.Field("frequencySeries"), e.setup);
+        e.frequencies = ReadFrequencySeries(node.Field("frequencySeries"), e.setup, maxSamples);
     if (loads.empty())
         return e;
 
@@ -997,7 +997,7 @@ QByteArray WriteSession(const TDocumentState& state, const QLocale& locale)
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
-TDocumentState ReadSession(const QByteArray& bytes, const QLocale& locale)
+TDocumentState ReadSession(const QByteArray& bytes, const QLocale& locale, const TSessionLimits& limits)
 {
     const QJsonObject object = ParseJson(bytes);
     const TNode root(object, QString());
@@ -1030,7 +1030,7 @@ TDocumentState ReadSession(const QByteArray& bytes, const QLocale& locale)
     state.measured = ReadRows(root.Field("measured"), true);
     // Optional: absent until the experiment is used.
     if (root.Has("experiment"))
-        state.experiment = ReadExperiment(root.Field("experiment"));
+        state.experiment = ReadExperiment(root.Field("experiment"), limits.rMaxSamples);
     ReadNotesAndAssignment(root, state);
 
     // The curves are computed and laid out by the Draw rules, as the

@@ -3,6 +3,7 @@
 
 #include "core/errors.h"
 #include "document/state.h"
+#include "experiment/experimentlimits.h"
 
 #include <QByteArray>
 #include <QLocale>
@@ -46,7 +47,15 @@ QByteArray WriteSession(const TDocumentState& state, const QLocale& locale = QLo
 // simulated again. Bounded in time and memory whatever the bytes: a file
 // that holds more than any session is refused before it is parsed. Throws
 // TSessionError for anything the window could not show as it was saved.
-TDocumentState ReadSession(const QByteArray& bytes, const QLocale& locale = QLocale());
+// The most samples a session may have its reader simulate: those of all its
+// contractions, and those of each isometric series. The experiment's own
+// limit, unless a caller that must stay quick on any bytes (the fuzzer)
+// asks for less.
+struct TSessionLimits {
+    double rMaxSamples = rMaxExperimentSamples;
+};
+TDocumentState ReadSession(const QByteArray& bytes, const QLocale& locale = QLocale(),
+                           const TSessionLimits& limits = TSessionLimits());
 
 // What grading needs of a student's file, read without simulating anything.
 struct TSubmission {
