@@ -35,7 +35,7 @@ set(TENSI_CLI_PARSE_SOURCES
   cli/cliparse.h cli/cliparse.cpp
 )
 # Measured data: reading and writing the table, the fit of Hill's equation
-# (Eigen).
+# (Eigen), the table's printed pages.
 set(TENSI_DATA_SOURCES
   data/dataerror.h
   data/limits.h
@@ -43,6 +43,7 @@ set(TENSI_DATA_SOURCES
   data/csv.h data/csv.cpp
   data/fit.h data/fit.cpp
   data/measuredtable.h data/measuredtable.cpp
+  data/tablepage.h data/tablepage.cpp
 )
 # The simulated experiment's muscle, its contractions and their measurement,
 # the loads as typed and the mystery muscles.

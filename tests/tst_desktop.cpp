@@ -16,6 +16,8 @@
 #include "ui/graphcommands.h"
 #include "ui/graphview.h"
 #include "ui/help.h"
+#include "ui/measured.h"
+#include "data/measuredtable.h"
 #include "ui/muscles.h"
 #include "ui/presentation.h"
 #include "ui/sessioncommands.h"
@@ -33,6 +35,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
@@ -184,9 +187,9 @@ void TestDesktop::everyMenuEntryHasOneMnemonic_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("menus");
     for (const QString& language : QStringList{QStringLiteral("en")} + TranslatedLanguages()) {
-        for (const char* menus : {"main window's menu bar", "graph's context menu", "experiment window's menu bar",
-                                  "chart's context menu", "presentation's context menu",
-                                  "cross-bridge window's menu bar"})
+        for (const char* menus :
+             {"main window's menu bar", "graph's context menu", "experiment window's menu bar", "chart's context menu",
+              "presentation's context menu", "cross-bridge window's menu bar", "measured-data window's menu bar"})
             QTest::newRow(qPrintable(language + QStringLiteral(": ") + QLatin1String(menus)))
                 << language << QString::fromLatin1(menus);
     }
@@ -221,6 +224,11 @@ void TestDesktop::everyMenuEntryHasOneMnemonic()
         QVERIFY(experiment);
         entries = menus.startsWith(QLatin1String("chart")) ? experiment->imChart->actions()
                                                            : experiment->findChild<QMenuBar*>()->actions();
+    } else if (menus.startsWith(QLatin1String("measured"))) {
+        Named<QAction>(&w, QStringLiteral("mGraphMeasured"))->trigger();
+        TfMeasured* measured = MeasuredWindowOf(&w);
+        QVERIFY(measured);
+        entries = measured->findChild<QMenuBar*>()->actions();
     } else if (menus.startsWith(QLatin1String("cross-bridge"))) {
         w.mModelHuxley->trigger();
         Named<QAction>(&w, QStringLiteral("mGraphCrossBridge"))->trigger();
@@ -350,6 +358,12 @@ void TestDesktop::statusLineConfirms_data()
                                  << "chart.svg"
                                  << "Chart saved as chart.svg"
                                  << "chart.svg";
+    // A name without a suffix gets ".pdf".
+    QTest::newRow("table exported") << "en"
+                                    << "export table"
+                                    << "frog"
+                                    << "Table exported to frog.pdf"
+                                    << "frog.pdf";
     QTest::newRow("German: graph copied") << "de"
                                           << "copy graph"
                                           << ""
@@ -413,6 +427,13 @@ void TestDesktop::statusLineConfirms()
         QVERIFY(QFile::remove(answered));
         w.SessionCommands().askFileName = [](bool) -> QString { qFatal("Save asked for a name it has"); };
         w.SessionCommands().acSave->trigger();
+    } else if (command == QLatin1String("export table")) {
+        Named<QAction>(&w, QStringLiteral("mGraphMeasured"))->trigger();
+        TfMeasured* measured = MeasuredWindowOf(&w);
+        QVERIFY(measured);
+        measured->Table()->SetPoints({{0, 20, 40}, {4.5, 1.6, 0.5}});
+        measured->fileNameHook = [&](QWidget*, bool) { return answered; };
+        measured->acExportPdf->trigger();
     } else {
         TfExperiment* experiment = ExperimentWithTwoLoads(w);
         QVERIFY(experiment);
@@ -704,27 +725,52 @@ void TestDesktop::settingsStayInTheTestFolder()
 TENSI_TEST_MAIN(TestDesktop)
 void TestDesktop::printAsksWithThePrintDialog_data()
 {
-    QTest::addColumn<bool>("chart");
+    QTest::addColumn<QString>("what");
     QTest::addColumn<QString>("title");
-    QTest::newRow("graph") << false << QStringLiteral("Print graph");
-    QTest::newRow("chart") << true << QStringLiteral("Print chart");
+    QTest::newRow("graph") << "graph" << QStringLiteral("Print graph");
+    QTest::newRow("chart") << "chart" << QStringLiteral("Print chart");
+    QTest::newRow("measured-data table") << "table" << QStringLiteral("Print table");
 }
 
 // Print asks with Qt's print dialog, which comes from the module loaded on
-// first use, titled for what is printed; cancelling it prints nothing.
+// first use, titled for what is printed; cancelling it prints nothing, even
+// to the file an earlier print went to.
 void TestDesktop::printAsksWithThePrintDialog()
 {
-    QFETCH(bool, chart);
+    QFETCH(QString, what);
     QFETCH(QString, title);
     TRecordingDialogs dialogs;
     TTestMuscles w(&dialogs);
     QVERIFY(ShowHillCurve(w));
     QAction* print = w.GraphCommands().acPrint;
-    if (chart) {
+    std::function<bool(QPrinter&)>* ask = &w.GraphCommands().askPrinter;
+    if (what == QLatin1String("chart")) {
         TfExperiment* experiment = ExperimentWithTwoLoads(w);
         QVERIFY(experiment);
         print = experiment->acPrint;
+        ask = &experiment->askPrinter;
+    } else if (what == QLatin1String("table")) {
+        Named<QAction>(&w, QStringLiteral("mGraphMeasured"))->trigger();
+        TfMeasured* measured = MeasuredWindowOf(&w);
+        QVERIFY(measured);
+        measured->Table()->SetPoints({{0, 20, 40}, {4.5, 1.6, 0.5}});
+        print = measured->acPrint;
+        ask = &measured->askPrinter;
     }
+    // A first print goes to a PDF file; the printer keeps its name.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString pdf = dir.filePath(QStringLiteral("printed.pdf"));
+    const std::function<bool(QPrinter&)> withDialog = *ask;
+    *ask = [&](QPrinter& p) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(pdf);
+        return true;
+    };
+    print->trigger();
+    QVERIFY(QFile::remove(pdf));
+    *ask = withDialog;
+
     QString shownTitle;
     QString shownClass;
     AnswerModalDialog(this, [&](QWidget* dialog) {
@@ -736,6 +782,7 @@ void TestDesktop::printAsksWithThePrintDialog()
     QCOMPARE(shownClass, QStringLiteral("QPrintDialog"));
     QCOMPARE(shownTitle, title);
     QVERIFY(dialogs.calls.isEmpty());
+    QVERIFY(!QFile::exists(pdf));
 }
 
 void TestDesktop::undoEntriesNameTheStep_data()

@@ -14,6 +14,8 @@
 #include "data/dataerror.h"
 #include "data/fit.h"
 #include "data/measuredtable.h"
+#include "data/tablepage.h"
+#include "exporthelpers.h"
 #include "document/document.h"
 #include "graph/canvas.h"
 #include "graph/graph.h"
@@ -34,7 +36,9 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
+#include <QPrinter>
 #include <QProgressDialog>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -45,8 +49,10 @@
 #include <QtTest>
 
 #include <atomic>
+#include <map>
 #include <memory>
 #include <new>
+#include <numeric>
 #include <sys/stat.h>
 
 namespace {
@@ -98,6 +104,10 @@ private slots:
     void relativeWeights();
     void warningShown();
     void residualPlot();
+    void printedPagesLayOut_data();
+    void printedPagesLayOut();
+    void printTableWithItsFit_data();
+    void printTableWithItsFit();
     void residualPlotKeepsInside_data();
     void residualPlotKeepsInside();
     void useInModel_data();
@@ -522,6 +532,226 @@ void TestMeasured::warningShown()
 // loads up to 50 g and residuals up to 0.04 in size (so R = 0.05) stand at
 // column 65 + F / 50 × 238 (5 units in from either side of the frame) and
 // row 61 - r / 0.05 × 51, rounded.
+void TestMeasured::printedPagesLayOut_data()
+{
+    // Parts 10 units high, under a title of 25, two notes of 15 and 25 and a
+    // residual plot of 80. The pages worked out by hand: on pages of 300 the
+    // first holds the title, the header and 26 rows, each further one the
+    // header and 29 rows; the fit's heading, header and 10 results take 120.
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<bool>("fit");
+    QTest::addColumn<int>("height"); // of a page
+    QTest::addColumn<int>("pages");
+    QTest::newRow("a few rows") << 5 << false << 300 << 1;
+    QTest::newRow("rows that fill the first page") << 26 << false << 300 << 1;
+    QTest::newRow("one row more") << 27 << false << 300 << 2;
+    QTest::newRow("three pages of rows") << 70 << false << 300 << 3;
+    // 5 rows and the fit's results end at 215, the notes at 255: the plot
+    // goes on.
+    QTest::newRow("the residual plot on a page of its own") << 5 << true << 300 << 2;
+    // The rows end at 235: the results go on whole.
+    QTest::newRow("the results kept together on the next page") << 20 << true << 300 << 2;
+    QTest::newRow("the fit on the page after a full one") << 26 << true << 300 << 2;
+    QTest::newRow("rows on three pages, the fit's notes on a fourth") << 70 << true << 300 << 4;
+    // Pages of 100: the results run on a second and a third page, each
+    // under its header; the plot takes a fourth.
+    QTest::newRow("results longer than a page") << 5 << true << 100 << 4;
+}
+
+// Every row of the table stands on exactly one page, in order, under the
+// header, which each page with rows repeats; the fit's parts likewise; no
+// part runs off its page or over another.
+void TestMeasured::printedPagesLayOut()
+{
+    QFETCH(int, rows);
+    QFETCH(bool, fit);
+    QFETCH(int, height);
+    QFETCH(int, pages);
+    TTablePrint print;
+    print.sTitle = QStringLiteral("Measured data");
+    print.asHeader = QStringList{QString(), QStringLiteral("F [g]"), QStringLiteral("V [cm/s]")};
+    for (int i = 0; i < rows; ++i)
+        print.aRows.push_back({QString::number(i + 1), QString::number(i), QStringLiteral("1")});
+    TPageSizes sizes;
+    sizes.rPage = height;
+    sizes.rTitle = 25;
+    sizes.rLine = 10;
+    sizes.rGap = 10;
+    sizes.rResiduals = 80;
+    const int results = TfMeasured::iResultRows;
+    if (fit) {
+        print.sFitTitle = QStringLiteral("Fit");
+        print.asResultHeader = QStringList{QString(), QStringLiteral("Value")};
+        print.aResults.assign(size_t(results), QStringList{QStringLiteral("a"), QStringLiteral("1")});
+        print.asNotes = QStringList{QStringLiteral("Correlation"), QStringLiteral("A warning")};
+        sizes.aNotes = {15, 25};
+        print.aLoads = {0, 1};
+        print.aResiduals = {0.1, -0.1};
+    }
+    const TPagePlan plan = LayOutTablePages(print, sizes);
+    QCOMPARE(int(plan.size()), pages);
+
+    using TKind = TPagePart::TKind;
+    std::map<TKind, std::vector<int>> seen; // the indices of each kind, in page order
+    for (size_t page = 0; page < plan.size(); ++page) {
+        const QString where = QStringLiteral("page %1").arg(page + 1);
+        QVERIFY2(!plan[page].empty(), qPrintable(where));
+        double bottom = 0.0;
+        for (size_t i = 0; i < plan[page].size(); ++i) {
+            const TPagePart& part = plan[page][i];
+            QVERIFY2(part.rTop >= bottom, qPrintable(where));
+            QVERIFY2(part.rTop + part.rHeight <= sizes.rPage, qPrintable(where));
+            bottom = part.rTop + part.rHeight;
+            if (part.kind != TKind::Header && part.kind != TKind::ResultHeader)
+                seen[part.kind].push_back(part.iIndex);
+            // The first row or result of a page stands right under its header.
+            for (auto [kind, header] :
+                 {std::pair{TKind::Row, TKind::Header}, std::pair{TKind::Result, TKind::ResultHeader}}) {
+                if (part.kind != kind || (i > 0 && plan[page][i - 1].kind == kind))
+                    continue;
+                QVERIFY2(i > 0 && plan[page][i - 1].kind == header, qPrintable(where));
+                QCOMPARE(plan[page][i - 1].rTop + sizes.rLine, part.rTop);
+            }
+        }
+        // A header never ends a page.
+        QVERIFY2(plan[page].back().kind != TKind::Header && plan[page].back().kind != TKind::ResultHeader,
+                 qPrintable(where));
+    }
+    auto sequence = [](int n) {
+        std::vector<int> all(size_t(std::max(n, 0)));
+        std::iota(all.begin(), all.end(), 0);
+        return all;
+    };
+    QCOMPARE(plan.front().front().kind, TKind::Title);
+    QCOMPARE(seen[TKind::Title], sequence(1));
+    QCOMPARE(seen[TKind::Row], sequence(rows));
+    QCOMPARE(seen[TKind::FitTitle], sequence(fit ? 1 : 0));
+    QCOMPARE(seen[TKind::Result], sequence(fit ? results : 0));
+    QCOMPARE(seen[TKind::Note], sequence(fit ? 2 : 0));
+    QCOMPARE(seen[TKind::Residuals], sequence(fit ? 1 : 0));
+    if (fit) {
+        // The fit follows the table, the plot its results and notes.
+        QCOMPARE(plan.back().back().kind, TKind::Residuals);
+        auto pageOf = [&](TKind kind) {
+            for (size_t page = 0; page < plan.size(); ++page)
+                for (const TPagePart& part : plan[page])
+                    if (part.kind == kind)
+                        return page;
+            return plan.size();
+        };
+        QVERIFY(pageOf(TKind::FitTitle) >= pageOf(TKind::Row));
+    }
+}
+
+void TestMeasured::printTableWithItsFit_data()
+{
+    QTest::addColumn<bool>("printer"); // else Export as PDF
+    QTest::newRow("printed") << true;
+    QTest::newRow("exported as PDF") << false;
+}
+
+// The table printed with its fit, from points on Hill's curve a = 15 g,
+// b = 1.2 cm/s, c = 90 g·cm/s, so the fit must give them back: every row on
+// one page under the header, as the table shows it, and each result as the
+// results table shows it, which is the value worked out from a, b and c.
+// The entries wait for rows.
+void TestMeasured::printTableWithItsFit()
+{
+    QFETCH(bool, printer);
+    TfMeasured* m = Open();
+    QVERIFY(!m->acPrint->isEnabled());
+    QVERIFY(!m->acExportPdf->isEnabled());
+    QCOMPARE(m->acPrint->shortcut(), QKeySequence(QKeySequence::Print));
+
+    constexpr double a = 15, b = 1.2, c = 90;
+    constexpr int n = 80;
+    TMeasuredPoints points;
+    for (int i = 0; i < n; ++i) {
+        const double f = 0.75 * i; // up to 59.25 g, Fmax being 60 g
+        points.aF.push_back(f);
+        points.aV.push_back(c / (f + a) - b);
+    }
+    m->Table()->SetPoints(points);
+    QVERIFY(m->acPrint->isEnabled());
+    QVERIFY(m->acExportPdf->isEnabled());
+    QTest::mouseClick(m->btFit, Qt::LeftButton);
+    WaitForWork(m);
+    QVERIFY(m->Fit());
+
+    const QString pdf = dir.filePath(QStringLiteral("table.pdf"));
+    QFile::remove(pdf);
+    if (printer) {
+        m->askPrinter = [&](QPrinter& p) {
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(pdf);
+            return true;
+        };
+        m->acPrint->trigger();
+    } else {
+        sNextFile = pdf;
+        m->acExportPdf->trigger();
+    }
+    QCOMPARE(dialogs.Texts(), QStringList());
+    const QString text = QString::fromUtf8(
+        RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}));
+    QStringList pages = text.split(QLatin1Char('\f'));
+    while (!pages.isEmpty() && pages.back().trimmed().isEmpty())
+        pages.removeLast();
+    QVERIFY2(pages.size() >= 2, qPrintable(text));
+    QVERIFY(pages[0].trimmed().startsWith(QStringLiteral("Measured data")));
+
+    // Each row once, in order, as the table shows it, on a page with the header.
+    static const QRegularExpression rowLine(QStringLiteral("^\\s*(\\d+)\\s+(\\S+)\\s+(\\S+)\\s*$"));
+    std::vector<int> numbers;
+    for (const QString& page : pages) {
+        bool rowsHere = false;
+        for (const QString& line : page.split(QLatin1Char('\n'))) {
+            const QRegularExpressionMatch match = rowLine.match(line);
+            if (!match.hasMatch())
+                continue;
+            const int row = match.captured(1).toInt() - 1;
+            QVERIFY2(row >= 0 && row < n, qPrintable(line));
+            QCOMPARE(match.captured(2), m->Table()->data(m->Table()->index(row, 0)).toString());
+            QCOMPARE(match.captured(3), m->Table()->data(m->Table()->index(row, 1)).toString());
+            numbers.push_back(row);
+            rowsHere = true;
+        }
+        if (rowsHere)
+            QVERIFY2(page.contains(QRegularExpression(QStringLiteral("F \\[g\\]\\s+V \\[cm/s\\]"))), qPrintable(page));
+    }
+    std::vector<int> all(n);
+    std::iota(all.begin(), all.end(), 0);
+    QCOMPARE(numbers, all);
+    QCOMPARE(m->Table()->data(m->Table()->index(1, 1)).toString(), QStringLiteral("4.51429")); // 90 / 15.75 - 1.2
+
+    // The results, worked out from a, b and c.
+    const double fAtPMax = std::sqrt(a * c / b) - a;
+    const double pMax = fAtPMax * (c / (fAtPMax + a) - b);
+    const std::pair<TFitQuantity, QString> expected[] = {
+        {TFitQuantity::A, QStringLiteral("15 g")},
+        {TFitQuantity::B, QStringLiteral("1.2 cm/s")},
+        {TFitQuantity::C, QStringLiteral("90 g\u00B7cm/s")},
+        {TFitQuantity::FMax, QStringLiteral("60 g")},
+        {TFitQuantity::VMax, QStringLiteral("4.8 cm/s")},
+        {TFitQuantity::K, QStringLiteral("0.25")},
+        {TFitQuantity::PMax, QLocale::c().toString(pMax, 'g', 6) + QStringLiteral(" cm\u00B7g/s")},
+    };
+    const QString flat = text.simplified();
+    for (const auto& [quantity, valueAndUnit] : expected) {
+        const QString name = FitQuantityName(quantity);
+        QCOMPARE((Result(m, quantity) + QLatin1Char(' ') + m->ResultText(int(quantity), TfMeasured::rcUnit)).trimmed(),
+                 valueAndUnit);
+        const QString line
+            = QStringList{name, Result(m, quantity), Result(m, quantity, TfMeasured::rcError),
+                          Result(m, quantity, TfMeasured::rcInterval), m->ResultText(int(quantity), TfMeasured::rcUnit)}
+                  .join(QLatin1Char(' '))
+                  .simplified();
+        QVERIFY2(flat.contains(line), qPrintable(line));
+    }
+    QVERIFY(flat.contains(QStringLiteral("Points 80")));
+    QVERIFY(flat.contains(m->lbCorrelation->text()));
+}
+
 void TestMeasured::residualPlot()
 {
     const std::vector<double> loads{0, 10, 20, 30, 40, 50};

@@ -905,7 +905,9 @@ void TestMuscles::everyControlFoundByName_data()
                                                    "mGraphMeasured", "mHelpAbout",      "edParamA", "laUPMax",
                                                    "rbKinetics3",    "btClear",         "imGraph"};
     QTest::newRow("help") << "help" << QStringList{"StaticText1", "edHelp", "btClose"};
-    QTest::newRow("measured") << "measured" << QStringList{"tvPoints", "cbFixFMax", "edFixFMax", "btUse", "twResults"};
+    QTest::newRow("measured") << "measured"
+                              << QStringList{"tvPoints", "cbFixFMax", "edFixFMax", "btUse",      "twResults",
+                                             "mbTable",  "mTable",    "acPrint",   "acExportPdf"};
 }
 
 void TestMuscles::everyControlFoundByName()
@@ -951,6 +953,8 @@ void TestMuscles::everyControlFoundByName()
     };
     if (auto* main = qobject_cast<QMainWindow*>(root))
         addMenus(main->menuBar()->actions());
+    else if (auto* bar = root->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly))
+        addMenus(bar->actions());
 
     QStringList names;
     for (const QObject* control : controls) {

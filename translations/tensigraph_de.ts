@@ -2841,6 +2841,62 @@ Quellcode: %1</translation>
         <source>Results of the fit</source>
         <translation>Ergebnisse der Anpassung</translation>
     </message>
+    <message>
+        <source>Print table</source>
+        <translation>Tabelle drucken</translation>
+    </message>
+    <message>
+        <source>&amp;Table</source>
+        <translation>&amp;Tabelle</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tabelle</translation>
+    </message>
+    <message>
+        <source>&amp;Print table…</source>
+        <translation>Tabelle &amp;drucken…</translation>
+    </message>
+    <message>
+        <source>Print the table with its fit, on as many pages as it needs</source>
+        <translation>Die Tabelle mit ihrer Anpassung drucken, auf so vielen Seiten wie nötig</translation>
+    </message>
+    <message>
+        <source>&amp;Export as PDF…</source>
+        <translation>Als PDF &amp;exportieren…</translation>
+    </message>
+    <message>
+        <source>Write the printed pages of the table and its fit to a PDF file</source>
+        <translation>Die Druckseiten der Tabelle und ihrer Anpassung in eine PDF-Datei schreiben</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Fit — %1: %2; relative errors (weights 1/V²)</source>
+        <translation>Anpassung — %1: %2; relative Fehler (Gewichte 1/V²)</translation>
+    </message>
+    <message>
+        <source>Fit — %1: %2; equal weights</source>
+        <translation>Anpassung — %1: %2; gleiche Gewichte</translation>
+    </message>
+    <message>
+        <source>Unable to print the table</source>
+        <translation>Die Tabelle lässt sich nicht drucken</translation>
+    </message>
+    <message>
+        <source>Export table as PDF</source>
+        <translation>Tabelle als PDF exportieren</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>PDF-Dokument (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Table exported to %1</source>
+        <translation>Tabelle exportiert nach %1</translation>
+    </message>
 </context>
 <context>
     <name>TfMuscles</name>

@@ -2841,6 +2841,62 @@ Código fuente: %1</translation>
         <source>Results of the fit</source>
         <translation>Resultados del ajuste</translation>
     </message>
+    <message>
+        <source>Print table</source>
+        <translation>Imprimir la tabla</translation>
+    </message>
+    <message>
+        <source>&amp;Table</source>
+        <translation>Ta&amp;bla</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tabla</translation>
+    </message>
+    <message>
+        <source>&amp;Print table…</source>
+        <translation>&amp;Imprimir la tabla…</translation>
+    </message>
+    <message>
+        <source>Print the table with its fit, on as many pages as it needs</source>
+        <translation>Imprimir la tabla con su ajuste, en tantas páginas como necesite</translation>
+    </message>
+    <message>
+        <source>&amp;Export as PDF…</source>
+        <translation>&amp;Exportar como PDF…</translation>
+    </message>
+    <message>
+        <source>Write the printed pages of the table and its fit to a PDF file</source>
+        <translation>Escribir las páginas impresas de la tabla y su ajuste en un archivo PDF</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Fit — %1: %2; relative errors (weights 1/V²)</source>
+        <translation>Ajuste — %1: %2; errores relativos (pesos 1/V²)</translation>
+    </message>
+    <message>
+        <source>Fit — %1: %2; equal weights</source>
+        <translation>Ajuste — %1: %2; pesos iguales</translation>
+    </message>
+    <message>
+        <source>Unable to print the table</source>
+        <translation>No se puede imprimir la tabla</translation>
+    </message>
+    <message>
+        <source>Export table as PDF</source>
+        <translation>Exportar la tabla como PDF</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Documento PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Table exported to %1</source>
+        <translation>Tabla exportada a %1</translation>
+    </message>
 </context>
 <context>
     <name>TfMuscles</name>

@@ -2841,6 +2841,62 @@ Code source&#xa0;: %1</translation>
         <source>Results of the fit</source>
         <translation>Résultats de l’ajustement</translation>
     </message>
+    <message>
+        <source>Print table</source>
+        <translation>Imprimer le tableau</translation>
+    </message>
+    <message>
+        <source>&amp;Table</source>
+        <translation>Ta&amp;bleau</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tableau</translation>
+    </message>
+    <message>
+        <source>&amp;Print table…</source>
+        <translation>&amp;Imprimer le tableau…</translation>
+    </message>
+    <message>
+        <source>Print the table with its fit, on as many pages as it needs</source>
+        <translation>Imprimer le tableau avec son ajustement, sur autant de pages qu’il en faut</translation>
+    </message>
+    <message>
+        <source>&amp;Export as PDF…</source>
+        <translation>&amp;Exporter en PDF…</translation>
+    </message>
+    <message>
+        <source>Write the printed pages of the table and its fit to a PDF file</source>
+        <translation>Écrire les pages imprimées du tableau et de son ajustement dans un fichier PDF</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>Fit — %1: %2; relative errors (weights 1/V²)</source>
+        <translation>Ajustement — %1 : %2 ; erreurs relatives (poids 1/V²)</translation>
+    </message>
+    <message>
+        <source>Fit — %1: %2; equal weights</source>
+        <translation>Ajustement — %1 : %2 ; poids égaux</translation>
+    </message>
+    <message>
+        <source>Unable to print the table</source>
+        <translation>Impossible d’imprimer le tableau</translation>
+    </message>
+    <message>
+        <source>Export table as PDF</source>
+        <translation>Exporter le tableau en PDF</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Document PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Table exported to %1</source>
+        <translation>Tableau exporté vers %1</translation>
+    </message>
 </context>
 <context>
     <name>TfMuscles</name>

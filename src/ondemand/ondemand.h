@@ -29,10 +29,10 @@ struct TPrinterDeleter {
 };
 using TPrinterPtr = std::unique_ptr<QPrinter, TPrinterDeleter>;
 
-// Prints one page. `printer` is made at the first print, at the printer's
-// own resolution, and kept by the caller for the next, so the user's choices
-// stay. `ask` sets it up (the print dialog, or a test's PDF file) and returns
-// false to cancel; `draw` puts the page on it. Throws TFileError(`failure`)
+// Prints a page, or several. `printer` is made at the first print, at the
+// printer's own resolution, and kept by the caller for the next, so the
+// user's choices stay. `ask` sets it up (the print dialog, or a test's PDF
+// file) and returns false to cancel; `draw` puts the pages on it. Throws TFileError(`failure`)
 // when the printer fails.
 void PrintPage(TPrinterPtr& printer, const std::function<bool(QPrinter&)>& ask,
                const std::function<void(QPagedPaintDevice&)>& draw, const QString& failure);

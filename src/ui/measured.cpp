@@ -7,9 +7,13 @@
 #include "data/csv.h"
 #include "data/dataerror.h"
 #include "data/measuredtable.h"
+#include "data/tablepage.h"
+#include "export/savefile.h"
 #include "ui/backgroundwork.h"
 #include "ui/dialogs.h"
 #include "ui/residualview.h"
+#include "ui/sessioncommands.h"
+#include "ui/statusline.h"
 #include "ui/windowkit.h"
 #include "document/document.h"
 
@@ -18,6 +22,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -27,6 +32,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -90,15 +96,28 @@ TfMeasured::TfMeasured(QWidget* main, TDocument* document, TDialogs* dialogs)
 {
     setObjectName(sWindowName);
     setWindowTitle(tr("Measured data"));
+    askPrinter = [this](QPrinter& p) { return AskWithPrintDialog(p, this, tr("Print table")); };
     CreateControls();
     ConnectHandlers();
     ShowFit();
+    UpdateTableCommands();
     NameObjects();
 }
+
+TfMeasured::~TfMeasured() = default;
 
 void TfMeasured::CreateControls()
 {
     auto* top = new QHBoxLayout(this);
+    mbTable = new QMenuBar(this);
+    mTable = mbTable->addMenu(tr("&Table"));
+    mTable->setAccessibleName(tr("Table"));
+    acPrint = mTable->addAction(tr("&Print table\u2026"));
+    acPrint->setShortcut(QKeySequence::Print);
+    acPrint->setStatusTip(tr("Print the table with its fit, on as many pages as it needs"));
+    acExportPdf = mTable->addAction(tr("&Export as PDF\u2026"));
+    acExportPdf->setStatusTip(tr("Write the printed pages of the table and its fit to a PDF file"));
+    top->setMenuBar(mbTable);
 
     auto* left = new QVBoxLayout;
     tvPoints = new QTableView(this);
@@ -204,11 +223,11 @@ void TfMeasured::CreateControls()
     lbWarnings->setAccessibleName(tr("Warnings of the fit"));
     lbWarnings->setVisible(false);
     beside->addWidget(lbWarnings);
-    auto* residualTitle = new QLabel(tr("Residuals: measured \u2212 fitted velocity [%1] against the load [%2]")
-                                         .arg(UnitOf(TQuantity::Velocity), UnitOf(TQuantity::Load)),
-                                     this);
-    residualTitle->setWordWrap(true);
-    beside->addWidget(residualTitle);
+    lbResidualTitle = new QLabel(tr("Residuals: measured \u2212 fitted velocity [%1] against the load [%2]")
+                                     .arg(UnitOf(TQuantity::Velocity), UnitOf(TQuantity::Load)),
+                                 this);
+    lbResidualTitle->setWordWrap(true);
+    beside->addWidget(lbResidualTitle);
     pvResiduals = new TResidualView(this);
     pvResiduals->setAccessibleName(tr("Residual plot"));
     beside->addWidget(pvResiduals);
@@ -238,6 +257,11 @@ void TfMeasured::ConnectHandlers()
     onClick(btFit, &TfMeasured::btFitClick);
     onClick(btUse, &TfMeasured::btUseClick);
     connect(cbFixFMax, &QCheckBox::toggled, edFixFMax, &QWidget::setEnabled);
+    ConnectCommand(acPrint, &QAction::triggered, this, dialogs, &TfMeasured::PrintTable);
+    ConnectCommand(acExportPdf, &QAction::triggered, this, dialogs, &TfMeasured::ExportPdf);
+    for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(table, signal, this, &TfMeasured::UpdateTableCommands);
+    connect(table, &QAbstractItemModel::modelReset, this, &TfMeasured::UpdateTableCommands);
 
     connect(document, &TDocument::fitChanged, this, &TfMeasured::ShowFit);
 }
@@ -294,6 +318,13 @@ void TfMeasured::ShowFit()
     btUse->setEnabled(true);
 }
 
+// An empty table has nothing to print.
+void TfMeasured::UpdateTableCommands()
+{
+    for (QAction* entry : {acPrint, acExportPdf})
+        entry->setEnabled(!work->IsBusy() && table->rowCount() > 0);
+}
+
 bool TfMeasured::IsBusy() const
 {
     return work->IsBusy();
@@ -311,6 +342,8 @@ void TfMeasured::SetBusy(bool busy)
         control->setEnabled(!busy);
     edFixFMax->setEnabled(!busy && cbFixFMax->isChecked());
     btUse->setEnabled(!busy && Fit().has_value());
+    for (QAction* entry : {acPrint, acExportPdf})
+        entry->setEnabled(!busy && table->rowCount() > 0);
     if (!busy && focusBeforeWork && focusBeforeWork->isEnabled())
         focusBeforeWork->setFocus();
 }
@@ -400,6 +433,82 @@ void TfMeasured::btUseClick()
     fMain->activateWindow();
 }
 
+TTablePrint TfMeasured::PrintedTable() const
+{
+    TTablePrint print;
+    const auto* session = fMain->findChild<TSessionCommands*>();
+    print.sTitle = session && !session->FileName().isEmpty()
+        ? tr("%1: %2").arg(windowTitle(), QFileInfo(session->FileName()).fileName())
+        : windowTitle();
+    print.locale = QLocale();
+
+    print.asHeader << QString();
+    for (int column = 0; column < table->columnCount(); ++column)
+        print.asHeader << table->headerData(column, Qt::Horizontal).toString();
+    for (int row = 0; row < table->rowCount(); ++row) {
+        QStringList cells{table->headerData(row, Qt::Vertical).toString()};
+        for (int column = 0; column < table->columnCount(); ++column)
+            cells << table->data(table->index(row, column)).toString();
+        print.aRows.push_back(cells);
+    }
+
+    if (!Fit())
+        return print;
+    const TModelInfo& hill = ModelInfo(TModel::Hill1);
+    print.sFitTitle
+        = (Fit()->weights == TFitWeights::Relative ? tr("Fit \u2014 %1: %2; relative errors (weights 1/V\u00B2)")
+                                                   : tr("Fit \u2014 %1: %2; equal weights"))
+              .arg(ModelTitle(hill), hill.sEquation);
+    print.asResultHeader << QString();
+    for (int column = 0; column < iResultColumns; ++column) {
+        const QTableWidgetItem* header = twResults->horizontalHeaderItem(column);
+        print.asResultHeader << (header ? header->text() : QString());
+    }
+    for (int row = 0; row < iResultRows; ++row) {
+        QStringList cells{twResults->verticalHeaderItem(row)->text()};
+        for (int column = 0; column < iResultColumns; ++column) {
+            const QTableWidgetItem* cell = twResults->item(row, column);
+            cells << (cell ? cell->text() : QString());
+        }
+        print.aResults.push_back(cells);
+    }
+    if (!lbCorrelation->text().isEmpty())
+        print.asNotes << lbCorrelation->text();
+    if (!lbWarnings->text().isEmpty())
+        print.asNotes << lbWarnings->text().split(QLatin1Char('\n'));
+    print.sResidualCaption = lbResidualTitle->text();
+    print.aLoads = document->FittedPoints().aF;
+    print.aResiduals = Fit()->aResidual;
+    return print;
+}
+
+void TfMeasured::PrintTable()
+{
+    if (table->rowCount() == 0)
+        return;
+    const TTablePrint print = PrintedTable();
+    PrintPage(
+        printer, askPrinter, [&print](QPagedPaintDevice& page) { PrintTablePages(page, print); },
+        tr("Unable to print the table"));
+}
+
+void TfMeasured::ExportPdf()
+{
+    if (table->rowCount() == 0)
+        return;
+    QString name = fileNameHook
+        ? fileNameHook(this, true)
+        : QFileDialog::getSaveFileName(this, tr("Export table as PDF"), QStringLiteral("measured-data.pdf"),
+                                       tr("PDF document (*.pdf)"));
+    if (name.isEmpty())
+        return;
+    if (QFileInfo(name).suffix().isEmpty())
+        name += QStringLiteral(".pdf");
+    const TTablePrint print = PrintedTable();
+    WriteFileSafely(name, [&print](QIODevice& device) { WriteTablePdf(device, print); });
+    ConfirmOnStatusLine(this, tr("Table exported to %1").arg(QFileInfo(name).fileName()));
+}
+
 void InstallMeasuredData(QWidget* main, QMenu* graphMenu, TDocument* document, TDialogs* dialogs)
 {
     graphMenu->addSeparator();
@@ -417,9 +526,11 @@ TfMeasured* MeasuredWindowOf(const QWidget* main)
 // name within this window.
 void TfMeasured::NameObjects()
 {
-    ::NameObjects({TENSI_NAMED(tvPoints), TENSI_NAMED(btAddRow), TENSI_NAMED(btDeleteRows), TENSI_NAMED(btPaste),
-                   TENSI_NAMED(btImport), TENSI_NAMED(btSave), TENSI_NAMED(btClear), TENSI_NAMED(cbFixFMax),
-                   TENSI_NAMED(edFixFMax), TENSI_NAMED(cbRelativeWeights), TENSI_NAMED(btFit), TENSI_NAMED(btUse),
-                   TENSI_NAMED(twResults), TENSI_NAMED(lbCorrelation), TENSI_NAMED(lbWarnings),
-                   TENSI_NAMED(pvResiduals)});
+    ::NameObjects({TENSI_NAMED(tvPoints),          TENSI_NAMED(btAddRow),      TENSI_NAMED(btDeleteRows),
+                   TENSI_NAMED(btPaste),           TENSI_NAMED(btImport),      TENSI_NAMED(btSave),
+                   TENSI_NAMED(btClear),           TENSI_NAMED(cbFixFMax),     TENSI_NAMED(edFixFMax),
+                   TENSI_NAMED(cbRelativeWeights), TENSI_NAMED(btFit),         TENSI_NAMED(btUse),
+                   TENSI_NAMED(twResults),         TENSI_NAMED(lbCorrelation), TENSI_NAMED(lbWarnings),
+                   TENSI_NAMED(pvResiduals),       TENSI_NAMED(mbTable),       TENSI_NAMED(mTable),
+                   TENSI_NAMED(acPrint),           TENSI_NAMED(acExportPdf)});
 }

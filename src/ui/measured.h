@@ -2,13 +2,16 @@
 #pragma once
 
 #include "data/fit.h"
+#include "data/tablepage.h"
 #include "graph/record.h"
+#include "ondemand/ondemand.h"
 
 #include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <optional>
 
+class QAction;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -16,6 +19,8 @@ class QPushButton;
 class QTableView;
 class QTableWidget;
 class QMenu;
+class QMenuBar;
+class QPrinter;
 class TBackgroundWork;
 class TDialogs;
 class TDocument;
@@ -23,7 +28,8 @@ class TMeasuredTable;
 class TResidualView;
 
 // Asks for the name of a file to import (bSave false) or to save the table
-// to (bSave true); an empty name means the user cancelled.
+// or its printed pages to (bSave true); an empty name means the user
+// cancelled.
 using TDataFileNameHook = std::function<QString(QWidget* parent, bool bSave)>;
 
 // The "Measured data" window: a table of loads and shortening velocities the
@@ -36,6 +42,7 @@ class TfMeasured : public QWidget {
 
 public:
     TfMeasured(QWidget* main, TDocument* document, TDialogs* dialogs);
+    ~TfMeasured() override;
 
     TMeasuredTable* Table() const { return table; }
     // The fit the window shows: the document's last fit of the table as it
@@ -44,6 +51,16 @@ public:
 
     // Replaces the file dialogs, for tests.
     TDataFileNameHook fileNameHook;
+    // Asks how to print; false when the user cancels. The print dialog by
+    // default; tests point the printer at a PDF file instead.
+    std::function<bool(QPrinter&)> askPrinter;
+
+    // The Table menu: the table with its fit on paper or in a PDF file;
+    // both are disabled while the table has no rows.
+    QMenuBar* mbTable;
+    QMenu* mTable;
+    QAction* acPrint;
+    QAction* acExportPdf;
 
     QTableView* tvPoints;
     QPushButton* btAddRow;
@@ -79,6 +96,13 @@ public:
     void btClearClick();
     void btFitClick();
     void btUseClick();
+    void PrintTable();
+    void ExportPdf();
+
+    // The pages' texts: the window's title and the session's name, the
+    // table's cells as the table shows them, and the fit as the results
+    // table, the correlations, the warnings and the residual plot show it.
+    TTablePrint PrintedTable() const;
 
     // Import and Fit read and fit on a thread of their own; while they run
     // the table and the buttons are locked and, after a moment, a progress
@@ -92,6 +116,7 @@ private:
     void NameObjects();
     void ShowFit();
     void SetBusy(bool busy);
+    void UpdateTableCommands();
     QString AskFileName(bool save);
 
     QWidget* fMain;
@@ -100,6 +125,8 @@ private:
     TMeasuredTable* table;
     TBackgroundWork* work;
     QPointer<QWidget> focusBeforeWork; // given back when the work ends
+    QLabel* lbResidualTitle;
+    TPrinterPtr printer; // made at the first Print, kept for the next
 };
 
 // Adds "Measured data…" at the end of the main window's Graph menu, after a

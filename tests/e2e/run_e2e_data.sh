@@ -3,7 +3,8 @@
 # Measured data end to end, on an X server of its own (Xvfb) with the mouse
 # and the keyboard (xdotool): Graph > "Measured data…" opens the data window;
 # "Import…" brings the real file dialog, whose file name field is given the
-# path of a CSV file (semicolons, decimal commas, a header, CR LF); "Fit Hill's
+# path of a CSV file (semicolons, decimal commas, a header, CR LF), and the
+# rows enable Table > "Print table…"; "Fit Hill's
 # equation" shows a, b and c; "Use in the model" draws the fitted curve with
 # the points in the main window. The graph on the screen must then equal the
 # picture the command line draws from the same file (tensigraph --fit ...
@@ -77,6 +78,13 @@ click_control "dialog=Import measured data" "push button=Open"
 wait_for 10 dialog_closed || die "the file dialog did not close on Open"
 app_running || die "the program ended after the import"
 no_new_window "$main" "$data" || die "the import brought a window: $(other_windows "$main" "$data")"
+
+step "Table > Print table…, enabled by the rows"
+click_control "filler=Measured data" "menu item=Table"
+a11y wait-state "popup menu=*" "menu item=Print table…" enabled ||
+    fail "Table > Print table… is not enabled on a table of six rows"
+xdotool key Escape
+a11y gone "popup menu=*" "menu item=Print table…" || die "the Table menu did not close on Escape"
 
 step "Fit Hill's equation (Alt+F), then Use in the model (Alt+U)"
 data_focused() {
