@@ -659,7 +659,7 @@ void TestMeasured::printTableWithItsFit_data()
 // b = 1.2 cm/s, c = 90 g·cm/s, so the fit must give them back: every row on
 // one page under the header, as the table shows it, and each result as the
 // results table shows it, which is the value worked out from a, b and c.
-// The entries wait for rows. The title names the session's file.
+// The entries wait for rows; Ctrl+P prints. The title names the session's file.
 void TestMeasured::printTableWithItsFit()
 {
     QFETCH(bool, printer);
@@ -699,7 +699,10 @@ void TestMeasured::printTableWithItsFit()
             p.setOutputFileName(pdf);
             return true;
         };
-        m->acPrint->trigger();
+        // Ctrl+P in the table prints, as the menu entry does.
+        m->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m));
+        QTest::keySequence(m->tvPoints, QKeySequence::Print);
     } else {
         sNextFile = pdf;
         m->acExportPdf->trigger();
