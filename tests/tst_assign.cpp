@@ -4,6 +4,7 @@
 // grading against the key, and the command line's --assign and --grade.
 #include "support/testmain.h"
 #include "assign/assignerror.h"
+#include "assign/csvtable.h"
 #include "assign/grading.h"
 #include "assign/key.h"
 #include "assign/pack.h"
@@ -352,6 +353,17 @@ void TestAssign::studentFilesAndKeyAgree()
         QCOMPARE(p.b, v.rK * v.rVMax);
         QVERIFY(std::abs(p.c / p.b - p.a - v.rFMax) < 1e-12 * v.rFMax);
     }
+    // The key's a, b and c are the very doubles of the muscle each session
+    // simulates, however many digits that takes: c = (Fmax + a) b seldom
+    // lands on a short decimal.
+    const TCsvTable table = ReadCsvTable(keyBytes);
+    QCOMPARE(table.rows.size(), key.size());
+    for (size_t i = 0; i < key.size(); ++i) {
+        const THill1Params& p = key[i].params;
+        const std::pair<const char*, double> columns[] = {{"a", p.a}, {"b", p.b}, {"c", p.c}};
+        for (const auto& [name, value] : columns)
+            QCOMPARE(table.rows[i].fields.value(table.Column(QLatin1String(name))).toDouble(), value);
+    }
 }
 
 void TestAssign::keyReadsBackAndFromSpreadsheets()
@@ -370,6 +382,28 @@ void TestAssign::keyReadsBackAndFromSpreadsheets()
     }
     // Saved again by a German spreadsheet: semicolons, decimal commas, the
     // columns reordered, the seed left out.
+    // Every number is written in the fewest digits that read back to its
+    // double: 110 as "110", 0.1 + 0.2 (not the double of 0.3) with all the
+    // digits that tell it from 0.3. So a key of values with long expansions
+    // reads back exactly and grades as the values it was made from.
+    QCOMPARE(KeyNumber(110.0), QStringLiteral("110"));
+    QCOMPARE(KeyNumber(0.1 + 0.2), QStringLiteral("0.30000000000000004"));
+    TKeyEntry odd;
+    odd.sId = QStringLiteral("odd");
+    odd.seed = 7;
+    odd.values = TMysteryValues{(0.1 + 0.2) * 233, 5.07 * 3, 0.203 * 0.7};
+    odd.params = THill1Params{odd.values.rK * odd.values.rFMax, odd.values.rK * odd.values.rVMax, 0};
+    odd.params.c = (odd.values.rFMax + odd.params.a) * odd.params.b + 0.1;
+    const std::vector<TKeyEntry> oddRead = ParseKey(KeyCsvBytes({odd}));
+    QCOMPARE(oddRead.size(), size_t(1));
+    QCOMPARE(oddRead[0].values.rFMax, odd.values.rFMax);
+    QCOMPARE(oddRead[0].values.rVMax, odd.values.rVMax);
+    QCOMPARE(oddRead[0].values.rK, odd.values.rK);
+    const TAnswers edge{odd.values.rFMax * 1.05, odd.values.rVMax, odd.values.rK};
+    QCOMPARE(int(GradeAnswers(edge, oddRead[0].values, 0.05)), int(GradeAnswers(edge, odd.values, 0.05)));
+    const TCsvTable oddTable = ReadCsvTable(KeyCsvBytes({odd}));
+    QCOMPARE(oddTable.rows[0].fields.value(oddTable.Column(QStringLiteral("c"))).toDouble(), odd.params.c);
+
     const std::vector<TKeyEntry> german = ParseKey("K;Fmax;Vmax;id\n0,203;70,7;5,07;anna\n");
     QCOMPARE(german.size(), size_t(1));
     QCOMPARE(german[0].values.rFMax, 70.7);

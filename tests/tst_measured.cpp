@@ -26,6 +26,7 @@
 #include "ui/backgroundwork.h"
 #include "ui/measured.h"
 #include "ui/residualview.h"
+#include "ui/sessioncommands.h"
 #include "ui/muscles.h"
 
 #include <QAction>
@@ -646,18 +647,30 @@ void TestMeasured::printedPagesLayOut()
 void TestMeasured::printTableWithItsFit_data()
 {
     QTest::addColumn<bool>("printer"); // else Export as PDF
-    QTest::newRow("printed") << true;
-    QTest::newRow("exported as PDF") << false;
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("session"); // the file it was saved as; none when empty
+    QTest::newRow("printed") << true << "C"
+                             << "";
+    QTest::newRow("exported as PDF, in German, from a saved session") << false << "de_DE"
+                                                                      << "frog.tensigraph";
 }
 
 // The table printed with its fit, from points on Hill's curve a = 15 g,
 // b = 1.2 cm/s, c = 90 g·cm/s, so the fit must give them back: every row on
 // one page under the header, as the table shows it, and each result as the
 // results table shows it, which is the value worked out from a, b and c.
-// The entries wait for rows.
+// The entries wait for rows; Ctrl+P prints. The title names the session's file.
 void TestMeasured::printTableWithItsFit()
 {
     QFETCH(bool, printer);
+    QFETCH(QString, locale);
+    QFETCH(QString, session);
+    const QLocale regional(locale);
+    QLocale::setDefault(regional);
+    if (!session.isEmpty()) {
+        w->SessionCommands().askFileName = [&](bool) { return dir.filePath(session); };
+        QVERIFY(w->SessionCommands().SaveAs());
+    }
     TfMeasured* m = Open();
     QVERIFY(!m->acPrint->isEnabled());
     QVERIFY(!m->acExportPdf->isEnabled());
@@ -686,7 +699,10 @@ void TestMeasured::printTableWithItsFit()
             p.setOutputFileName(pdf);
             return true;
         };
-        m->acPrint->trigger();
+        // Ctrl+P in the table prints, as the menu entry does.
+        m->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m));
+        QTest::keySequence(m->tvPoints, QKeySequence::Print);
     } else {
         sNextFile = pdf;
         m->acExportPdf->trigger();
@@ -698,7 +714,8 @@ void TestMeasured::printTableWithItsFit()
     while (!pages.isEmpty() && pages.back().trimmed().isEmpty())
         pages.removeLast();
     QVERIFY2(pages.size() >= 2, qPrintable(text));
-    QVERIFY(pages[0].trimmed().startsWith(QStringLiteral("Measured data")));
+    QCOMPARE(pages[0].trimmed().section(QLatin1Char('\n'), 0, 0).trimmed(),
+             session.isEmpty() ? QStringLiteral("Measured data") : QStringLiteral("Measured data: ") + session);
 
     // Each row once, in order, as the table shows it, on a page with the header.
     static const QRegularExpression rowLine(QStringLiteral("^\\s*(\\d+)\\s+(\\S+)\\s+(\\S+)\\s*$"));
@@ -722,19 +739,22 @@ void TestMeasured::printTableWithItsFit()
     std::vector<int> all(n);
     std::iota(all.begin(), all.end(), 0);
     QCOMPARE(numbers, all);
-    QCOMPARE(m->Table()->data(m->Table()->index(1, 1)).toString(), QStringLiteral("4.51429")); // 90 / 15.75 - 1.2
+    QCOMPARE(m->Table()->data(m->Table()->index(1, 1)).toString(), regional.toString(4.51429)); // 90 / 15.75 - 1.2
 
     // The results, worked out from a, b and c.
     const double fAtPMax = std::sqrt(a * c / b) - a;
     const double pMax = fAtPMax * (c / (fAtPMax + a) - b);
+    auto shown = [&](double value, const char* unit) {
+        return (regional.toString(value, 'g', 6) + QLatin1Char(' ') + QString::fromUtf8(unit)).trimmed();
+    };
     const std::pair<TFitQuantity, QString> expected[] = {
-        {TFitQuantity::A, QStringLiteral("15 g")},
-        {TFitQuantity::B, QStringLiteral("1.2 cm/s")},
-        {TFitQuantity::C, QStringLiteral("90 g\u00B7cm/s")},
-        {TFitQuantity::FMax, QStringLiteral("60 g")},
-        {TFitQuantity::VMax, QStringLiteral("4.8 cm/s")},
-        {TFitQuantity::K, QStringLiteral("0.25")},
-        {TFitQuantity::PMax, QLocale::c().toString(pMax, 'g', 6) + QStringLiteral(" cm\u00B7g/s")},
+        {TFitQuantity::A, shown(15, "g")},
+        {TFitQuantity::B, shown(1.2, "cm/s")},
+        {TFitQuantity::C, shown(90, "g\u00B7cm/s")},
+        {TFitQuantity::FMax, shown(60, "g")},     // c / b - a
+        {TFitQuantity::VMax, shown(4.8, "cm/s")}, // c / a - b
+        {TFitQuantity::K, shown(0.25, "")},       // a / Fmax
+        {TFitQuantity::PMax, shown(pMax, "cm\u00B7g/s")},
     };
     const QString flat = text.simplified();
     for (const auto& [quantity, valueAndUnit] : expected) {

@@ -27,22 +27,6 @@ QString IsoTr(const char* text)
     return QCoreApplication::translate("Experiment", text);
 }
 
-double IsoStep(double span)
-{
-    const double raw = span / 6;
-    const double power = std::pow(10.0, std::floor(std::log10(raw)));
-    for (double m : {1.0, 2.0, 5.0}) {
-        if (m * power >= raw)
-            return m * power;
-    }
-    return 10 * power;
-}
-
-int IsoDecimals(double step)
-{
-    return step >= 1 ? 0 : int(std::ceil(-std::log10(step) - 1e-9));
-}
-
 struct TArea {
     int left, right, top, bottom;
     const TPlotPanel* panel;
@@ -66,19 +50,19 @@ void DrawPanel(TCanvas& canvas, const TArea& a, const QLocale& locale)
     canvas.SetFontColor(Qt::black);
     canvas.Line(a.left, a.top - 10, a.left, a.bottom);
     canvas.Line(a.left, a.bottom, a.right, a.bottom);
-    const double yStep = IsoStep(p.rYMax);
+    const double yStep = NiceTickStep(p.rYMax);
     for (int k = 0; k * yStep <= p.rYMax * (1 + 1e-9); ++k) {
         const int y = a.Y(k * yStep);
         canvas.Line(a.left - 5, y, a.left, y);
-        const QString label = FormatFixed(k * yStep, IsoDecimals(yStep), locale);
+        const QString label = FormatFixed(k * yStep, TickDecimals(yStep), locale);
         canvas.TextOut(a.left - 10 - 8 * int(label.size()), y - 8, label);
     }
-    const double xStep = IsoStep(p.rXMax - p.rXMin);
+    const double xStep = NiceTickStep(p.rXMax - p.rXMin);
     const double first = std::ceil(p.rXMin / xStep - 1e-9) * xStep;
     for (double x = first; x <= p.rXMax * (1 + 1e-9); x += xStep) {
         const int px = a.X(x);
         canvas.Line(px, a.bottom, px, a.bottom + 5);
-        const QString label = FormatFixed(x, IsoDecimals(xStep), locale);
+        const QString label = FormatFixed(x, TickDecimals(xStep), locale);
         canvas.TextOut(px - 4 * int(label.size()), a.bottom + 8, label);
     }
     canvas.TextOut(a.left - 40, a.top - 34, p.sYTitle);
