@@ -92,7 +92,9 @@ std::pair<double, double> ForceAndSlope(double u, double lambda)
 
 // The root of F'(u) = target between lo and hi, where F'(lo) > target >
 // F'(hi), from a first guess between them: Newton's steps kept inside the
-// bracket (Boost's newton_raphson_iterate), to the last bit.
+// bracket (Boost's newton_raphson_iterate), to the last bit. Newton's steps
+// double the correct digits, so a step below half of them leaves a root
+// correct to all: asking for 27 bits saves the step that only confirms it.
 double SolveForce(double target, double lo, double hi, double guess, double lambda)
 {
     const auto f = [&](double u) {
@@ -105,7 +107,7 @@ double SolveForce(double target, double lo, double hi, double guess, double lamb
     // range), the computation fails like any other invalid operation.
     try {
         return boost::math::tools::newton_raphson_iterate(f, std::clamp(guess, lo, hi), lo, hi,
-                                                          std::numeric_limits<double>::digits, steps);
+                                                          std::numeric_limits<double>::digits / 2 + 1, steps);
     } catch (const std::exception&) {
         throw TFloatError(ComputeText(QT_TRANSLATE_NOOP("Compute", "Invalid floating point operation")));
     }
@@ -223,16 +225,20 @@ TForceVelocity HuxleyCurve(const THuxleyShape& shape)
     curve.aF.resize(iCurvePoints);
     curve.aV.resize(iCurvePoints);
     // Each root lies below the one before (the force rises as u falls), so
-    // the bracket narrows from point to point, and the straight line through
-    // the two roots before is the first guess.
+    // the bracket narrows from point to point, and the parabola through the
+    // three roots before (the straight line through two, at the start) is the
+    // first guess.
+    double earlier = shape.rUMax;
     double before = shape.rUMax;
     double last = shape.rUMax;
     for (int i = 0; i < iCurvePoints; ++i) {
         // The same loads as every model, (i × 1) / 1000.
         const double F = static_cast<double>(i) * curve.rFMax / 1000;
         curve.aF[i] = F;
-        const double u = i == 0 ? shape.rUMax : SolveForce(F, 0.0, last, 2 * last - before, shape.rLambda);
+        const double guess = i < 3 ? 2 * last - before : 3 * (last - before) + earlier;
+        const double u = i == 0 ? shape.rUMax : SolveForce(F, 0.0, last, guess, shape.rLambda);
         curve.aV[i] = u / shape.rUMax;
+        earlier = before;
         before = last;
         last = u;
     }
