@@ -1135,6 +1135,21 @@ void TestExperiment::lengthTensionSeries()
     run.RunLengthTension(THill2Params{0.25}, {2.1}, TExperimentSetup());
     QVERIFY(std::holds_alternative<THill1Params>(*run.LengthTensionMuscle()));
     QCOMPARE(run.LengthTensionSeries().mysterySeed, std::optional<std::uint64_t>(5));
+    // The mystery muscle's series go with it, as its contractions do: once
+    // it is ended they would show its parameters unhidden. A series of the
+    // main window's muscle stays when a mystery muscle starts.
+    run.RunFrequencies(THill2Params{0.25}, {20}, TExperimentSetup());
+    QCOMPARE(run.FrequencySeries().mysterySeed, std::optional<std::uint64_t>(5));
+    run.EndMystery();
+    QVERIFY(run.LengthTension().empty());
+    QVERIFY(!run.LengthTensionMuscle());
+    QVERIFY(run.Frequencies().empty());
+    QVERIFY(!run.FrequencyMuscle());
+    run.RunLengthTension(THill1Params{10, 1, 110}, {2.1}, TExperimentSetup());
+    run.StartMystery(6);
+    QCOMPARE(run.LengthTension().size(), size_t(1));
+    QVERIFY(std::holds_alternative<THill1Params>(*run.LengthTensionMuscle()));
+    QVERIFY(!run.LengthTensionSeries().mysterySeed);
 }
 
 void TestExperiment::stimulusPulses_data()

@@ -193,6 +193,7 @@ void TExperimentRun::StartMystery(std::uint64_t seed)
     mystery = TMystery{seed, false};
     params = mystery->Params();
     Clear();
+    ForgetMysterySeries();
 }
 
 void TExperimentRun::RevealMystery()
@@ -214,6 +215,15 @@ void TExperimentRun::EndMystery()
     mystery.reset();
     params.reset();
     Clear();
+    ForgetMysterySeries();
+}
+
+void TExperimentRun::ForgetMysterySeries()
+{
+    if (lengthTension.mysterySeed)
+        ClearLengthTension();
+    if (frequencies.mysterySeed)
+        ClearFrequencies();
 }
 
 TExperimentState TExperimentRun::State() const

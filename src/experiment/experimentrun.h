@@ -61,11 +61,13 @@ public:
     const std::optional<TMystery>& Mystery() const { return mystery; }
     bool MysteryHidden() const { return mystery && !mystery->bRevealed; }
     // Draws a mystery muscle from the seed, hidden, and starts a new
-    // recording with it.
+    // recording with it; isometric series of an earlier mystery muscle are
+    // forgotten, those of the main window's muscle kept.
     void StartMystery(std::uint64_t seed);
     void RevealMystery();
-    // Back to the main window's muscle: the mystery muscle's recording is
-    // forgotten with it.
+    // Back to the main window's muscle: the mystery muscle's recording and
+    // isometric series are forgotten with it, so nothing it made is shown
+    // unhidden afterwards.
     void EndMystery();
     // An assignment's mystery muscle is the student's to find: while locked,
     // StartMystery, RevealMystery and EndMystery throw TAppError and change
@@ -132,6 +134,8 @@ signals:
     void replaced();
 
 private:
+    // Clears each isometric series made with a mystery muscle.
+    void ForgetMysterySeries();
     // Makes the contractions under `newSetup`; `followSeed` draws a mystery
     // muscle of another seed again from the setup's.
     void Make(const TModelParams& muscle, const std::vector<double>& loads, const TExperimentSetup& newSetup,
