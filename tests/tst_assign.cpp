@@ -2,6 +2,7 @@
 // A class's assignments without a window: the seeds from the secret and the
 // id, the roster and what it refuses, the files and the key made from them,
 // grading against the key, and the command line's --assign and --grade.
+#include "support/clirun.h"
 #include "support/testmain.h"
 #include "assign/assignerror.h"
 #include "assign/csvtable.h"
@@ -24,23 +25,6 @@
 #include <set>
 
 namespace {
-
-struct TRun {
-    int iStatus = -1;
-    QString sOut;
-    QString sErr;
-};
-
-TRun Run(const QStringList& arguments)
-{
-    TRun run;
-    QTextStream out(&run.sOut);
-    QTextStream err(&run.sErr);
-    run.iStatus = RunCommandLine(QStringList{QStringLiteral("tensigraph")} + arguments, out, err);
-    out.flush();
-    err.flush();
-    return run;
-}
 
 void WriteBytes(const QString& fileName, const QByteArray& bytes)
 {

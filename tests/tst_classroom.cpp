@@ -5,6 +5,7 @@
 // the notes window opens with a session that has notes; the worked examples
 // carry their descriptions and sources in every language; the grades window
 // shows and exports the command line's table.
+#include "support/hillpoints.h"
 #include "support/mainwindow.h"
 #include "support/testmain.h"
 #include "support/recording_dialogs.h"
@@ -50,18 +51,6 @@ TDocumentState AnnaAssignment()
     TDocumentState lesson;
     lesson.notes = QStringLiteral("Find Fmax, Vmax and K.");
     return AssignmentState(lesson, KeyEntryOf(TStudent{QStringLiteral("anna"), QString(), 2}, "correct horse"));
-}
-
-// Points on Hill's curve a = 15, b = 1.2, c = 90: Fmax = c / b - a = 60 g,
-// Vmax = c / a - b = 4.8 cm/s, K = a / Fmax = 0.25.
-TMeasuredPoints HillPoints()
-{
-    TMeasuredPoints points;
-    for (double f : {0, 10, 20, 30, 40, 50}) {
-        points.aF.push_back(f);
-        points.aV.push_back(90 / (f + 15) - 1.2);
-    }
-    return points;
 }
 
 QJsonObject JsonOf(const QByteArray& bytes)

@@ -4,6 +4,7 @@
 // fit that belongs to the measured table it was made from, and the muscle the
 // experiment takes.
 #include "support/curve_request.h"
+#include "support/hillpoints.h"
 #include "support/testmain.h"
 #include "core/errors.h"
 #include "data/fit.h"
@@ -14,21 +15,6 @@
 
 #include <QSignalSpy>
 #include <QtTest>
-
-namespace {
-
-// Points on Hill's curve a = 15, b = 1.2, c = 90, whose Fmax is c / b - a = 60.
-TMeasuredPoints HillPoints()
-{
-    TMeasuredPoints points;
-    for (double f : {0, 10, 20, 30, 40, 50}) {
-        points.aF.push_back(f);
-        points.aV.push_back(90 / (f + 15) - 1.2);
-    }
-    return points;
-}
-
-} // namespace
 
 class TestDocument : public QObject {
     Q_OBJECT

@@ -228,31 +228,19 @@ void TfCrossBridge::PrintChart()
         tr("Unable to print the chart"));
 }
 
-void TfCrossBridge::ShowInFront()
-{
-    show();
-    raise();
-    activateWindow();
-}
-
 void InstallCrossBridgeView(QWidget* main, QMenu* graphMenu, TDocument* document, TDialogs* dialogs)
 {
     graphMenu->addSeparator();
-    QAction* entry = graphMenu->addAction(TfCrossBridge::tr("Cross-&bridge view\u2026"));
-    entry->setObjectName(QStringLiteral("mGraphCrossBridge"));
+    QAction* entry = AddWindowEntry(main, graphMenu, TfCrossBridge::tr("Cross-&bridge view\u2026"),
+                                    QStringLiteral("mGraphCrossBridge"), sCrossBridgeWindowName,
+                                    [main, document, dialogs] { return new TfCrossBridge(main, document, dialogs); });
     entry->setToolTip(TfCrossBridge::tr("The attached bridges and the energy of Huxley's model at a load"));
     auto follow = [entry, document] { entry->setEnabled(document->Model() == TModel::Huxley); };
     follow();
     QObject::connect(document, &TDocument::modelChanged, entry, follow);
-    QObject::connect(entry, &QAction::triggered, main, [main, document, dialogs] {
-        TfCrossBridge* window = CrossBridgeWindowOf(main);
-        if (!window)
-            window = new TfCrossBridge(main, document, dialogs);
-        window->ShowInFront();
-    });
 }
 
 TfCrossBridge* CrossBridgeWindowOf(const QWidget* main)
 {
-    return dynamic_cast<TfCrossBridge*>(main->findChild<QWidget*>(sCrossBridgeWindowName, Qt::FindDirectChildrenOnly));
+    return OwnWindow<TfCrossBridge>(main, sCrossBridgeWindowName);
 }

@@ -59,8 +59,6 @@ public:
     // The print dialog by default; tests point the printer at a PDF file.
     std::function<bool(QPrinter&)> askPrinter;
 
-    void ShowInFront();
-
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
